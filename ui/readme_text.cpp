@@ -1,0 +1,128 @@
+// The readme text. Lines are broken by hand at 72 columns or fewer;
+// the product constants are pointers, so they cannot be spliced into
+// literals, and the text spells them out (the test keeps them in step).
+#include "ui/readme_text.h"
+
+const char* const kReadmeSections[kReadmeSectionCount] = {
+    "Mirrowgate\n"
+    "\n"
+    "T H A R V E L\n"
+    "\n"
+    "GENERAL INFORMATION\n"
+    "     Tharvel is a random name generator for game masters of any\n"
+    "role-playing game (RPG). With it, controlling what kind of names a\n"
+    "name generator produces is easier than ever: you choose the example\n"
+    "names, and Tharvel makes new names in their likeness. Unlike many\n"
+    "other name generators, which turn out long strings of letters that no\n"
+    "one could say aloud, Tharvel makes names that are nearly all\n"
+    "pronounceable, and so names you can actually use in your campaigns.\n"
+    "At last the farmers and barkeepers of your world need no longer go\n"
+    "nameless.\n"
+    "\n",
+
+    "HOW THARVEL WORKS\n"
+    "     Tharvel reads names from input files and, at the click of a\n"
+    "button, generates random names from them. Each new name is put\n"
+    "together from syllables of the names in the file, taken by their\n"
+    "position in those names, so the new names come out in the style of\n"
+    "the file's names: a file of elven names gives names that sound\n"
+    "elven, and a file of dwarven names gives dwarven ones. The input files\n"
+    "are plain text files filled with names, which means you can easily\n"
+    "change them or make your own.\n"
+    "\n",
+
+    "SYSTEM REQUIREMENTS\n"
+    "     Tharvel should run on almost any Linux desktop computer; this\n"
+    "build is made for Linux desktops with Qt 6. If Tharvel does not work\n"
+    "properly on your computer, please report the incompatibility by\n"
+    "e-mail (see the contact information below).\n"
+    "\n",
+
+    "INSTRUCTIONS FOR USING THARVEL\n"
+    "     Using Tharvel is mostly self-explanatory. To open an input file,\n"
+    "click 'Load a Name File' and pick a name file. Name files carry the\n"
+    "'.gen' extension; files ending in '.txt' are supported as well, to\n"
+    "make name files easier to create. Once a file is open, each click on\n"
+    "'Generate a Name' generates a new name from it and shows it in place\n"
+    "of the one before.\n"
+    "     You can limit the length of the names with the 'Maximum Name\n"
+    "Length' slider bar. Move it to the left for shorter names, or to the\n"
+    "right for longer ones. Be aware that moving the slider to the left\n"
+    "may slow generation down and reduce the number of different names the\n"
+    "generator can make. Try a few settings to find the one that suits your\n"
+    "campaign best.\n"
+    "\n",
+
+    "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES\n"
+    "     To make a custom name file, create a text file with any plain\n"
+    "text editor and type names into it, separated by spaces or line\n"
+    "breaks. Save it with the '.gen' or '.txt' extension, and it is ready\n"
+    "to load. Existing name files can be changed the same way. You can keep\n"
+    "different kinds of names in separate files: for example male and\n"
+    "female names, the names of dwarves and of elves, or the names of each\n"
+    "region of your campaign.\n"
+    "     A name file may hold at most 400 names, and a name may be at most\n"
+    "20 letters long. Any names or letters beyond these limits are\n"
+    "ignored. Only alphabetic characters are supported in this version.\n"
+    "The next section tells more about these limits.\n"
+    "\n",
+
+    "KNOWN BUGS OR PROBLEMS\n"
+    "     1.  Names of only one syllable should not be used in input\n"
+    "         files, because the generator has no way to randomize them.\n"
+    "         Tharvel ignores such names, but they still count toward the\n"
+    "         maximum of 400 names.\n"
+    "     2.  Tharvel reads no more than 400 names from one file; any words\n"
+    "         after the 400th are not read at all. If your list of names is\n"
+    "         longer, split it into several files.\n"
+    "     3.  Support for hyphens in names had been planned, but this\n"
+    "         version supports only alphabetic characters. Other\n"
+    "         characters in an input file may have unexpected results: a\n"
+    "         name is cut off at its first character that is not a letter.\n"
+    "\n",
+
+    "THE FUTURE OF RANDOM FANTASY NAME GENERATION\n"
+    "     The future of random fantasy name generation depends on the\n"
+    "paper-and-pencil role-playing game industry, and the future of\n"
+    "Tharvel itself depends on the support and interest of its users. If\n"
+    "you liked Tharvel, please say so and send your feedback. Whether new\n"
+    "versions will be made depends solely on demand. A new version of\n"
+    "Tharvel would bring these changes:\n"
+    "\n"
+    "     1.  Better methods of name generation.\n"
+    "     2.  Hybrid combinations of this name generator with games and\n"
+    "         character generators.\n"
+    "     3.  Random names of one syllable.\n"
+    "     4.  Support for surnames and titles.\n"
+    "     5.  More efficient name generation.\n"
+    "     6.  Support for non-alphabetic characters, such as hyphens.\n"
+    "     7.  A drag-and-drop interface.\n"
+    "\n"
+    "If you have any further ideas for improving Tharvel, please send them\n"
+    "in (see the contact information below).\n"
+    "\n",
+
+    "COPYRIGHT INFORMATION\n"
+    "     Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. The program\n"
+    "and its name files may be copied and shared freely, so feel free to\n"
+    "pass them on to your players and fellow game masters. Please keep\n"
+    "this readme with the program when you share it.\n"
+    "\n",
+
+    "DISCLAIMER\n"
+    "     Because the names Tharvel generates are random and based solely on\n"
+    "the name files you provide, the creator of Tharvel cannot be held\n"
+    "responsible for any offensive words generated from Tharvel or its\n"
+    "name files. Nor can the creator be held liable for any damage caused\n"
+    "by the use of this program.\n"
+    "\n",
+
+    "CONTACT INFORMATION\n"
+    "     The author welcomes praise, criticism, suggestions, reports of\n"
+    "faults and offers of help. You can write by e-mail to\n"
+    "tharvel@example.org or reach the author by instant messenger under\n"
+    "the screen name TharvelGM. Mirrowgate's home page can be found at\n"
+    "https://www.example.org/tharvel on the web.\n"
+    "\n"
+    "readme last updated December 4, 2000\n",
+};
