@@ -1,0 +1,46 @@
+# The two commands for a fresh Debian machine:
+#   make run    installs what is missing, builds, and starts Tharvel
+#   make test   installs what is missing, builds, and runs every test
+# Both work as root and, through sudo, as a normal user.
+
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+# Warnings fail the build in CI.
+WERROR ?= $(if $(CI),ON,OFF)
+
+CMAKE_CONFIGURE = cmake -G Ninja -DTHARVEL_WERROR=$(WERROR)
+
+.PHONY: deps build run test test-asan bench clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	$(CMAKE_CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/cli/tharvel-cli --count 10 data/names.txt
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+
+# The engine's tests once more, under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test-asan: deps
+	$(CMAKE_CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTHARVEL_BUILD_GUI=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: deps
+	$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
+	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_GUI=OFF -DTHARVEL_BUILD_BENCHMARKS=ON
+	cmake --build build-bench -j $(JOBS)
+	bench/cli-vs-loop build-bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
