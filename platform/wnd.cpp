@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "platform/handles.h"
+#include "platform/win_app.h"
 
 namespace {
 
@@ -109,6 +110,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (w != nullptr && m_icons[which] != nullptr)
         w->setWindowIcon(m_icons[which]->icon);
       return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_COMMAND: {
+      // Commands no window takes go on to the application object (Help).
+      bool handled = false;
+      if (CWinApp* app = AfxGetApp())
+        return app->DispatchMessageMap(message, wParam, lParam, handled);
+      return 0;
     }
     case WM_ICONERASEBKGND:
       eraseBackground(reinterpret_cast<HDC>(wParam));

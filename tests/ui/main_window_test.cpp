@@ -1,0 +1,308 @@
+// The main window, driven as a person would: real clicks and keys, the real
+// open-file dialog and message boxes answered as they come up.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+
+#include "generator/name_generator.h"
+#include "generator/random_source.h"
+#include "namedata/name_file_reader.h"
+#include "tests/ui/window_driver.h"
+
+namespace {
+
+// Message boxes are titled with the program file's name.
+QString programTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// Five names of three syllables: Mor av en, Kel id or, Sar um el, Bel ar in,
+// Tor el en.
+const QByteArray kFiveNames = "Moraven Kelidor\nSarumel\tBelarin  Torelen\n";
+const QRegularExpression kFiveNamesPattern(
+    "^(Mor|Kel|Sar|Bel|Tor)(av|id|um|ar|el)(en|or|el|in)$");
+
+void click(QDialog* main, const char* name) {
+  QTest::mouseClick(control<QPushButton>(main, name), Qt::LeftButton);
+}
+
+QString output(QDialog* main) {
+  return control<QLineEdit>(main, "IDC_NAME_OUTPUT")->text();
+}
+
+QString label(QDialog* main) {
+  return control<QLineEdit>(main, "IDC_FILE_LABEL")->text();
+}
+
+// Loads `path` through the open-file dialog; `messages` collects what the
+// load shows, when `expectMessage` says it will show something.
+void loadThroughDialog(QDialog* main, const QString& path,
+                       bool expectMessage = false,
+                       QString* message = nullptr) {
+  ModalScript script;
+  script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
+  if (expectMessage)
+    script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, message); });
+  click(main, "IDC_LOAD");
+  QVERIFY2(script.finished(), qPrintable(script.report()));
+}
+
+// Presses Generate and returns the name shown, or the message when one came.
+QString generate(QDialog* main, bool expectMessage = false,
+                 QString* message = nullptr) {
+  ModalScript script;
+  if (expectMessage)
+    script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, message); });
+  click(main, "IDC_GENERATE");
+  if (!script.finished()) qWarning("%s", qPrintable(script.report()));
+  return output(main);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsReadyToGenerate();
+  void refusesToGenerateBeforeAFileIsChosen();
+  void generatesFromALoadedFile();
+  void cancellingTheDialogKeepsTheLoadedFile();
+  void aMissingFileIsChosenButGivesNoNames();
+  void passesTheSliderPositionToTheGenerator_data();
+  void passesTheSliderPositionToTheGenerator();
+  void closes_data();
+  void closes();
+  void helpSaysThereIsNoHelpFile();
+};
+
+void MainWindowTest::startsReadyToGenerate() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    QCOMPARE(main->windowTitle(), QString("Mirrowgate Tharvel"));
+    QCOMPARE(main->minimumSize(), main->maximumSize());  // fixed size
+    QVERIFY(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(label(main), QString("No name files loaded"));
+    QCOMPARE(output(main), QString());
+    auto* slider = control<QSlider>(main, "IDC_MAX_LENGTH");
+    QCOMPARE(slider->minimum(), 2);
+    QCOMPARE(slider->maximum(), 10);
+    QCOMPARE(slider->value(), 3);
+    QCOMPARE(slider->tickInterval(), 1);  // nine ticks, 2 to 10
+    QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
+
+    // The fields can be selected but not typed into, and Tab skips them.
+    for (const char* name : {"IDC_NAME_OUTPUT", "IDC_FILE_LABEL"}) {
+      auto* field = control<QLineEdit>(main, name);
+      QVERIFY2(field->isReadOnly(), name);
+      QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+      QCOMPARE(field->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    for (auto* button : main->findChildren<QPushButton*>())
+      QVERIFY2(!button->isDefault(), qPrintable(button->text()));
+
+    // Focus starts on Generate; Tab walks the template's order.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("IDC_GENERATE"));
+    const QStringList order = {"IDC_MAX_LENGTH", "IDC_README", "IDC_LOAD",
+                               "IDC_GENERATE"};
+    for (const QString& next : order) {
+      pressKey(main, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    // The window menu, on a right click of the background, ends with the
+    // about item.
+    QStringList items;
+    ModalScript script;
+    script.expect("menu", [&](QWidget* w) {
+      for (QAction* a : static_cast<QMenu*>(w)->actions())
+        items << (a->isSeparator() ? QString("-") : a->text());
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    // Through the window, as the system delivers a click.
+    QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
+                      QPoint(4, main->height() - 4));
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(items, (QStringList{"&Restore", "&Move", "Mi&nimize", "-",
+                                 "&Close\tAlt+F4", "-",
+                                 "&About Mirrowgate Tharvel..."}));
+
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::refusesToGenerateBeforeAFileIsChosen() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    control<QLineEdit>(main, "IDC_NAME_OUTPUT")->setText("Kelidor");
+    setRandomSeed(77);
+    QString title, text;
+    ModalScript script;
+    script.expect("message", [&](QWidget* w) { pressOk(w, &title, &text); });
+    click(main, "IDC_GENERATE");
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(text, QString("Please load a name file first"));
+    QCOMPARE(title, programTitle());
+    QCOMPARE(output(main), QString("Kelidor"));
+    // The generator never ran: the random source has not moved.
+    const int next = nextRandom();
+    setRandomSeed(77);
+    QCOMPARE(next, nextRandom());
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::generatesFromALoadedFile() {
+  const QString path = writeNameFile("five names.txt", kFiveNames);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QStringList filters;
+    QString selected, suffix;
+    ModalScript script;
+    script.expect("file", [&](QWidget* w) {
+      auto* dialog = static_cast<QFileDialog*>(w);
+      filters = dialog->nameFilters();
+      selected = dialog->selectedNameFilter();
+      suffix = dialog->defaultSuffix();
+      answerFileDialog(w, &path);
+    });
+    click(main, "IDC_LOAD");
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(filters, (QStringList{"Name Generation Files (*.gen)",
+                                   "Text Files (*.txt)", "All Files (*)"}));
+    QCOMPARE(selected, filters.first());
+    QCOMPARE(suffix, QString("txt"));
+    QCOMPARE(label(main), path);
+
+    QSet<QString> names;
+    for (int i = 0; i < 30; ++i) {
+      const QString name = generate(main);
+      QVERIFY2(kFiveNamesPattern.match(name).hasMatch(), qPrintable(name));
+      names.insert(name);
+    }
+    QVERIFY(names.size() > 5);  // recombined, not just the examples
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::cancellingTheDialogKeepsTheLoadedFile() {
+  const QString path = writeNameFile("names.gen", kFiveNames);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    loadThroughDialog(main, path);
+    const QString shown = generate(main);
+    {
+      ModalScript script;
+      script.expect("file", [](QWidget* w) { answerFileDialog(w, nullptr); });
+      click(main, "IDC_LOAD");
+      QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+    QCOMPARE(label(main), path);
+    QCOMPARE(output(main), shown);
+    QVERIFY(kFiveNamesPattern.match(generate(main)).hasMatch());
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::aMissingFileIsChosenButGivesNoNames() {
+  const QString good = writeNameFile("good.txt", kFiveNames);
+  const QString missing =
+      QFileInfo(good).absolutePath() + "/no such names.gen";
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    loadThroughDialog(main, good);
+    QVERIFY(!generate(main).isEmpty());
+
+    QString message;
+    loadThroughDialog(main, missing, true, &message);
+    QCOMPARE(message, QString(kOpenErrorMessage));
+    QCOMPARE(label(main), missing);
+
+    // A file was chosen, so Generate runs, and fails for want of names; the
+    // earlier name is gone.
+    message.clear();
+    QCOMPARE(generate(main, true, &message), QString());
+    QCOMPARE(message, QString(kAttemptLimitMessage));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::passesTheSliderPositionToTheGenerator_data() {
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<int>("position");
+  QTest::addColumn<bool>("longNamesAllowed");
+  QTest::newRow("Home: 2") << Qt::Key_Home << 2 << false;
+  QTest::newRow("End: 10") << Qt::Key_End << 10 << true;
+}
+
+void MainWindowTest::passesTheSliderPositionToTheGenerator() {
+  QFETCH(Qt::Key, key);
+  QFETCH(int, position);
+  QFETCH(bool, longNamesAllowed);
+  // Usable tables: two syllables and ten syllables, nothing between.
+  const QString path = writeNameFile(
+      "short and long.txt",
+      "Moren Kelid Sarum Belar Torel\n" + QByteArray("ubububububububububub\n")
+                                              .repeated(5));
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    loadThroughDialog(main, path);
+    auto* slider = control<QSlider>(main, "IDC_MAX_LENGTH");
+    slider->setFocus();
+    pressKey(main, key);
+    QCOMPARE(slider->value(), position);
+    int longNames = 0;
+    for (int i = 0; i < 40; ++i) {
+      const QString name = generate(main);
+      QVERIFY(!name.isEmpty());
+      longNames += name == "ubububububububububub";
+    }
+    QCOMPARE(longNames > 0, longNamesAllowed);
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::closes_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Escape") << "escape";
+  QTest::newRow("close box") << "close";
+  QTest::newRow("Enter on the slider") << "enter";
+  QTest::newRow("window menu Close") << "menu";
+}
+
+void MainWindowTest::closes() {
+  QFETCH(QString, how);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    if (how == "escape") {
+      pressKey(main, Qt::Key_Escape);
+    } else if (how == "close") {
+      main->close();
+    } else if (how == "enter") {
+      control<QSlider>(main, "IDC_MAX_LENGTH")->setFocus();
+      pressKey(main, Qt::Key_Return);
+    } else {
+      ModalScript script;
+      script.expect("menu", [](QWidget* w) { QTest::keyClick(w, Qt::Key_C); });
+      pressKey(main, Qt::Key_Space, Qt::AltModifier);
+      QVERIFY2(script.finished(), qPrintable(script.report()));
+    }
+  }));
+}
+
+void MainWindowTest::helpSaysThereIsNoHelpFile() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    QString text;
+    ModalScript script;
+    script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &text); });
+    pressKey(main, Qt::Key_F1);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(text, QString("Cannot find the %1.HLP file.").arg(programTitle()));
+    QCOMPARE(label(main), QString("No name files loaded"));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,147 @@
+#include "tests/ui/window_driver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/win_app.h"
+
+namespace {
+
+void closeWindow(QWidget* w) {
+  if (auto* menu = qobject_cast<QMenu*>(w)) {
+    menu->close();
+  } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+    dialog->done(QDialog::Rejected);
+  } else {
+    w->close();
+  }
+}
+
+}  // namespace
+
+QString windowKind(QWidget* w) {
+  if (qobject_cast<QMenu*>(w)) return "menu";
+  if (qobject_cast<QMessageBox*>(w)) return "message";
+  if (qobject_cast<QFileDialog*>(w)) return "file";
+  if (w->objectName() == "dialog130") return "readme";
+  if (w->objectName() == "dialog100") return "about";
+  if (w->objectName() == "dialog102") return "main";
+  return w->metaObject()->className();
+}
+
+ModalScript::ModalScript() {
+  // The windows already up belong to the test, not to this script.
+  if (QWidget* modal = QApplication::activeModalWidget()) m_seen.insert(modal);
+  m_timer.setInterval(5);
+  QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+  m_timer.start();
+}
+
+ModalScript::~ModalScript() { m_timer.stop(); }
+
+ModalScript& ModalScript::expect(const QString& kind, Answer answer) {
+  m_pending.emplace_back(kind, std::move(answer));
+  return *this;
+}
+
+QString ModalScript::report() const {
+  QStringList missing;
+  for (const auto& p : m_pending) missing << p.first;
+  return QString("still expected: [%1]; unexpected: [%2]")
+      .arg(missing.join(", "), m_unexpected.join(", "));
+}
+
+void ModalScript::poll() {
+  // Only menus count among popups: a completer's list is part of the field.
+  QWidget* w = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (w == nullptr) w = QApplication::activeModalWidget();
+  if (w == nullptr || !w->isVisible() || m_seen.contains(w)) return;
+  m_seen.insert(w);
+  const QString kind = windowKind(w);
+  if (m_pending.empty() || m_pending.front().first != kind) {
+    m_unexpected << kind;
+    closeWindow(w);
+    return;
+  }
+  Answer answer = std::move(m_pending.front().second);
+  m_pending.pop_front();
+  // Offscreen, a new window is not made active by itself.
+  if (!qobject_cast<QMenu*>(w)) QApplication::setActiveWindow(w);
+  answer(w);
+}
+
+bool runMainWindow(const std::function<void(QDialog* main)>& script) {
+  bool ranScript = false;
+  bool closedByScript = true;
+  QTimer poller;
+  poller.setInterval(5);
+  QObject::connect(&poller, &QTimer::timeout, [&] {
+    auto* main = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (main == nullptr || windowKind(main) != "main" || !main->isVisible())
+      return;
+    poller.stop();
+    QApplication::setActiveWindow(main);
+    ranScript = true;
+    QPointer<QDialog> guard(main);
+    script(main);
+    // A failed check returns early: close what is still open so that the
+    // test ends instead of hanging.
+    while (QWidget* open = QApplication::activeModalWidget()) {
+      closedByScript = false;
+      closeWindow(open);
+      if (open == guard) break;
+    }
+  });
+  poller.start();
+  const BOOL result = AfxGetApp()->InitInstance();
+  return ranScript && closedByScript && result == FALSE;
+}
+
+void pressOk(QWidget* box, QString* title, QString* text) {
+  auto* messageBox = qobject_cast<QMessageBox*>(box);
+  if (messageBox == nullptr) return;
+  if (title) *title = messageBox->windowTitle();
+  if (text) *text = messageBox->text();
+  QTest::mouseClick(messageBox->button(QMessageBox::Ok), Qt::LeftButton);
+}
+
+void answerFileDialog(QWidget* dialog, const QString* path) {
+  auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+  if (fileDialog == nullptr) return;
+  auto* buttons = fileDialog->findChild<QDialogButtonBox*>();
+  if (path == nullptr) {
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    return;
+  }
+  auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+  name->setFocus();
+  QTest::keyClicks(name, *path);
+  // The file-name completer may have opened its list; a person would
+  // dismiss it before pressing Enter.
+  if (QCompleter* completer = name->completer();
+      completer && completer->popup()->isVisible()) {
+    QTest::keyClick(completer->popup(), Qt::Key_Escape);
+  }
+  QTest::keyClick(name, Qt::Key_Return);
+}
+
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  QTest::keyClick(target, key, modifiers);
+}
+
+QString writeNameFile(const QString& name, const QByteArray& text) {
+  static QTemporaryDir folder;
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(text);
+  return path;
+}

@@ -1,0 +1,68 @@
+// Drives the real windows of the desktop program in tests: runs the main
+// window modally as the program does, and answers the modal windows and
+// popup menus that open on the way, in the order a test expects them.
+#pragma once
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <deque>
+
+// Expected modal windows (and popup menus), answered in order as they
+// appear. A window that appears when none is expected is recorded and
+// closed, so that a failing test never hangs.
+class ModalScript {
+ public:
+  using Answer = std::function<void(QWidget*)>;
+
+  ModalScript();
+  ~ModalScript();
+
+  // `kind` names what must appear: "message", "file", "readme", "about",
+  // "menu" (a popup menu).
+  ModalScript& expect(const QString& kind, Answer answer);
+  // True when every expected window appeared and nothing else did.
+  bool finished() const { return m_pending.empty() && m_unexpected.isEmpty(); }
+  QString report() const;
+
+ private:
+  void poll();
+
+  QTimer m_timer;
+  QSet<QWidget*> m_seen;
+  std::deque<std::pair<QString, Answer>> m_pending;
+  QStringList m_unexpected;
+};
+
+// What kind of window `w` is, in ModalScript's terms.
+QString windowKind(QWidget* w);
+
+// Runs the program's main window through the application object, as the
+// program does, and calls `script` once it is up. Returns whether
+// InitInstance ended the program (FALSE) and the window closed by itself.
+bool runMainWindow(const std::function<void(QDialog* main)>& script);
+
+// The control of a dialog by its resource symbol ("IDC_GENERATE").
+template <typename T>
+T* control(QWidget* dialog, const char* name) {
+  return dialog->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Presses OK on a message box, reading its title and text first.
+void pressOk(QWidget* box, QString* title = nullptr, QString* text = nullptr);
+
+// In Qt's open-file dialog: types `path` into the file-name field and
+// presses Enter, or presses Cancel when `path` is null.
+void answerFileDialog(QWidget* dialog, const QString* path);
+
+// Sends `key` to the window that has the focus in `window`.
+void pressKey(QWidget* window, Qt::Key key,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Writes `text` to a file in a private temporary folder; returns its path.
+QString writeNameFile(const QString& name, const QByteArray& text);
