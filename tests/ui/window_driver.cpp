@@ -10,10 +10,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 #include "platform/win_app.h"
 
 namespace {
+
+std::vector<ModalScript*>& liveScripts() {
+  static std::vector<ModalScript*> scripts;
+  return scripts;
+}
 
 void closeWindow(QWidget* w) {
   if (auto* menu = qobject_cast<QMenu*>(w)) {
@@ -40,12 +46,16 @@ QString windowKind(QWidget* w) {
 ModalScript::ModalScript() {
   // The windows already up belong to the test, not to this script.
   if (QWidget* modal = QApplication::activeModalWidget()) m_seen.insert(modal);
+  liveScripts().push_back(this);
   m_timer.setInterval(5);
   QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
   m_timer.start();
 }
 
-ModalScript::~ModalScript() { m_timer.stop(); }
+ModalScript::~ModalScript() {
+  m_timer.stop();
+  std::erase(liveScripts(), this);
+}
 
 ModalScript& ModalScript::expect(const QString& kind, Answer answer) {
   m_pending.emplace_back(kind, std::move(answer));
@@ -60,6 +70,7 @@ QString ModalScript::report() const {
 }
 
 void ModalScript::poll() {
+  if (liveScripts().back() != this) return;
   // Only menus count among popups: a completer's list is part of the field.
   QWidget* w = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (w == nullptr) w = QApplication::activeModalWidget();

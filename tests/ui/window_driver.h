@@ -15,7 +15,8 @@
 
 // Expected modal windows (and popup menus), answered in order as they
 // appear. A window that appears when none is expected is recorded and
-// closed, so that a failing test never hangs.
+// closed, so that a failing test never hangs. Scripts nest: only the one
+// made last watches.
 class ModalScript {
  public:
   using Answer = std::function<void(QWidget*)>;

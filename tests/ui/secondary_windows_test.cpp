@@ -1,0 +1,294 @@
+// The readme window and the about box, opened from the main window and
+// closed every way a person would.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/win_app.h"
+#include "tests/ui/window_driver.h"
+#include "ui/product_info.h"
+
+namespace {
+
+const QStringList kHeadings = {
+    "GENERAL INFORMATION",
+    "HOW THARVEL WORKS",
+    "SYSTEM REQUIREMENTS",
+    "INSTRUCTIONS FOR USING THARVEL",
+    "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES",
+    "KNOWN BUGS OR PROBLEMS",
+    "THE FUTURE OF RANDOM FANTASY NAME GENERATION",
+    "COPYRIGHT INFORMATION",
+    "DISCLAIMER",
+    "CONTACT INFORMATION",
+};
+
+// Opens the readme with the Readme button, reads its field, and closes it
+// with `close`.
+QString readReadme(QDialog* main,
+                   const std::function<void(QWidget* readme)>& close) {
+  QString text;
+  ModalScript script;
+  script.expect("readme", [&](QWidget* w) {
+    text = control<QPlainTextEdit>(w, "IDC_README_TEXT")->toPlainText();
+    close(w);
+  });
+  QTest::mouseClick(control<QPushButton>(main, "IDC_README"), Qt::LeftButton);
+  if (!script.finished()) qWarning("%s", qPrintable(script.report()));
+  return script.finished() ? text : QString();
+}
+
+// The main window still answers: Generate still asks for a file.
+bool mainWindowWorks(QDialog* main) {
+  QString text;
+  ModalScript script;
+  script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &text); });
+  QTest::mouseClick(control<QPushButton>(main, "IDC_GENERATE"), Qt::LeftButton);
+  if (!script.finished() || text != "Please load a name file first")
+    qWarning("main window: %s, text \"%s\"", qPrintable(script.report()),
+             qPrintable(text));
+  return script.finished() && text == "Please load a name file first" &&
+         QApplication::activeModalWidget() == main;
+}
+
+void sendSystemCommand(UINT command) {
+  AfxGetApp()->m_pMainWnd->SendMessage(WM_SYSCOMMAND, command, 0);
+}
+
+}  // namespace
+
+class SecondaryWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readmeShowsTenSectionsOnceEachTime();
+  void readmeLinesKeepTheLayout();
+  void readmeKeepsEnterInItsField();
+  void readmeCloses_data();
+  void readmeCloses();
+  void aboutShowsNameCopyrightAndAddress();
+  void aboutOpensFromTheWindowMenu_data();
+  void aboutOpensFromTheWindowMenu();
+  void aboutOpensForItsSystemCommandsOnly();
+  void aboutCloses_data();
+  void aboutCloses();
+};
+
+void SecondaryWindowsTest::readmeShowsTenSectionsOnceEachTime() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    const auto escape = [](QWidget* w) { pressKey(w, Qt::Key_Escape); };
+    const QString first = readReadme(main, escape);
+    const QString second = readReadme(main, escape);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(second, first);
+    const QStringList lines = first.split('\n');
+    int previous = -1;
+    for (const QString& heading : kHeadings) {
+      QCOMPARE(lines.count(heading), 1);
+      const auto at = lines.indexOf(heading);
+      QVERIFY2(at > previous, qPrintable(heading));
+      previous = static_cast<int>(at);
+    }
+    QVERIFY(first.startsWith("Mirrowgate\n\nT H A R V E L\n\nGENERAL INFORMATION\n"));
+    QVERIFY(first.endsWith("\n\nreadme last updated December 4, 2000\n"));
+    QVERIFY(first.contains(kCopyrightNotice));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::readmeLinesKeepTheLayout() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    const QString text =
+        readReadme(main, [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
+    const QStringList lines = text.split('\n');
+    const QRegularExpression item("^     ([1-9])\\.  \\S");
+    for (int i = 0; i < lines.size(); ++i) {
+      const QString& line = lines[i];
+      const QString where = QString("line %1: \"%2\"").arg(i + 1).arg(line);
+      QVERIFY2(line.size() <= 72, qPrintable(where));
+      QVERIFY2(!line.contains('%'), qPrintable(where));
+      for (QChar c : line)
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F, qPrintable(where));
+      QVERIFY2(!line.endsWith(' '), qPrintable(where));
+      // Indents: margin, five spaces (a paragraph or an item) or nine (an
+      // item's continuation).
+      const auto indent = line.size() - line.trimmed().size();
+      if (!line.trimmed().isEmpty())
+        QVERIFY2(indent == 0 || indent == 5 || indent == 9, qPrintable(where));
+      if (indent == 9) {
+        QVERIFY2(i > 0 && (item.match(lines[i - 1]).hasMatch() ||
+                           lines[i - 1].startsWith("         ")),
+                 qPrintable(where));
+      }
+    }
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    bool stayedOpen = false;
+    bool focusStartedOnOk = false;
+    bool fieldIsReadOnly = false;
+    ModalScript script;
+    script.expect("readme", [&](QWidget* w) {
+      focusStartedOnOk = w->focusWidget() == control<QPushButton>(w, "IDOK");
+      auto* field = control<QPlainTextEdit>(w, "IDC_README_TEXT");
+      fieldIsReadOnly = field->isReadOnly() &&
+                        field->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+                        field->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                        field->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+      QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+      const QString before = field->toPlainText();
+      QTest::keyClick(field, Qt::Key_Return);
+      QTest::keyClick(field, Qt::Key_X);
+      stayedOpen = w->isVisible() && field->toPlainText() == before;
+      pressKey(w, Qt::Key_Escape);
+    });
+    QTest::mouseClick(control<QPushButton>(main, "IDC_README"), Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QVERIFY(focusStartedOnOk);
+    QVERIFY(fieldIsReadOnly);
+    QVERIFY(stayedOpen);
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::readmeCloses_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("OK button") << "ok";
+  QTest::newRow("Enter on OK") << "enter";
+  QTest::newRow("Escape") << "escape";
+  QTest::newRow("close box") << "close";
+}
+
+void SecondaryWindowsTest::readmeCloses() {
+  QFETCH(QString, how);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    const QString text = readReadme(main, [&](QWidget* w) {
+      if (how == "ok") QTest::mouseClick(control<QPushButton>(w, "IDOK"), Qt::LeftButton);
+      else if (how == "enter") pressKey(w, Qt::Key_Return);
+      else if (how == "escape") pressKey(w, Qt::Key_Escape);
+      else w->close();
+    });
+    QVERIFY(!text.isEmpty());
+    QVERIFY(mainWindowWorks(main));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::aboutShowsNameCopyrightAndAddress() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    QStringList lines;
+    bool hasIcon = false;
+    bool focusOnOk = false;
+    QString caption;
+    ModalScript script;
+    script.expect("about", [&](QWidget* w) {
+      caption = w->windowTitle();
+      for (const char* name : {"IDC_NAME_LINE", "IDC_COPYRIGHT", "IDC_WEB_ADDRESS"})
+        lines << control<QLabel>(w, name)->text();
+      hasIcon = !control<QLabel>(w, "IDC_ICON")->pixmap().isNull();
+      focusOnOk = w->focusWidget() == control<QPushButton>(w, "IDOK");
+      pressKey(w, Qt::Key_Escape);
+    });
+    sendSystemCommand(0x0010);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(caption, QString("About Mirrowgate Tharvel"));
+    QCOMPARE(lines, (QStringList{"Mirrowgate Tharvel 1.2", kCopyrightNotice,
+                                 kWebAddress}));
+    QVERIFY(hasIcon);
+    QVERIFY(focusOnOk);
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::aboutOpensFromTheWindowMenu_data() {
+  QTest::addColumn<bool>("byKeys");
+  QTest::newRow("Alt+Space then A") << true;
+  QTest::newRow("right click, then the item") << false;
+}
+
+void SecondaryWindowsTest::aboutOpensFromTheWindowMenu() {
+  QFETCH(bool, byKeys);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    ModalScript script;
+    script.expect("menu", [&](QWidget* w) {
+      auto* menu = static_cast<QMenu*>(w);
+      if (byKeys) {
+        QTest::keyClick(menu, Qt::Key_A);
+        return;
+      }
+      for (QAction* action : menu->actions()) {
+        if (action->text() == "&About Mirrowgate Tharvel...") {
+          QTest::mouseClick(menu, Qt::LeftButton, {},
+                            menu->actionGeometry(action).center());
+        }
+      }
+    });
+    script.expect("about", [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
+    if (byKeys) {
+      pressKey(main, Qt::Key_Space, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
+                        QPoint(4, main->height() - 4));
+    }
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QVERIFY(mainWindowWorks(main));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::aboutOpensForItsSystemCommandsOnly() {
+  QVERIFY(runMainWindow([](QDialog*) {
+    for (UINT command = 0x0010; command <= 0x001F; ++command) {
+      ModalScript script;
+      script.expect("about", [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
+      sendSystemCommand(command);
+      QVERIFY2(script.finished(),
+               qPrintable(QString::number(command, 16) + ": " + script.report()));
+    }
+    for (UINT command : {0x0000u, 0x000Fu, 0x0020u, 0x0110u}) {
+      ModalScript script;  // expects nothing
+      sendSystemCommand(command);
+      QVERIFY2(script.finished(),
+               qPrintable(QString::number(command, 16) + ": " + script.report()));
+    }
+    pressKey(QApplication::activeModalWidget(), Qt::Key_Escape);
+  }));
+}
+
+void SecondaryWindowsTest::aboutCloses_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("OK button") << "ok";
+  QTest::newRow("Enter") << "enter";
+  QTest::newRow("Escape") << "escape";
+  QTest::newRow("close box") << "close";
+}
+
+void SecondaryWindowsTest::aboutCloses() {
+  QFETCH(QString, how);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    const QString label = control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString();
+    ModalScript script;
+    script.expect("about", [&](QWidget* w) {
+      if (how == "ok") QTest::mouseClick(control<QPushButton>(w, "IDOK"), Qt::LeftButton);
+      else if (how == "enter") pressKey(w, Qt::Key_Return);
+      else if (how == "escape") pressKey(w, Qt::Key_Escape);
+      else w->close();
+    });
+    sendSystemCommand(0x0010);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString(), label);
+    QVERIFY(mainWindowWorks(main));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+QTEST_MAIN(SecondaryWindowsTest)
+#include "secondary_windows_test.moc"
