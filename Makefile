@@ -21,7 +21,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/cli/tharvel-cli --count 10 data/names.txt
+	$(BUILD)/ui/tharvel
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
