@@ -7,7 +7,10 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "scripts/make-art failed: ${result}")
 endif()
-foreach(name tharvel.ico logo.bmp)
+foreach(name tharvel.ico logo.bmp
+    icons/hicolor/16x16/apps/tharvel.png icons/hicolor/32x32/apps/tharvel.png
+    icons/hicolor/48x48/apps/tharvel.png
+    icons/hicolor/192x192/apps/tharvel.png)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E compare_files
       "${OUT_DIR}/${name}" "${SOURCE_DIR}/ui/res/${name}"
