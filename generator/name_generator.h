@@ -26,8 +26,11 @@ struct GeneratedName {
 };
 
 // Returns a new name of 2 to `maxSyllables` syllables (clamped to 1 to
-// kMaxSyllables). Each pass draws a count; a count of 1, or one whose table
-// holds fewer than kMinNamesPerTable names, costs the pass. At the start of
+// kMaxSyllables, so a maximum of 1 always gives up). Each pass draws a
+// count; a count of 1, or one whose table holds fewer than
+// kMinNamesPerTable names, costs the pass, and so does a build whose first
+// syllable does not begin with a letter (never so for tables the reader
+// filled). At the start of
 // pass kMaxAttempts the attempt-limit message is shown, that pass runs, and
 // the result is the empty name. Reads the tables, never changes them;
 // allocates nothing.

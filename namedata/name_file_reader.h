@@ -4,7 +4,9 @@
 // feed, vertical tab, form feed and carriage return. Each word is one example
 // name. Of a file the first kMaxNamesPerFile words are read and the rest is
 // ignored; of a word the first kMaxWordLength characters are used and the
-// rest of that word is dropped. A NUL byte ends a word's text.
+// rest of that word is dropped. A NUL byte ends a word's text, so a word
+// that starts with one is empty: it is not filed but counts toward the
+// limit, as does every word.
 #pragma once
 
 #include "namedata/name_record.h"

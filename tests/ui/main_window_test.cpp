@@ -159,7 +159,9 @@ void MainWindowTest::refusesToGenerateBeforeAFileIsChosen() {
 }
 
 void MainWindowTest::generatesFromALoadedFile() {
-  const QString path = writeNameFile("five names.txt", kFiveNames);
+  // A space and non-ASCII letters in the name: the path reaches the reader
+  // as the file system spells it.
+  const QString path = writeNameFile("fünf Namen – Märchen.txt", kFiveNames);
   QVERIFY(runMainWindow([&](QDialog* main) {
     QStringList filters;
     QString selected, suffix;

@@ -134,7 +134,16 @@ void answerFileDialog(QWidget* dialog, const QString* path) {
   }
   auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");
   name->setFocus();
-  QTest::keyClicks(name, *path);
+  for (QChar c : *path) {
+    // Letters beyond ASCII arrive as text, the way an input method sends
+    // them.
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(name, static_cast<char>(c.unicode()));
+    } else {
+      QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
+  }
   // The file-name completer may have opened its list; a person would
   // dismiss it before pressing Enter.
   if (QCompleter* completer = name->completer();

@@ -1,0 +1,108 @@
+// Costs of the engine's three steps: cutting a word, loading a file and
+// making a name.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "generator/name_generator.h"
+#include "generator/random_source.h"
+#include "namedata/name_file_reader.h"
+#include "namedata/show_message.h"
+#include "namedata/splitter.h"
+#include "namedata/syllable_tables.h"
+
+namespace {
+
+int messagesShown = 0;
+
+// Short and long words, clusters, vowel runs and a stop at a non-letter.
+const char* const kWords[] = {
+    "Arathel",     "Moren",     "Thrandor",  "Quiloraneth",
+    "Aeronimalus", "Sylvan",    "Ul",        "Mara-Lin",
+    "Kelidor",     "Yvorra",    "Bastoren",  "Elendarionel",
+    "Strykkarn",   "Aeiouaeio", "Velisande", "Zoravin",
+};
+
+int storedNames() {
+  int total = 0;
+  for (int n = 1; n <= kMaxSyllables; ++n) total += syllableTableCount(n);
+  return total;
+}
+
+// kMaxNamesPerFile made-up names of one to four syllables, so that the
+// whole file is read and several tables fill.
+std::string fourHundredNames() {
+  const char* const onsets[] = {"", "B", "Dr", "K", "M", "Th", "V", "Sk"};
+  const char* const cores[] = {"a", "el", "or", "ith", "ae", "und", "y"};
+  std::string text;
+  for (std::size_t i = 0; i < kMaxNamesPerFile; ++i) {
+    text += onsets[i % std::size(onsets)];
+    for (std::size_t s = 0; s <= i % 4; ++s) {
+      text += cores[(i / 3 + s) % std::size(cores)];
+      text += "n";
+    }
+    text += i % 10 == 9 ? '\n' : ' ';
+  }
+  return text;
+}
+
+void BM_SplitIntoSyllables(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const char* word : kWords) {
+      NameRecord record = splitIntoSyllables(word);
+      benchmark::DoNotOptimize(record);
+    }
+  }
+  state.counters["per_word"] =
+      benchmark::Counter(static_cast<double>(std::size(kWords)),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SplitIntoSyllables);
+
+void BM_LoadNameFile(benchmark::State& state) {
+  char path[] = "/tmp/tharvel-bench-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) {
+    state.SkipWithError("cannot make a temporary file");
+    return;
+  }
+  close(fd);
+  std::ofstream(path, std::ios::binary) << fourHundredNames();
+  for (auto _ : state) loadNameFile(path);
+  if (storedNames() != kMaxNamesPerFile) {
+    state.SkipWithError("the generated file did not load whole");
+  }
+  std::remove(path);
+}
+BENCHMARK(BM_LoadNameFile);
+
+void BM_GenerateName(benchmark::State& state) {
+  const std::string sample = THARVEL_SOURCE_DIR "/data/names.txt";
+  if (!std::filesystem::exists(sample)) {
+    state.SkipWithError("data/names.txt is missing");
+    return;
+  }
+  loadNameFile(sample.c_str());
+  setRandomSeed(1);
+  messagesShown = 0;
+  const int maxSyllables = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    GeneratedName name = generateName(maxSyllables);
+    benchmark::DoNotOptimize(name);
+  }
+  // Give-ups are cheap or costly depending on the file; worth seeing.
+  state.counters["gave_up"] = messagesShown;
+}
+BENCHMARK(BM_GenerateName)->Arg(3)->Arg(10);
+
+}  // namespace
+
+void showMessage(const char*) { ++messagesShown; }
+
+BENCHMARK_MAIN();
