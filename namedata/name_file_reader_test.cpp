@@ -90,7 +90,8 @@ TEST_F(NameFileReader, ReadsTheFirstFourHundredWordsOnly) {
 }
 
 TEST_F(NameFileReader, PassesBytesThroughUnchanged) {
-  load(std::string("Ara\0thel kEsTaR \xEF\xBB\xBFLira", 25));
+  static const char bytes[] = "Ara\0thel kEsTaR \xEF\xBB\xBFLira";
+  load(std::string(bytes, sizeof bytes - 1));
   // The NUL byte ends the first word's text; the byte-order mark is simply
   // the start of a word that begins with no letter.
   EXPECT_EQ(tableCounts(), (Counts{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
