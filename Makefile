@@ -40,6 +40,7 @@ bench: deps
 	$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
 	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_GUI=OFF -DTHARVEL_BUILD_BENCHMARKS=ON
 	cmake --build build-bench -j $(JOBS)
+	build-bench/bench/engine_bench
 	bench/cli-vs-loop build-bench
 
 clean:
