@@ -12,21 +12,30 @@
 #include "platform/win_app.h"
 #include "tests/ui/window_driver.h"
 #include "ui/product_info.h"
+#include "ui/readme_text.h"
 
 namespace {
 
-const QStringList kHeadings = {
-    "GENERAL INFORMATION",
-    "HOW THARVEL WORKS",
-    "SYSTEM REQUIREMENTS",
-    "INSTRUCTIONS FOR USING THARVEL",
-    "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES",
-    "KNOWN BUGS OR PROBLEMS",
-    "THE FUTURE OF RANDOM FANTASY NAME GENERATION",
-    "COPYRIGHT INFORMATION",
-    "DISCLAIMER",
-    "CONTACT INFORMATION",
-};
+// Closes a readme or about box the way the row says.
+void closeBy(QWidget* dialog, const QString& how) {
+  if (how == "ok") {
+    QTest::mouseClick(control<QPushButton>(dialog, "IDOK"), Qt::LeftButton);
+  } else if (how == "enter") {
+    pressKey(dialog, Qt::Key_Return);
+  } else if (how == "escape") {
+    pressKey(dialog, Qt::Key_Escape);
+  } else {
+    dialog->close();  // the close box
+  }
+}
+
+void addClosingRows() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("OK button") << "ok";
+  QTest::newRow("Enter on OK") << "enter";
+  QTest::newRow("Escape") << "escape";
+  QTest::newRow("close box") << "close";
+}
 
 // Opens the readme with the Readme button, reads its field, and closes it
 // with `close`.
@@ -86,14 +95,13 @@ void SecondaryWindowsTest::readmeShowsTenSectionsOnceEachTime() {
     const QString second = readReadme(main, escape);
     QVERIFY(!first.isEmpty());
     QCOMPARE(second, first);
-    const QStringList lines = first.split('\n');
-    int previous = -1;
-    for (const QString& heading : kHeadings) {
-      QCOMPARE(lines.count(heading), 1);
-      const auto at = lines.indexOf(heading);
-      QVERIFY2(at > previous, qPrintable(heading));
-      previous = static_cast<int>(at);
+    // Every section once, in order, with nothing between them.
+    QString sections;
+    for (const char* section : kReadmeSections) {
+      QCOMPARE(first.count(QString::fromUtf8(section)), 1);
+      sections += QString::fromUtf8(section);
     }
+    QCOMPARE(first, sections);
     QVERIFY(first.startsWith("Mirrowgate\n\nT H A R V E L\n\nGENERAL INFORMATION\n"));
     QVERIFY(first.endsWith("\n\nreadme last updated December 4, 2000\n"));
     QVERIFY(first.contains(kCopyrightNotice));
@@ -159,23 +167,13 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
   }));
 }
 
-void SecondaryWindowsTest::readmeCloses_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("OK button") << "ok";
-  QTest::newRow("Enter on OK") << "enter";
-  QTest::newRow("Escape") << "escape";
-  QTest::newRow("close box") << "close";
-}
+void SecondaryWindowsTest::readmeCloses_data() { addClosingRows(); }
 
 void SecondaryWindowsTest::readmeCloses() {
   QFETCH(QString, how);
   QVERIFY(runMainWindow([&](QDialog* main) {
-    const QString text = readReadme(main, [&](QWidget* w) {
-      if (how == "ok") QTest::mouseClick(control<QPushButton>(w, "IDOK"), Qt::LeftButton);
-      else if (how == "enter") pressKey(w, Qt::Key_Return);
-      else if (how == "escape") pressKey(w, Qt::Key_Escape);
-      else w->close();
-    });
+    const QString text =
+        readReadme(main, [&](QWidget* w) { closeBy(w, how); });
     QVERIFY(!text.isEmpty());
     QVERIFY(mainWindowWorks(main));
     pressKey(main, Qt::Key_Escape);
@@ -263,25 +261,14 @@ void SecondaryWindowsTest::aboutOpensForItsSystemCommandsOnly() {
   }));
 }
 
-void SecondaryWindowsTest::aboutCloses_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("OK button") << "ok";
-  QTest::newRow("Enter") << "enter";
-  QTest::newRow("Escape") << "escape";
-  QTest::newRow("close box") << "close";
-}
+void SecondaryWindowsTest::aboutCloses_data() { addClosingRows(); }
 
 void SecondaryWindowsTest::aboutCloses() {
   QFETCH(QString, how);
   QVERIFY(runMainWindow([&](QDialog* main) {
     const QString label = control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString();
     ModalScript script;
-    script.expect("about", [&](QWidget* w) {
-      if (how == "ok") QTest::mouseClick(control<QPushButton>(w, "IDOK"), Qt::LeftButton);
-      else if (how == "enter") pressKey(w, Qt::Key_Return);
-      else if (how == "escape") pressKey(w, Qt::Key_Escape);
-      else w->close();
-    });
+    script.expect("about", [&](QWidget* w) { closeBy(w, how); });
     sendSystemCommand(0x0010);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString(), label);
