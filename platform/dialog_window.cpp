@@ -111,6 +111,12 @@ DialogWindow::DialogWindow(CDialog* dialog, const DialogTemplate& t,
   connect(systemMenuKey, &QShortcut::activated, this, [this] {
     m_dialog->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
   });
+  // Desktops close windows on Alt+F4 themselves; without a window manager
+  // the menu's promise still holds.
+  auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(closeKey, &QShortcut::activated, this, [this] {
+    m_dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
   auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(helpKey, &QShortcut::activated, this, [this] {
     m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);

@@ -127,6 +127,7 @@ xs_wait_popup() {
       info=$(xs_x xwininfo -id "$w") || continue
       [[ $info == *"Map State: IsViewable"* && $info == *"Override Redirect State: yes"* ]] || continue
       if xs_x xprop -id "$w" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$parent")\$"; then
+        # shellcheck disable=SC2034  # read by the caller
         XS_ID=$((w)); return 0
       fi
     done
@@ -180,3 +181,27 @@ xs_wait_drawn() {
 
 # xs_shot FILE [ID]: a picture of the whole screen, or of one window.
 xs_shot() { xs_x import -window "${2:-root}" "$1"; }
+
+# xs_same A.png B.png: whether the two pictures are pixel for pixel equal.
+xs_same() {
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [[ $n =~ ^[0-9]+$ ]] && ((n == 0))
+}
+
+# xs_wait_still ID FILE [UNLIKE.png]: until two pictures of the window in a
+# row are equal (and, if given, differ from UNLIKE.png); the last is left in
+# FILE. A window just uncovered or just changed may still be repainting.
+xs_wait_still() {
+  local id=$1 file=$2 unlike=${3:-} end=$((SECONDS + XS_WAIT))
+  xs_shot "$file.last.png" "$id" || true
+  while :; do
+    sleep 0.2
+    if xs_shot "$file" "$id" && xs_same "$file.last.png" "$file" &&
+       { [[ -z $unlike ]] || ! xs_same "$unlike" "$file"; }; then
+      rm -f "$file.last.png"; return 0
+    fi
+    ((SECONDS < end)) || { xs_log "window $id did not settle into a new picture"; return 1; }
+    mv -f "$file" "$file.last.png" 2>/dev/null || true
+  done
+}

@@ -272,6 +272,7 @@ void MainWindowTest::closes_data() {
   QTest::newRow("close box") << "close";
   QTest::newRow("Enter on the slider") << "enter";
   QTest::newRow("window menu Close") << "menu";
+  QTest::newRow("Alt+F4") << "alt+f4";
 }
 
 void MainWindowTest::closes() {
@@ -281,6 +282,8 @@ void MainWindowTest::closes() {
       pressKey(main, Qt::Key_Escape);
     } else if (how == "close") {
       main->close();
+    } else if (how == "alt+f4") {
+      pressKey(main, Qt::Key_F4, Qt::AltModifier);
     } else if (how == "enter") {
       control<QSlider>(main, "IDC_MAX_LENGTH")->setFocus();
       pressKey(main, Qt::Key_Return);
