@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "platform/win_app.h"
 
@@ -70,9 +71,8 @@ INT_PTR CFileDialog::DoModal() {
   if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return IDCANCEL;
-  const QString path = QDir::cleanPath(QDir(dialog.directory())
-                                           .absoluteFilePath(dialog.selectedFiles().first()));
-  m_pathName = path;
-  lastFolder() = QFileInfo(path).absolutePath();
+  const QFileInfo chosen(dialog.selectedFiles().first());
+  m_pathName = chosen.absoluteFilePath();
+  lastFolder() = chosen.absolutePath();
   return IDOK;
 }

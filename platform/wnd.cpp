@@ -24,7 +24,11 @@ QString toQtLineBreaks(QString text) {
 }  // namespace
 
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
-  m_items.push_back({flags, id, text ? QString::fromUtf8(text) : QString()});
+  return AppendMenu(flags, id, CString(text ? text : ""));
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const CString& text) {
+  m_items.push_back({flags, id, text.text()});
   return TRUE;
 }
 

@@ -28,6 +28,7 @@ class CMenu {
   };
 
   BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+  BOOL AppendMenu(UINT flags, UINT_PTR id, const CString& text);
   const std::vector<Item>& items() const { return m_items; }
 
  private:

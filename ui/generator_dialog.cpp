@@ -49,8 +49,7 @@ BOOL GeneratorDialog::OnInitDialog() {
     aboutItem.LoadString(IDS_ABOUTBOX);
     if (!aboutItem.IsEmpty()) {
       systemMenu->AppendMenu(MF_SEPARATOR);
-      systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX,
-                             aboutItem.text().toUtf8().constData());
+      systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutItem);
     }
   }
 
