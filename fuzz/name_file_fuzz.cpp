@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   static char path[] = "/tmp/tharvel-fuzz-XXXXXX";
   static const int fd = mkstemp(path);
   if (fd < 0) std::abort();
-  if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) !=
-                                   static_cast<ssize_t>(size)) {
+  if (ftruncate(fd, 0) != 0 ||
+      pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) {
     std::abort();
   }
   loadNameFile(path);

@@ -36,7 +36,8 @@ const char* const kFive[] = {"Moraven", "Kelidor", "Sarumel", "Belarin",
                              "Torelen"};
 
 void fileWords(const std::vector<std::string>& words) {
-  for (const std::string& w : words) fileNameRecord(splitIntoSyllables(w.c_str()));
+  for (const std::string& w : words)
+    fileNameRecord(splitIntoSyllables(w.c_str()));
 }
 
 std::vector<std::string> namesOf(int count) {
@@ -75,12 +76,15 @@ TEST_F(NameGenerator, RecombinesSyllablesByPosition) {
     std::vector<std::string> words;
     std::set<std::string> first, second, third;
   } cases[] = {
-      {"as spelled", {kFive, kFive + 5},
-       {"Mor", "Kel", "Sar", "Bel", "Tor"}, {"av", "id", "um", "ar", "el"},
+      {"as spelled",
+       {kFive, kFive + 5},
+       {"Mor", "Kel", "Sar", "Bel", "Tor"},
+       {"av", "id", "um", "ar", "el"},
        {"en", "or", "el", "in"}},
       {"lower case stays lower case",
        {"moraven", "kelidor", "sarumel", "belarin", "torelen"},
-       {"mor", "kel", "sar", "bel", "tor"}, {"av", "id", "um", "ar", "el"},
+       {"mor", "kel", "sar", "bel", "tor"},
+       {"av", "id", "um", "ar", "el"},
        {"en", "or", "el", "in"}},
   };
   for (const auto& c : cases) {
@@ -127,7 +131,8 @@ TEST_F(NameGenerator, GivesUpAfterOneHundredPasses) {
   } cases[] = {
       {"empty tables", {}, 10},
       {"one-syllable names only",
-       {"Brr", "Strength", "Oyo", "Ab", "Ba", "Tor", "Kel"}, 10},
+       {"Brr", "Strength", "Oyo", "Ab", "Ba", "Tor", "Kel"},
+       10},
       {"only names longer than the maximum",
        std::vector<std::string>(400, "Moraven"), 2},
   };

@@ -69,14 +69,17 @@ TEST_F(NameFileReader, ReadsTheFirstFourHundredWordsOnly) {
     std::string bytes;
     Counts want;
   } cases[] = {
-      {"401 words", times("Moravel", 400) + "Brennoc\n",
+      {"401 words",
+       times("Moravel", 400) + "Brennoc\n",
        {0, 0, 400, 0, 0, 0, 0, 0, 0, 0}},
-      {"400 unusable words first", times("1234", 400) + times("Brennoc", 10),
+      {"400 unusable words first",
+       times("1234", 400) + times("Brennoc", 10),
        {400, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"a 25-character word counts once and keeps 20 characters",
        overlong + "\n" + times("Moravel", 399) + "Brennoc",
        {0, 0, 399, 0, 0, 0, 0, 0, 0, 1}},
-      {"an overlong last word", times("Moravel", 3) + overlong,
+      {"an overlong last word",
+       times("Moravel", 3) + overlong,
        {0, 0, 3, 0, 0, 0, 0, 0, 0, 1}},
       {"words that start with a NUL byte are empty but count",
        std::string("\0Brennoc\n", 9) + times("Moravel", 399) + "Brennoc",

@@ -6,8 +6,18 @@ namespace {
 // and the letter classes must not.
 bool isVowelLetter(char c) {
   switch (c) {
-    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'Y':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
       return true;
     default:
       return false;

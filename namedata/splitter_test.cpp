@@ -56,7 +56,8 @@ TEST(SplitIntoSyllables, FollowsTheConsonantVowelRule) {
       {"", {}},
       {"bababababababababab", concat({"bab"}, repeated("ab", 8))},
       {"abababababababababab", repeated("ab", 10)},
-      {"babababababababababa", concat(concat({"bab"}, repeated("ab", 8)), {"a"})},
+      {"babababababababababa",
+       concat(concat({"bab"}, repeated("ab", 8)), {"a"})},
       {"bcdfghjklmnpqrstvwxz", {"bcdfghjklmnpqrstvwxz"}},
       {"aaaaaaaaaaaaaaaaaaaa", {"aaaaaaaaaaaaaaaaaaaa"}},
       {"J\xF6rg", {"J"}},
@@ -103,8 +104,8 @@ TEST(LetterClasses, AreExactlyTheAsciiLettersInAnyLocale) {
     EXPECT_EQ(consonants, 40) << locale;
   }
   std::setlocale(LC_ALL, "C");
-  for (const char* v : {"A", "E", "I", "O", "U", "Y", "a", "e", "i", "o", "u",
-                        "y"}) {
+  for (const char* v :
+       {"A", "E", "I", "O", "U", "Y", "a", "e", "i", "o", "u", "y"}) {
     EXPECT_TRUE(isVowelAt(v, 0)) << v;
   }
   EXPECT_FALSE(isConsonantAt("", 0));

@@ -20,8 +20,10 @@ TEST_F(SyllableTables, FilesEachRecordInTheTableForItsCount) {
   fileNameRecord(splitIntoSyllables(""));      // count 0: nothing filed
 
   EXPECT_EQ(tableCounts(), (std::vector<int>{1, 1, 2, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(storedSyllables(3, 0), (std::vector<std::string>{"Ar", "ath", "el"}));
-  EXPECT_EQ(storedSyllables(3, 1), (std::vector<std::string>{"Mor", "en", "il"}));
+  EXPECT_EQ(storedSyllables(3, 0),
+            (std::vector<std::string>{"Ar", "ath", "el"}));
+  EXPECT_EQ(storedSyllables(3, 1),
+            (std::vector<std::string>{"Mor", "en", "il"}));
   EXPECT_EQ(storedSyllables(2, 0), (std::vector<std::string>{"Brenn", "oc"}));
   EXPECT_EQ(storedSyllables(1, 0), (std::vector<std::string>{""}));
   // The count lives in record 0 only.

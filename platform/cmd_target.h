@@ -71,30 +71,28 @@ LRESULT queryDragIcon(CCmdTarget* t, WPARAM, LPARAM) {
 
 }  // namespace message_map_detail
 
-#define DECLARE_MESSAGE_MAP()                                   \
- protected:                                                     \
-  static const MessageMap* GetThisMessageMap();                 \
+#define DECLARE_MESSAGE_MAP()                   \
+ protected:                                     \
+  static const MessageMap* GetThisMessageMap(); \
   const MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                        \
-  const MessageMap* theClass::GetMessageMap() const {                 \
-    return GetThisMessageMap();                                       \
-  }                                                                   \
-  const MessageMap* theClass::GetThisMessageMap() {                   \
-    using ThisClass [[maybe_unused]] = theClass;                      \
-    using TheBaseClass = baseClass;                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)        \
+  const MessageMap* theClass::GetMessageMap() const { \
+    return GetThisMessageMap();                       \
+  }                                                   \
+  const MessageMap* theClass::GetThisMessageMap() {   \
+    using ThisClass [[maybe_unused]] = theClass;      \
+    using TheBaseClass = baseClass;                   \
     static const MessageMapEntry entries[] = {
-
-#define END_MESSAGE_MAP()                                             \
-  { 0, 0, 0, nullptr }                                                \
-  }                                                                   \
-  ;                                                                   \
-  static const MessageMap map = {&TheBaseClass::GetThisMessageMap,    \
-                                 entries};                            \
-  return &map;                                                        \
+#define END_MESSAGE_MAP()                                                    \
+  { 0, 0, 0, nullptr }                                                       \
+  }                                                                          \
+  ;                                                                          \
+  static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+  return &map;                                                               \
   }
 
-#define ON_COMMAND(id, memberFunction) \
+#define ON_COMMAND(id, memberFunction)            \
   {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), \
    &message_map_detail::command<memberFunction>},
 #define ON_BN_CLICKED(id, memberFunction) ON_COMMAND(id, memberFunction)

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
-
 #include <algorithm>
 
 namespace {

@@ -72,9 +72,13 @@ DialogUnits::DialogUnits(const QFont& font) {
   m_baseY = metrics.height();
 }
 
-int DialogUnits::toPixelsX(int units) const { return mulDiv(units, m_baseX, 4); }
+int DialogUnits::toPixelsX(int units) const {
+  return mulDiv(units, m_baseX, 4);
+}
 
-int DialogUnits::toPixelsY(int units) const { return mulDiv(units, m_baseY, 8); }
+int DialogUnits::toPixelsY(int units) const {
+  return mulDiv(units, m_baseY, 8);
+}
 
 QRect DialogUnits::toPixels(int x, int y, int cx, int cy) const {
   return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(cx), toPixelsY(cy));
@@ -107,16 +111,15 @@ DialogWindow::DialogWindow(CDialog* dialog, const DialogTemplate& t,
   setFixedSize(units.toPixelsX(t.cx), units.toPixelsY(t.cy));
   buildControls(t);
 
-  auto* systemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-  connect(systemMenuKey, &QShortcut::activated, this, [this] {
-    m_dialog->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
-  });
+  auto* systemMenuKey =
+      new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+  connect(systemMenuKey, &QShortcut::activated, this,
+          [this] { m_dialog->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' '); });
   // Desktops close windows on Alt+F4 themselves; without a window manager
   // the menu's promise still holds.
   auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
-  connect(closeKey, &QShortcut::activated, this, [this] {
-    m_dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
-  });
+  connect(closeKey, &QShortcut::activated, this,
+          [this] { m_dialog->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
   auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(helpKey, &QShortcut::activated, this, [this] {
     m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
@@ -133,8 +136,10 @@ void DialogWindow::buildControls(const DialogTemplate& t) {
     w->setGeometry(units.toPixels(item.x, item.y, item.cx, item.cy));
     if (item.style & WS_TABSTOP) {
       w->setFocusPolicy(Qt::StrongFocus);
-      if (previousTabStop) QWidget::setTabOrder(previousTabStop, w);
-      else m_firstTabStop = w;
+      if (previousTabStop)
+        QWidget::setTabOrder(previousTabStop, w);
+      else
+        m_firstTabStop = w;
       previousTabStop = w;
     } else if (w->focusPolicy() != Qt::NoFocus) {
       w->setFocusPolicy(Qt::ClickFocus);
@@ -157,7 +162,8 @@ QWidget* DialogWindow::createControl(const DialogItem& item) {
         m_defaultButton = button;
       }
       const int id = item.id;
-      connect(button, &QPushButton::clicked, this, [this, id] { sendCommand(id); });
+      connect(button, &QPushButton::clicked, this,
+              [this, id] { sendCommand(id); });
       return button;
     }
     case ControlKind::Edit: {
@@ -186,8 +192,9 @@ QWidget* DialogWindow::createControl(const DialogItem& item) {
       auto* edit = new QLineEdit(text, this);
       edit->setReadOnly(readOnly);
       edit->setFrame((item.style & WS_BORDER) != 0);
-      edit->setAlignment((item.style & ES_CENTER) ? Qt::AlignCenter
-                                                  : Qt::AlignLeft | Qt::AlignVCenter);
+      edit->setAlignment((item.style & ES_CENTER)
+                             ? Qt::AlignCenter
+                             : Qt::AlignLeft | Qt::AlignVCenter);
       return edit;
     }
     case ControlKind::Trackbar: {
@@ -202,7 +209,8 @@ QWidget* DialogWindow::createControl(const DialogItem& item) {
     }
     case ControlKind::StaticText: {
       auto* label = new QLabel(this);
-      label->setText((item.style & SS_NOPREFIX) ? text : withoutMnemonics(text));
+      label->setText((item.style & SS_NOPREFIX) ? text
+                                                : withoutMnemonics(text));
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setFocusPolicy(Qt::NoFocus);
@@ -211,10 +219,11 @@ QWidget* DialogWindow::createControl(const DialogItem& item) {
     case ControlKind::StaticIcon: {
       auto* label = new QLabel(this);
       const int size = GetSystemMetrics(SM_CXICON);
-      label->setPixmap(QIcon(QString::fromUtf8(findIconResource(item.resource)
-                                                   ? findIconResource(item.resource)
-                                                   : ""))
-                           .pixmap(size, size));
+      label->setPixmap(
+          QIcon(QString::fromUtf8(findIconResource(item.resource)
+                                      ? findIconResource(item.resource)
+                                      : ""))
+              .pixmap(size, size));
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setFocusPolicy(Qt::NoFocus);
       return label;
@@ -242,8 +251,10 @@ QWidget* DialogWindow::createControl(const DialogItem& item) {
 }
 
 QWidget* DialogWindow::item(int id) const {
-  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w->property("controlId").isValid() && w->property("controlId").toInt() == id)
+  for (QWidget* w :
+       findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->property("controlId").isValid() &&
+        w->property("controlId").toInt() == id)
       return w;
   }
   return nullptr;
@@ -268,8 +279,8 @@ void DialogWindow::centreOver(QWidget* owner) {
 }
 
 void DialogWindow::sendCommand(int id) {
-  m_dialog->SendMessage(
-      WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
+  m_dialog->SendMessage(WM_COMMAND,
+                        MAKEWPARAM(static_cast<UINT>(id), BN_CLICKED), 0);
 }
 
 void DialogWindow::reject() { sendCommand(IDCANCEL); }

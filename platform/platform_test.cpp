@@ -77,12 +77,18 @@ class PlatformTest : public QObject {
 void PlatformTest::formatMessageMakesWindowsLineBreaks_data() {
   QTest::addColumn<QString>("format");
   QTest::addColumn<QString>("want");
-  QTest::newRow("line feeds") << "a\nb\n\n" << "a\r\nb\r\n\r\n";
-  QTest::newRow("CR LF kept") << "a\r\nb" << "a\r\nb";
-  QTest::newRow("percent escapes") << "100%% sure%nnext" << "100% sure\r\nnext";
-  QTest::newRow("%0 ends the text") << "kept%0dropped" << "kept";
-  QTest::newRow("UTF-8 stays whole") << "M\xC3\xA4rchen\n" << "M\u00e4rchen\r\n";
-  QTest::newRow("empty") << "" << "";
+  QTest::newRow("line feeds") << "a\nb\n\n"
+                              << "a\r\nb\r\n\r\n";
+  QTest::newRow("CR LF kept") << "a\r\nb"
+                              << "a\r\nb";
+  QTest::newRow("percent escapes") << "100%% sure%nnext"
+                                   << "100% sure\r\nnext";
+  QTest::newRow("%0 ends the text") << "kept%0dropped"
+                                    << "kept";
+  QTest::newRow("UTF-8 stays whole") << "M\xC3\xA4rchen\n"
+                                     << "M\u00e4rchen\r\n";
+  QTest::newRow("empty") << ""
+                         << "";
 }
 
 void PlatformTest::formatMessageMakesWindowsLineBreaks() {
@@ -108,7 +114,10 @@ void PlatformTest::dialogUnitsFollowTheFontsMetrics() {
   const QFontMetrics metrics(font);
   const int average =
       (metrics.horizontalAdvance(
-           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") /
+           26 +
+       1) /
+      2;
   const DialogUnits units(font);
   QCOMPARE(units.baseX(), average);
   QCOMPARE(units.baseY(), metrics.height());

@@ -58,15 +58,16 @@ void CWinApp::OnHelp() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     return;
   }
-  AfxMessageBox(CString(QString("Cannot find the %1 file.")
-                            .arg(QFileInfo(path).fileName())),
-                MB_OK | MB_ICONEXCLAMATION);
+  AfxMessageBox(
+      CString(
+          QString("Cannot find the %1 file.").arg(QFileInfo(path).fileName())),
+      MB_OK | MB_ICONEXCLAMATION);
 }
 
 QWidget* defaultOwnerWindow(const CWnd* self) {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd &&
-                                  app->m_pMainWnd != self) {
+  if (CWinApp* app = AfxGetApp();
+      app && app->m_pMainWnd && app->m_pMainWnd != self) {
     return app->m_pMainWnd->widget();
   }
   return nullptr;
@@ -75,10 +76,17 @@ QWidget* defaultOwnerWindow(const CWnd* self) {
 int AfxMessageBox(const CString& text, UINT type, UINT) {
   QMessageBox::Icon icon = QMessageBox::Warning;
   switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: icon = QMessageBox::Critical; break;
-    case MB_ICONQUESTION: icon = QMessageBox::Question; break;
-    case MB_ICONASTERISK: icon = QMessageBox::Information; break;
-    default: break;
+    case MB_ICONHAND:
+      icon = QMessageBox::Critical;
+      break;
+    case MB_ICONQUESTION:
+      icon = QMessageBox::Question;
+      break;
+    case MB_ICONASTERISK:
+      icon = QMessageBox::Information;
+      break;
+    default:
+      break;
   }
   const CString title = AfxGetApp() ? AfxGetApp()->title() : CString("");
   QMessageBox box(icon, title.text(), text.text(), QMessageBox::Ok,

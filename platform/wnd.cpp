@@ -172,14 +172,15 @@ void CWnd::ShowSystemMenu(const QPoint* at) {
   const QPoint position = at ? *at : w->mapToGlobal(QPoint(0, 0));
   QAction* chosen = menu.exec(position);
   if (chosen != nullptr) {
-    SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toULongLong()),
-                0);
+    SendMessage(WM_SYSCOMMAND,
+                static_cast<WPARAM>(chosen->data().toULongLong()), 0);
   }
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
-  return reinterpret_cast<HICON>(SendMessage(
-      WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+  return reinterpret_cast<HICON>(SendMessage(WM_SETICON,
+                                             bigIcon ? ICON_BIG : ICON_SMALL,
+                                             reinterpret_cast<LPARAM>(icon)));
 }
 
 BOOL CWnd::IsIconic() const {

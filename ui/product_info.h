@@ -9,5 +9,4 @@ inline constexpr const char* kFileDescription =
     "Generates random fantasy names";
 inline constexpr const char* kWebAddress = "https://www.example.org/tharvel";
 inline constexpr const char* kContactEmail = "tharvel@example.org";
-inline constexpr const char* kCopyrightNotice =
-    "Copyright (C) 2026 Mirrowgate";
+inline constexpr const char* kCopyrightNotice = "Copyright (C) 2026 Mirrowgate";

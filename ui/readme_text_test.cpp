@@ -1,5 +1,7 @@
 #include "ui/readme_text.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ui/product_info.h"
 
@@ -93,9 +93,10 @@ TEST(ReadmeText, HeadingsAndBannerAreInPlace) {
     const std::size_t h = HeadingIndex(s);
     ASSERT_GT(lines.size(), h + 1) << "section " << s + 1;
     EXPECT_EQ(lines[h], kHeadings[s]) << Where(s, h);
-    EXPECT_TRUE(std::none_of(lines[h].begin(), lines[h].end(), [](char c) {
-      return std::islower(static_cast<unsigned char>(c));
-    })) << Where(s, h) << ": heading not in capitals";
+    EXPECT_TRUE(std::none_of(
+        lines[h].begin(), lines[h].end(),
+        [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+        << Where(s, h) << ": heading not in capitals";
   }
 }
 
@@ -144,9 +145,9 @@ TEST(ReadmeText, SectionsEndAsLaidOut) {
 // nine spaces; only the named blocks may open at the margin.
 TEST(ReadmeText, ParagraphsAndListsAreIndented) {
   struct Expectation {
-    int items;                 // numbered items, counted from 1
-    int margin_block;          // block (0-based, split by empty lines)
-                               // that opens at the margin, or -1
+    int items;         // numbered items, counted from 1
+    int margin_block;  // block (0-based, split by empty lines)
+                       // that opens at the margin, or -1
   };
   // Section 7 closes with a paragraph at the margin after its list;
   // section 10 closes with the date line.
@@ -209,9 +210,9 @@ TEST(ReadmeText, NamesTheProductAndHowToReachItsMaker) {
     const char* text;
   };
   const Case kCases[] = {
-      {8, kProductName},  {8, kCopyrightNotice}, {10, kContactEmail},
-      {10, kWebAddress},  {10, "TharvelGM"},     {3, "Qt 6"},
-      {5, "400"},         {5, "20 letters"},     {6, "400"},
+      {8, kProductName}, {8, kCopyrightNotice}, {10, kContactEmail},
+      {10, kWebAddress}, {10, "TharvelGM"},     {3, "Qt 6"},
+      {5, "400"},        {5, "20 letters"},     {6, "400"},
   };
   for (const Case& c : kCases) {
     const std::string_view text = kReadmeSections[c.section - 1];

@@ -28,9 +28,7 @@ class Bytes {
   std::uint32_t U8(std::size_t at) const {
     return static_cast<unsigned char>(data_.at(at));
   }
-  std::uint32_t U16(std::size_t at) const {
-    return U8(at) | U8(at + 1) << 8;
-  }
+  std::uint32_t U16(std::size_t at) const { return U8(at) | U8(at + 1) << 8; }
   std::uint32_t U32(std::size_t at) const {
     return U16(at) | U16(at + 2) << 16;
   }
@@ -52,10 +50,22 @@ struct Rgb {
 
 // The Windows 16-colour VGA palette, which the 4-bit pictures use.
 constexpr std::array<Rgb, 16> kVga = {{
-    {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-    {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-    {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},
+    {128, 0, 0},
+    {0, 128, 0},
+    {128, 128, 0},
+    {0, 0, 128},
+    {128, 0, 128},
+    {0, 128, 128},
+    {192, 192, 192},
+    {128, 128, 128},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {0, 0, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
 }};
 
 void ExpectVgaPalette(const Bytes& file, std::size_t at) {
@@ -73,7 +83,7 @@ struct IconImage {
   std::uint32_t size;         // width and height
   std::uint32_t colour_byte;  // bColorCount as icons have it: 0 for 256
   std::uint32_t bpp;
-  std::uint32_t palette;      // palette entries stored with the image
+  std::uint32_t palette;  // palette entries stored with the image
 };
 
 // What the icon holds, in the order Windows expects to find it.
@@ -158,8 +168,7 @@ TEST(IconFile, EachImageAgreesWithItsEntryAndHasTransparentCorners) {
     EXPECT_TRUE(AndBit(ico, mask_at, want.size, last, 0));
     EXPECT_TRUE(AndBit(ico, mask_at, want.size, 0, last));
     EXPECT_TRUE(AndBit(ico, mask_at, want.size, last, last));
-    EXPECT_FALSE(AndBit(ico, mask_at, want.size, want.size / 2,
-                        want.size / 2));
+    EXPECT_FALSE(AndBit(ico, mask_at, want.size, want.size / 2, want.size / 2));
   }
   EXPECT_EQ(expected_offset, ico.size());
 }

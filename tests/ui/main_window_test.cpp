@@ -43,8 +43,7 @@ QString label(QDialog* main) {
 // Loads `path` through the open-file dialog; `messages` collects what the
 // load shows, when `expectMessage` says it will show something.
 void loadThroughDialog(QDialog* main, const QString& path,
-                       bool expectMessage = false,
-                       QString* message = nullptr) {
+                       bool expectMessage = false, QString* message = nullptr) {
   ModalScript script;
   script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
   if (expectMessage)
@@ -109,7 +108,8 @@ void MainWindowTest::startsReadyToGenerate() {
       QVERIFY2(!button->isDefault(), qPrintable(button->text()));
 
     // Focus starts on Generate; Tab walks the template's order.
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString("IDC_GENERATE"));
+    QCOMPARE(QApplication::focusWidget()->objectName(),
+             QString("IDC_GENERATE"));
     const QStringList order = {"IDC_MAX_LENGTH", "IDC_README", "IDC_LOAD",
                                "IDC_GENERATE"};
     for (const QString& next : order) {
@@ -212,8 +212,7 @@ void MainWindowTest::cancellingTheDialogKeepsTheLoadedFile() {
 
 void MainWindowTest::aMissingFileIsChosenButGivesNoNames() {
   const QString good = writeNameFile("good.txt", kFiveNames);
-  const QString missing =
-      QFileInfo(good).absolutePath() + "/no such names.gen";
+  const QString missing = QFileInfo(good).absolutePath() + "/no such names.gen";
   QVERIFY(runMainWindow([&](QDialog* main) {
     loadThroughDialog(main, good);
     QVERIFY(!generate(main).isEmpty());
@@ -245,10 +244,10 @@ void MainWindowTest::passesTheSliderPositionToTheGenerator() {
   QFETCH(int, position);
   QFETCH(bool, longNamesAllowed);
   // Usable tables: two syllables and ten syllables, nothing between.
-  const QString path = writeNameFile(
-      "short and long.txt",
-      "Moren Kelid Sarum Belar Torel\n" + QByteArray("ubububububububububub\n")
-                                              .repeated(5));
+  const QString path =
+      writeNameFile("short and long.txt",
+                    "Moren Kelid Sarum Belar Torel\n" +
+                        QByteArray("ubububububububububub\n").repeated(5));
   QVERIFY(runMainWindow([&](QDialog* main) {
     loadThroughDialog(main, path);
     auto* slider = control<QSlider>(main, "IDC_MAX_LENGTH");

@@ -102,7 +102,8 @@ void SecondaryWindowsTest::readmeShowsTenSectionsOnceEachTime() {
       sections += QString::fromUtf8(section);
     }
     QCOMPARE(first, sections);
-    QVERIFY(first.startsWith("Mirrowgate\n\nT H A R V E L\n\nGENERAL INFORMATION\n"));
+    QVERIFY(first.startsWith(
+        "Mirrowgate\n\nT H A R V E L\n\nGENERAL INFORMATION\n"));
     QVERIFY(first.endsWith("\n\nreadme last updated December 4, 2000\n"));
     QVERIFY(first.contains(kCopyrightNotice));
     pressKey(main, Qt::Key_Escape);
@@ -147,10 +148,11 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
     script.expect("readme", [&](QWidget* w) {
       focusStartedOnOk = w->focusWidget() == control<QPushButton>(w, "IDOK");
       auto* field = control<QPlainTextEdit>(w, "IDC_README_TEXT");
-      fieldIsReadOnly = field->isReadOnly() &&
-                        field->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
-                        field->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
-                        field->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+      fieldIsReadOnly =
+          field->isReadOnly() &&
+          field->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+          field->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+          field->lineWrapMode() == QPlainTextEdit::WidgetWidth;
       QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
       const QString before = field->toPlainText();
       QTest::keyClick(field, Qt::Key_Return);
@@ -172,8 +174,7 @@ void SecondaryWindowsTest::readmeCloses_data() { addClosingRows(); }
 void SecondaryWindowsTest::readmeCloses() {
   QFETCH(QString, how);
   QVERIFY(runMainWindow([&](QDialog* main) {
-    const QString text =
-        readReadme(main, [&](QWidget* w) { closeBy(w, how); });
+    const QString text = readReadme(main, [&](QWidget* w) { closeBy(w, how); });
     QVERIFY(!text.isEmpty());
     QVERIFY(mainWindowWorks(main));
     pressKey(main, Qt::Key_Escape);
@@ -189,7 +190,8 @@ void SecondaryWindowsTest::aboutShowsNameCopyrightAndAddress() {
     ModalScript script;
     script.expect("about", [&](QWidget* w) {
       caption = w->windowTitle();
-      for (const char* name : {"IDC_NAME_LINE", "IDC_COPYRIGHT", "IDC_WEB_ADDRESS"})
+      for (const char* name :
+           {"IDC_NAME_LINE", "IDC_COPYRIGHT", "IDC_WEB_ADDRESS"})
         lines << control<QLabel>(w, name)->text();
       hasIcon = !control<QLabel>(w, "IDC_ICON")->pixmap().isNull();
       focusOnOk = w->focusWidget() == control<QPushButton>(w, "IDOK");
@@ -248,14 +250,14 @@ void SecondaryWindowsTest::aboutOpensForItsSystemCommandsOnly() {
       ModalScript script;
       script.expect("about", [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
       sendSystemCommand(command);
-      QVERIFY2(script.finished(),
-               qPrintable(QString::number(command, 16) + ": " + script.report()));
+      QVERIFY2(script.finished(), qPrintable(QString::number(command, 16) +
+                                             ": " + script.report()));
     }
     for (UINT command : {0x0000u, 0x000Fu, 0x0020u, 0x0110u}) {
       ModalScript script;  // expects nothing
       sendSystemCommand(command);
-      QVERIFY2(script.finished(),
-               qPrintable(QString::number(command, 16) + ": " + script.report()));
+      QVERIFY2(script.finished(), qPrintable(QString::number(command, 16) +
+                                             ": " + script.report()));
     }
     pressKey(QApplication::activeModalWidget(), Qt::Key_Escape);
   }));
@@ -266,12 +268,15 @@ void SecondaryWindowsTest::aboutCloses_data() { addClosingRows(); }
 void SecondaryWindowsTest::aboutCloses() {
   QFETCH(QString, how);
   QVERIFY(runMainWindow([&](QDialog* main) {
-    const QString label = control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString();
+    const QString label =
+        control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString();
     ModalScript script;
     script.expect("about", [&](QWidget* w) { closeBy(w, how); });
     sendSystemCommand(0x0010);
     QVERIFY2(script.finished(), qPrintable(script.report()));
-    QCOMPARE(control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString(), label);
+    QCOMPARE(
+        control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString(),
+        label);
     QVERIFY(mainWindowWorks(main));
     pressKey(main, Qt::Key_Escape);
   }));

@@ -129,7 +129,8 @@ void answerFileDialog(QWidget* dialog, const QString* path) {
   if (fileDialog == nullptr) return;
   auto* buttons = fileDialog->findChild<QDialogButtonBox*>();
   if (path == nullptr) {
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
     return;
   }
   auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");

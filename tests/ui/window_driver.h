@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <functional>
 #include <deque>
+#include <functional>
 
 // Expected modal windows (and popup menus), answered in order as they
 // appear. A window that appears when none is expected is recorded and
