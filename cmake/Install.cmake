@@ -5,6 +5,8 @@
 
 if(TARGET tharvel-cli)
   install(TARGETS tharvel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/tharvel-cli.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # A menu entry and icons without the desktop program would start nothing.
