@@ -17,7 +17,7 @@ void seedRandom() {
 int nextRandom() {
   // Unsigned arithmetic wraps modulo 2^32 by definition.
   state = state * 214013u + 2531011u;
-  return static_cast<int>((state >> 16) & 0x7FFFu);
+  return static_cast<int>((state >> 16) & kRandomMax);
 }
 
 int randomUpTo(int n) {

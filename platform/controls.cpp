@@ -40,22 +40,8 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw) {
   if (redraw) s->update();
 }
 
-int CSliderCtrl::GetRangeMin() const {
-  return slider(*this) ? slider(*this)->minimum() : 0;
-}
-
-int CSliderCtrl::GetRangeMax() const {
-  return slider(*this) ? slider(*this)->maximum() : 0;
-}
-
 void CSliderCtrl::SetTicFreq(int frequency) {
   if (QSlider* s = slider(*this)) s->setTickInterval(std::max(1, frequency));
-}
-
-int CSliderCtrl::GetNumTics() const {
-  QSlider* s = slider(*this);
-  if (s == nullptr || s->tickPosition() == QSlider::NoTicks) return 0;
-  return (s->maximum() - s->minimum()) / std::max(1, s->tickInterval()) + 1;
 }
 
 void CSliderCtrl::SetPos(int position) {

@@ -16,11 +16,7 @@ class CEdit : public CWnd {
 class CSliderCtrl : public CWnd {
  public:
   void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
-  int GetRangeMin() const;
-  int GetRangeMax() const;
   void SetTicFreq(int frequency);
-  // The number of tick marks, both ends included.
-  int GetNumTics() const;
   void SetPos(int position);
   int GetPos() const;
 };

@@ -13,7 +13,6 @@ class CString {
   CString(const QString& text) : m_text(text) {}                  // NOLINT
 
   bool IsEmpty() const { return m_text.isEmpty(); }
-  int GetLength() const { return static_cast<int>(m_text.size()); }
 
   // Loads string `id` of the program's resources; FALSE, leaving the text
   // empty, when there is none.

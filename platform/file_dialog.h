@@ -23,9 +23,6 @@ class CFileDialog {
   // The full path of the chosen file.
   CString GetPathName() const { return m_pathName; }
 
-  // The name filters in Qt's form, for tests and the dialog.
-  const QStringList& nameFilters() const { return m_nameFilters; }
-
  private:
   bool m_open;
   QString m_defaultExt;

@@ -47,13 +47,10 @@ CString CWinApp::title() const {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString CWinApp::helpFilePath() const {
-  const QFileInfo program(QCoreApplication::applicationFilePath());
-  return program.dir().filePath(program.completeBaseName() + ".HLP");
-}
-
 void CWinApp::OnHelp() {
-  const QString path = helpFilePath();
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  const QString path =
+      program.dir().filePath(program.completeBaseName() + ".HLP");
   if (QFileInfo(path).isFile()) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     return;

@@ -34,8 +34,6 @@ class CWinApp : public CCmdTarget {
 
   // The title that heads message boxes.
   CString title() const;
-  // The help file OnHelp looks for.
-  QString helpFilePath() const;
 
   CWnd* m_pMainWnd = nullptr;
 

@@ -52,19 +52,6 @@ void CWnd::SetWindowText(const CString& text) {
   }
 }
 
-CString CWnd::GetWindowText() const {
-  QWidget* w = m_widget;
-  if (w == nullptr) return {};
-  if (w->isWindow()) return w->windowTitle();
-  if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-    return plain->toPlainText().replace('\n', "\r\n");
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-  if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title();
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  return {};
-}
-
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   m_messages.push_back({message, wParam, lParam});
   bool handled = false;

@@ -49,7 +49,6 @@ class CWnd : public CCmdTarget {
 
   void SetWindowText(const CString& text);
   void SetWindowText(const char* text) { SetWindowText(CString(text)); }
-  CString GetWindowText() const;
 
   // Sends `message` through this window's message map; what no handler takes
   // goes to DefWindowProc.
