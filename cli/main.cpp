@@ -15,7 +15,7 @@
 #include "generator/random_source.h"
 #include "namedata/name_file_reader.h"
 #include "namedata/show_message.h"
-#include "ui/product_info.h"
+#include "product/product_info.h"
 
 namespace {
 

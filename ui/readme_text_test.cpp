@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/product_info.h"
+#include "product/product_info.h"
 
 namespace {
 

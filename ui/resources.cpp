@@ -2,7 +2,7 @@
 // string table, and the icon and logo compiled in from ui/res.
 #include "platform/resources.h"
 
-#include "ui/product_info.h"
+#include "product/product_info.h"
 #include "ui/resource.h"
 
 namespace {

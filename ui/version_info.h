@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/product_info.h"
+#include "product/product_info.h"
 
 struct VersionString {
   const char* key;

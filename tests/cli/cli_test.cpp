@@ -19,7 +19,7 @@
 #include "generator/name_generator.h"
 #include "namedata/name_file_reader.h"
 #include "tests/cli/program_run.h"
-#include "ui/product_info.h"
+#include "product/product_info.h"
 
 namespace {
 

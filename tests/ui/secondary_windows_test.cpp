@@ -11,7 +11,7 @@
 
 #include "platform/win_app.h"
 #include "tests/ui/window_driver.h"
-#include "ui/product_info.h"
+#include "product/product_info.h"
 #include "ui/readme_text.h"
 
 namespace {
