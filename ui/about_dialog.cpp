@@ -1,12 +1,54 @@
 #include "ui/about_dialog.h"
 
-#include "ui/resource.h"
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 
-BEGIN_MESSAGE_MAP(AboutDialog, CDialog)
-END_MESSAGE_MAP()
+#include "product/product_info.h"
+#include "ui/dialog_units.h"
+#include "ui/window_menu.h"
 
-AboutDialog::AboutDialog() : CDialog(IDD_ABOUTBOX) {}
+namespace {
 
-void AboutDialog::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
+QLabel* textLine(const QString& text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+  setObjectName("aboutDialog");
+  setWindowTitle(QString("About ") + kProductName);
+
+  auto* icon = new QLabel(this);
+  icon->setObjectName("icon");
+  icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  icon->setAccessibleName(QString(kProductName) + " icon");
+  auto* nameLine = textLine(QString(kProductName) + " " + kProductVersion,
+                            "nameLine", this);
+  auto* copyrightLine = textLine(kCopyrightNotice, "copyrightLine", this);
+  auto* okButton = new QPushButton("OK", this);
+  okButton->setObjectName("okButton");
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  auto* webAddress = textLine(kWebAddress, "webAddress", this);
+
+  const DialogUnits units(font());
+  units.fixSize(this, 217, 55);
+  units.place(icon, 13, 15, 20, 20);
+  units.place(nameLine, 40, 10, 119, 8);
+  units.place(copyrightLine, 40, 21, 119, 8);
+  units.place(okButton, 178, 7, 32, 14);
+  units.place(webAddress, 40, 32, 140, 8);
+
+  new WindowMenu(this, false);
+  okButton->setFocus();
 }

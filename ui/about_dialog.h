@@ -1,14 +1,12 @@
-// The about box: icon, name and version, copyright notice, web address.
+// The about box: the program's icon, its name and version, the copyright
+// notice and the web address, with an OK button.
 #pragma once
 
-#include "platform/toolkit.h"
+#include <QDialog>
 
-class AboutDialog : public CDialog {
+class AboutDialog : public QDialog {
+  Q_OBJECT
+
  public:
-  AboutDialog();
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-
-  DECLARE_MESSAGE_MAP()
+  explicit AboutDialog(QWidget* parent = nullptr);
 };

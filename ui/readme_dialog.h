@@ -1,19 +1,22 @@
-// The readme window: the built-in documentation in a read-only, scrolling
-// field.
+// The readme window: the program's built-in documentation in a read-only,
+// scrolling field, with an OK button.
 #pragma once
 
-#include "platform/toolkit.h"
+#include <QDialog>
 
-class ReadmeDialog : public CDialog {
+class QPlainTextEdit;
+class QPushButton;
+
+class ReadmeDialog : public QDialog {
+  Q_OBJECT
+
  public:
-  explicit ReadmeDialog(CWnd* parent = nullptr);
+  explicit ReadmeDialog(QWidget* parent = nullptr);
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
-
-  DECLARE_MESSAGE_MAP()
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  CEdit m_readmeText;
+  QPushButton* m_okButton;
+  QPlainTextEdit* m_readmeText;
 };

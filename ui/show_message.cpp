@@ -1,7 +1,18 @@
 // The engine's messages, as the desktop program shows them: a modal warning
-// box with one OK button, titled with the program's name.
+// box with one OK button, titled with the program file's name.
 #include "namedata/show_message.h"
 
-#include "platform/toolkit.h"
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
 
-void showMessage(const char* text) { AfxMessageBox(text, MB_OK, 0); }
+void showMessage(const char* text) {
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = QApplication::activeWindow();
+  const QString title =
+      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  QMessageBox box(QMessageBox::Warning, title, QString::fromUtf8(text),
+                  QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}

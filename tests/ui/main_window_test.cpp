@@ -1,10 +1,15 @@
 // The main window, driven as a person would: real clicks and keys, the real
 // open-file dialog and message boxes answered as they come up.
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -33,11 +38,11 @@ void click(QDialog* main, const char* name) {
 }
 
 QString output(QDialog* main) {
-  return control<QLineEdit>(main, "IDC_NAME_OUTPUT")->text();
+  return control<QLineEdit>(main, "nameOutput")->text();
 }
 
 QString label(QDialog* main) {
-  return control<QLineEdit>(main, "IDC_FILE_LABEL")->text();
+  return control<QLineEdit>(main, "fileLabel")->text();
 }
 
 // Loads `path` through the open-file dialog; `messages` collects what the
@@ -48,7 +53,7 @@ void loadThroughDialog(QDialog* main, const QString& path,
   script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
   if (expectMessage)
     script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, message); });
-  click(main, "IDC_LOAD");
+  click(main, "loadButton");
   QVERIFY2(script.finished(), qPrintable(script.report()));
 }
 
@@ -58,7 +63,7 @@ QString generate(QDialog* main, bool expectMessage = false,
   ModalScript script;
   if (expectMessage)
     script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, message); });
-  click(main, "IDC_GENERATE");
+  click(main, "generateButton");
   if (!script.finished()) qWarning("%s", qPrintable(script.report()));
   return output(main);
 }
@@ -69,7 +74,13 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { setUpLikeTheProgram(); }
   void startsReadyToGenerate();
+  void looksAsItShould();
+  void everyControlHasAnAccessibleName();
+  void windowMenuOpens_data();
+  void windowMenuOpens();
+  void windowMenuMinimizesAndRestores();
   void refusesToGenerateBeforeAFileIsChosen();
   void generatesFromALoadedFile();
   void cancellingTheDialogKeepsTheLoadedFile();
@@ -78,7 +89,7 @@ class MainWindowTest : public QObject {
   void passesTheSliderPositionToTheGenerator();
   void closes_data();
   void closes();
-  void helpSaysThereIsNoHelpFile();
+  void f1OpensTheReadme();
 };
 
 void MainWindowTest::startsReadyToGenerate() {
@@ -90,7 +101,7 @@ void MainWindowTest::startsReadyToGenerate() {
 
     QCOMPARE(label(main), QString("No name files loaded"));
     QCOMPARE(output(main), QString());
-    auto* slider = control<QSlider>(main, "IDC_MAX_LENGTH");
+    auto* slider = control<QSlider>(main, "maxLengthSlider");
     QCOMPARE(slider->minimum(), 2);
     QCOMPARE(slider->maximum(), 10);
     QCOMPARE(slider->value(), 3);
@@ -98,7 +109,7 @@ void MainWindowTest::startsReadyToGenerate() {
     QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
 
     // The fields can be selected but not typed into, and Tab skips them.
-    for (const char* name : {"IDC_NAME_OUTPUT", "IDC_FILE_LABEL"}) {
+    for (const char* name : {"nameOutput", "fileLabel"}) {
       auto* field = control<QLineEdit>(main, name);
       QVERIFY2(field->isReadOnly(), name);
       QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
@@ -109,16 +120,88 @@ void MainWindowTest::startsReadyToGenerate() {
 
     // Focus starts on Generate; Tab walks the template's order.
     QCOMPARE(QApplication::focusWidget()->objectName(),
-             QString("IDC_GENERATE"));
-    const QStringList order = {"IDC_MAX_LENGTH", "IDC_README", "IDC_LOAD",
-                               "IDC_GENERATE"};
+             QString("generateButton"));
+    const QStringList order = {"maxLengthSlider", "readmeButton", "loadButton",
+                               "generateButton"};
     for (const QString& next : order) {
       pressKey(main, Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
 
-    // The window menu, on a right click of the background, ends with the
-    // about item.
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+// Read-only fields sit on the window's background and do not light up when
+// clicked; the slider's ticks stay inside the group's frame; the focus on
+// Generate shows from the start.
+void MainWindowTest::looksAsItShould() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    const QColor background = main->palette().color(QPalette::Window);
+    for (const char* name : {"nameOutput", "fileLabel"}) {
+      auto* field = control<QLineEdit>(main, name);
+      field->setText(QString());
+      const QImage before = field->grab().toImage();
+      QCOMPARE(before.pixelColor(before.width() / 2, before.height() / 2),
+               background);
+      QTest::mouseClick(field, Qt::LeftButton);
+      QVERIFY2(field->hasFocus(), name);
+      QCOMPARE(field->grab().toImage(), before);
+    }
+
+    auto* group = main->findChild<QGroupBox*>("lengthGroup");
+    auto* slider = control<QSlider>(main, "maxLengthSlider");
+    const QRect inside = group->contentsRect().translated(group->pos());
+    QVERIFY2(inside.contains(slider->geometry()),
+             qPrintable(QString("slider %1,%2 %3x%4 outside %5,%6 %7x%8")
+                            .arg(slider->x()).arg(slider->y())
+                            .arg(slider->width()).arg(slider->height())
+                            .arg(inside.x()).arg(inside.y())
+                            .arg(inside.width()).arg(inside.height())));
+
+    QVERIFY(main->testAttribute(Qt::WA_KeyboardFocusChange));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::everyControlHasAnAccessibleName() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    const QMap<QString, QString> named = {
+        {"nameOutput", "Generated name"},
+        {"fileLabel", "Loaded name file"},
+        {"maxLengthSlider", "Maximum Name Length"},
+        {"generateButton", "Generate a Name"},
+        {"loadButton", "Load a Name File"},
+        {"readmeButton", "Readme"}};
+    for (QWidget* w :
+         main->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (qobject_cast<QMenu*>(w)) continue;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+      QVERIFY2(face != nullptr, qPrintable(w->objectName()));
+      const QString name = face->text(QAccessible::Name);
+      QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+      if (named.contains(w->objectName()))
+        QCOMPARE(name, named[w->objectName()]);
+    }
+    QAccessibleInterface* logo =
+        QAccessible::queryAccessibleInterface(main->findChild<QLabel*>("logo"));
+    QVERIFY(!logo->text(QAccessible::Description).isEmpty());
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::windowMenuOpens_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("right click on the background") << "right click";
+  QTest::newRow("right click on the logo") << "logo";
+  QTest::newRow("Menu key, as the platform delivers it") << "menu key";
+  QTest::newRow("Shift+F10") << "shift+f10";
+  QTest::newRow("Alt+Space") << "alt+space";
+}
+
+void MainWindowTest::windowMenuOpens() {
+  QFETCH(QString, how);
+  QVERIFY(runMainWindow([&](QDialog* main) {
     QStringList items;
     ModalScript script;
     script.expect("menu", [&](QWidget* w) {
@@ -126,26 +209,78 @@ void MainWindowTest::startsReadyToGenerate() {
         items << (a->isSeparator() ? QString("-") : a->text());
       QTest::keyClick(w, Qt::Key_Escape);
     });
-    // Through the window, as the system delivers a click.
-    QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
-                      QPoint(4, main->height() - 4));
+    if (how == "right click") {
+      QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
+                        QPoint(4, main->height() - 4));
+    } else if (how == "logo") {
+      QWidget* logo = main->findChild<QLabel*>("logo");
+      QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
+                        logo->geometry().center());
+    } else if (how == "menu key") {
+      QWidget* focus = main->focusWidget();
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                focus->mapToGlobal(QPoint(0, 0)));
+      QApplication::sendEvent(focus, &menuKey);
+    } else if (how == "shift+f10") {
+      pressKey(main, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+      pressKey(main, Qt::Key_Space, Qt::AltModifier);
+    }
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(items, (QStringList{"&Restore", "&Move", "Mi&nimize", "-",
                                  "&Close\tAlt+F4", "-",
                                  "&About Mirrowgate Tharvel..."}));
+    QVERIFY(main->isVisible());
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
 
+// Restore is offered only while the window is minimized, Minimize only
+// while it is not.
+void MainWindowTest::windowMenuMinimizesAndRestores() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    const auto choose = [&](const QString& item, bool wantEnabled) {
+      bool enabled = !wantEnabled;
+      ModalScript script;
+      script.expect("menu", [&](QWidget* w) {
+        auto* menu = static_cast<QMenu*>(w);
+        for (QAction* a : menu->actions()) {
+          if (a->text() != item) continue;
+          enabled = a->isEnabled();
+          if (enabled) {
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry(a).center());
+          }
+        }
+        if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+      });
+      // A minimized window takes no keys; its menu still opens as the
+      // platform asks for it.
+      QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                main->mapToGlobal(QPoint(0, 0)));
+      QApplication::sendEvent(main, &menuKey);
+      QVERIFY2(script.finished(), qPrintable(script.report()));
+      QCOMPARE(enabled, wantEnabled);
+    };
+    choose("&Restore", false);
+    choose("Mi&nimize", true);
+    QTRY_VERIFY(main->isMinimized());
+    choose("Mi&nimize", false);
+    choose("&Restore", true);
+    QTRY_VERIFY(!main->isMinimized());
+    QVERIFY(main->isVisible());
     pressKey(main, Qt::Key_Escape);
   }));
 }
 
 void MainWindowTest::refusesToGenerateBeforeAFileIsChosen() {
   QVERIFY(runMainWindow([](QDialog* main) {
-    control<QLineEdit>(main, "IDC_NAME_OUTPUT")->setText("Kelidor");
+    control<QLineEdit>(main, "nameOutput")->setText("Kelidor");
     setRandomSeed(77);
     QString title, text;
     ModalScript script;
     script.expect("message", [&](QWidget* w) { pressOk(w, &title, &text); });
-    click(main, "IDC_GENERATE");
+    click(main, "generateButton");
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(text, QString("Please load a name file first"));
     QCOMPARE(title, programTitle());
@@ -173,7 +308,7 @@ void MainWindowTest::generatesFromALoadedFile() {
       suffix = dialog->defaultSuffix();
       answerFileDialog(w, &path);
     });
-    click(main, "IDC_LOAD");
+    click(main, "loadButton");
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(filters, (QStringList{"Name Generation Files (*.gen)",
                                    "Text Files (*.txt)", "All Files (*)"}));
@@ -200,7 +335,7 @@ void MainWindowTest::cancellingTheDialogKeepsTheLoadedFile() {
     {
       ModalScript script;
       script.expect("file", [](QWidget* w) { answerFileDialog(w, nullptr); });
-      click(main, "IDC_LOAD");
+      click(main, "loadButton");
       QVERIFY2(script.finished(), qPrintable(script.report()));
     }
     QCOMPARE(label(main), path);
@@ -250,7 +385,7 @@ void MainWindowTest::passesTheSliderPositionToTheGenerator() {
                         QByteArray("ubububububububububub\n").repeated(5));
   QVERIFY(runMainWindow([&](QDialog* main) {
     loadThroughDialog(main, path);
-    auto* slider = control<QSlider>(main, "IDC_MAX_LENGTH");
+    auto* slider = control<QSlider>(main, "maxLengthSlider");
     slider->setFocus();
     pressKey(main, key);
     QCOMPARE(slider->value(), position);
@@ -284,7 +419,7 @@ void MainWindowTest::closes() {
     } else if (how == "alt+f4") {
       pressKey(main, Qt::Key_F4, Qt::AltModifier);
     } else if (how == "enter") {
-      control<QSlider>(main, "IDC_MAX_LENGTH")->setFocus();
+      control<QSlider>(main, "maxLengthSlider")->setFocus();
       pressKey(main, Qt::Key_Return);
     } else {
       ModalScript script;
@@ -295,14 +430,17 @@ void MainWindowTest::closes() {
   }));
 }
 
-void MainWindowTest::helpSaysThereIsNoHelpFile() {
+void MainWindowTest::f1OpensTheReadme() {
   QVERIFY(runMainWindow([](QDialog* main) {
     QString text;
     ModalScript script;
-    script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &text); });
+    script.expect("readme", [&](QWidget* w) {
+      text = control<QPlainTextEdit>(w, "readmeText")->toPlainText();
+      pressKey(w, Qt::Key_Escape);
+    });
     pressKey(main, Qt::Key_F1);
     QVERIFY2(script.finished(), qPrintable(script.report()));
-    QCOMPARE(text, QString("Cannot find the %1.HLP file.").arg(programTitle()));
+    QVERIFY(text.contains("INSTRUCTIONS FOR USING THARVEL"));
     QCOMPARE(label(main), QString("No name files loaded"));
     pressKey(main, Qt::Key_Escape);
   }));

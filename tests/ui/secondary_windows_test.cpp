@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/win_app.h"
 #include "tests/ui/window_driver.h"
 #include "product/product_info.h"
 #include "ui/readme_text.h"
@@ -19,7 +18,7 @@ namespace {
 // Closes a readme or about box the way the row says.
 void closeBy(QWidget* dialog, const QString& how) {
   if (how == "ok") {
-    QTest::mouseClick(control<QPushButton>(dialog, "IDOK"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   } else if (how == "enter") {
     pressKey(dialog, Qt::Key_Return);
   } else if (how == "escape") {
@@ -44,10 +43,10 @@ QString readReadme(QDialog* main,
   QString text;
   ModalScript script;
   script.expect("readme", [&](QWidget* w) {
-    text = control<QPlainTextEdit>(w, "IDC_README_TEXT")->toPlainText();
+    text = control<QPlainTextEdit>(w, "readmeText")->toPlainText();
     close(w);
   });
-  QTest::mouseClick(control<QPushButton>(main, "IDC_README"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(main, "readmeButton"), Qt::LeftButton);
   if (!script.finished()) qWarning("%s", qPrintable(script.report()));
   return script.finished() ? text : QString();
 }
@@ -57,16 +56,33 @@ bool mainWindowWorks(QDialog* main) {
   QString text;
   ModalScript script;
   script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &text); });
-  QTest::mouseClick(control<QPushButton>(main, "IDC_GENERATE"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(main, "generateButton"), Qt::LeftButton);
   if (!script.finished() || text != "Please load a name file first")
     qWarning("main window: %s, text \"%s\"", qPrintable(script.report()),
              qPrintable(text));
   return script.finished() && text == "Please load a name file first" &&
-         QApplication::activeModalWidget() == main;
+         QApplication::activeModalWidget() == nullptr && main->isVisible();
 }
 
-void sendSystemCommand(UINT command) {
-  AfxGetApp()->m_pMainWnd->SendMessage(WM_SYSCOMMAND, command, 0);
+// Clicks the about item of an open window menu.
+void clickAboutItem(QWidget* w) {
+  auto* menu = static_cast<QMenu*>(w);
+  for (QAction* action : menu->actions()) {
+    if (action->text() == "&About Mirrowgate Tharvel...") {
+      QTest::mouseClick(menu, Qt::LeftButton, {},
+                        menu->actionGeometry(action).center());
+    }
+  }
+}
+
+// Opens the about box as a person would: a right click for the window
+// menu, then a click on its item; `script` answers the about box.
+void openAbout(QDialog* main, ModalScript& script,
+               const ModalScript::Answer& answer) {
+  script.expect("menu", clickAboutItem);
+  script.expect("about", answer);
+  QTest::mouseClick(main->windowHandle(), Qt::RightButton, {},
+                    QPoint(4, main->height() - 4));
 }
 
 }  // namespace
@@ -75,6 +91,7 @@ class SecondaryWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { setUpLikeTheProgram(); }
   void readmeShowsTenSectionsOnceEachTime();
   void readmeLinesKeepTheLayout();
   void readmeKeepsEnterInItsField();
@@ -83,7 +100,6 @@ class SecondaryWindowsTest : public QObject {
   void aboutShowsNameCopyrightAndAddress();
   void aboutOpensFromTheWindowMenu_data();
   void aboutOpensFromTheWindowMenu();
-  void aboutOpensForItsSystemCommandsOnly();
   void aboutCloses_data();
   void aboutCloses();
 };
@@ -146,8 +162,8 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
     bool fieldIsReadOnly = false;
     ModalScript script;
     script.expect("readme", [&](QWidget* w) {
-      focusStartedOnOk = w->focusWidget() == control<QPushButton>(w, "IDOK");
-      auto* field = control<QPlainTextEdit>(w, "IDC_README_TEXT");
+      focusStartedOnOk = w->focusWidget() == control<QPushButton>(w, "okButton");
+      auto* field = control<QPlainTextEdit>(w, "readmeText");
       fieldIsReadOnly =
           field->isReadOnly() &&
           field->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
@@ -160,7 +176,7 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
       stayedOpen = w->isVisible() && field->toPlainText() == before;
       pressKey(w, Qt::Key_Escape);
     });
-    QTest::mouseClick(control<QPushButton>(main, "IDC_README"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(main, "readmeButton"), Qt::LeftButton);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QVERIFY(focusStartedOnOk);
     QVERIFY(fieldIsReadOnly);
@@ -188,16 +204,15 @@ void SecondaryWindowsTest::aboutShowsNameCopyrightAndAddress() {
     bool focusOnOk = false;
     QString caption;
     ModalScript script;
-    script.expect("about", [&](QWidget* w) {
+    openAbout(main, script, [&](QWidget* w) {
       caption = w->windowTitle();
       for (const char* name :
-           {"IDC_NAME_LINE", "IDC_COPYRIGHT", "IDC_WEB_ADDRESS"})
+           {"nameLine", "copyrightLine", "webAddress"})
         lines << control<QLabel>(w, name)->text();
-      hasIcon = !control<QLabel>(w, "IDC_ICON")->pixmap().isNull();
-      focusOnOk = w->focusWidget() == control<QPushButton>(w, "IDOK");
+      hasIcon = !control<QLabel>(w, "icon")->pixmap().isNull();
+      focusOnOk = w->focusWidget() == control<QPushButton>(w, "okButton");
       pressKey(w, Qt::Key_Escape);
     });
-    sendSystemCommand(0x0010);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(caption, QString("About Mirrowgate Tharvel"));
     QCOMPARE(lines, (QStringList{"Mirrowgate Tharvel 1.2", kCopyrightNotice,
@@ -219,16 +234,10 @@ void SecondaryWindowsTest::aboutOpensFromTheWindowMenu() {
   QVERIFY(runMainWindow([&](QDialog* main) {
     ModalScript script;
     script.expect("menu", [&](QWidget* w) {
-      auto* menu = static_cast<QMenu*>(w);
       if (byKeys) {
-        QTest::keyClick(menu, Qt::Key_A);
-        return;
-      }
-      for (QAction* action : menu->actions()) {
-        if (action->text() == "&About Mirrowgate Tharvel...") {
-          QTest::mouseClick(menu, Qt::LeftButton, {},
-                            menu->actionGeometry(action).center());
-        }
+        QTest::keyClick(w, Qt::Key_A);
+      } else {
+        clickAboutItem(w);
       }
     });
     script.expect("about", [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
@@ -244,38 +253,18 @@ void SecondaryWindowsTest::aboutOpensFromTheWindowMenu() {
   }));
 }
 
-void SecondaryWindowsTest::aboutOpensForItsSystemCommandsOnly() {
-  QVERIFY(runMainWindow([](QDialog*) {
-    for (UINT command = 0x0010; command <= 0x001F; ++command) {
-      ModalScript script;
-      script.expect("about", [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
-      sendSystemCommand(command);
-      QVERIFY2(script.finished(), qPrintable(QString::number(command, 16) +
-                                             ": " + script.report()));
-    }
-    for (UINT command : {0x0000u, 0x000Fu, 0x0020u, 0x0110u}) {
-      ModalScript script;  // expects nothing
-      sendSystemCommand(command);
-      QVERIFY2(script.finished(), qPrintable(QString::number(command, 16) +
-                                             ": " + script.report()));
-    }
-    pressKey(QApplication::activeModalWidget(), Qt::Key_Escape);
-  }));
-}
-
 void SecondaryWindowsTest::aboutCloses_data() { addClosingRows(); }
 
 void SecondaryWindowsTest::aboutCloses() {
   QFETCH(QString, how);
   QVERIFY(runMainWindow([&](QDialog* main) {
     const QString label =
-        control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString();
+        control<QWidget>(main, "fileLabel")->property("text").toString();
     ModalScript script;
-    script.expect("about", [&](QWidget* w) { closeBy(w, how); });
-    sendSystemCommand(0x0010);
+    openAbout(main, script, [&](QWidget* w) { closeBy(w, how); });
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(
-        control<QWidget>(main, "IDC_FILE_LABEL")->property("text").toString(),
+        control<QWidget>(main, "fileLabel")->property("text").toString(),
         label);
     QVERIFY(mainWindowWorks(main));
     pressKey(main, Qt::Key_Escape);

@@ -10,9 +10,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
-#include "platform/win_app.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ QString windowKind(QWidget* w) {
   if (qobject_cast<QMenu*>(w)) return "menu";
   if (qobject_cast<QMessageBox*>(w)) return "message";
   if (qobject_cast<QFileDialog*>(w)) return "file";
-  if (w->objectName() == "dialog130") return "readme";
-  if (w->objectName() == "dialog100") return "about";
-  if (w->objectName() == "dialog102") return "main";
+  if (w->objectName() == "readmeDialog") return "readme";
+  if (w->objectName() == "aboutDialog") return "about";
+  if (w->objectName() == "mainWindow") return "main";
   return w->metaObject()->className();
 }
 
@@ -86,34 +87,39 @@ void ModalScript::poll() {
   m_pending.pop_front();
   // Offscreen, a new window is not made active by itself.
   if (!qobject_cast<QMenu*>(w)) QApplication::setActiveWindow(w);
-  answer(w);
+  // Answered from a timer of its own: a window that the answer opens, such
+  // as the about box chosen from a menu, runs its loop there, and this
+  // script's poll must go on to find it.
+  QPointer<QWidget> target(w);
+  QTimer::singleShot(0, [answer = std::move(answer), target] {
+    if (target) answer(target);
+  });
+}
+
+void setUpLikeTheProgram() {
+  QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 bool runMainWindow(const std::function<void(QDialog* main)>& script) {
-  bool ranScript = false;
-  bool closedByScript = true;
-  QTimer poller;
-  poller.setInterval(5);
-  QObject::connect(&poller, &QTimer::timeout, [&] {
-    auto* main = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (main == nullptr || windowKind(main) != "main" || !main->isVisible())
-      return;
-    poller.stop();
-    QApplication::setActiveWindow(main);
-    ranScript = true;
-    QPointer<QDialog> guard(main);
-    script(main);
-    // A failed check returns early: close what is still open so that the
-    // test ends instead of hanging.
-    while (QWidget* open = QApplication::activeModalWidget()) {
-      closedByScript = false;
-      closeWindow(open);
-      if (open == guard) break;
-    }
-  });
-  poller.start();
-  const BOOL result = AfxGetApp()->InitInstance();
-  return ranScript && closedByScript && result == FALSE;
+  MainWindow main;
+  main.show();
+  bool closedByScript = false;
+  if (QTest::qWaitForWindowExposed(&main)) {
+    QApplication::setActiveWindow(&main);
+    QPointer<QDialog> guard(&main);
+    script(&main);
+    // The program ends when its last window closes.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    closedByScript =
+        guard && std::none_of(windows.begin(), windows.end(),
+                              [](QWidget* w) { return w->isVisible(); });
+  }
+  // A failed check returns early: close what is still open so that the
+  // next test starts afresh.
+  while (QWidget* open = QApplication::activeModalWidget()) closeWindow(open);
+  if (main.isVisible()) main.close();
+  return closedByScript;
 }
 
 void pressOk(QWidget* box, QString* title, QString* text) {

@@ -1,6 +1,6 @@
-// Drives the real windows of the desktop program in tests: runs the main
-// window modally as the program does, and answers the modal windows and
-// popup menus that open on the way, in the order a test expects them.
+// Drives the real windows of the desktop program in tests: opens the main
+// window as the program does, and answers the modal windows and popup menus
+// that open on the way, in the order a test expects them.
 #pragma once
 
 #include <QDialog>
@@ -43,12 +43,16 @@ class ModalScript {
 // What kind of window `w` is, in ModalScript's terms.
 QString windowKind(QWidget* w);
 
-// Runs the program's main window through the application object, as the
-// program does, and calls `script` once it is up. Returns whether
-// InitInstance ended the program (FALSE) and the window closed by itself.
+// Sets up the application as the program's main() does, and asks for Qt's
+// own file dialog so that tests can drive it. Call once, from initTestCase.
+void setUpLikeTheProgram();
+
+// Shows the program's main window, as the program does, and calls `script`
+// once it is up. Returns whether the script closed the window in a way that
+// ends the program (the last window closed).
 bool runMainWindow(const std::function<void(QDialog* main)>& script);
 
-// The control of a dialog by its resource symbol ("IDC_GENERATE").
+// The control of a window by its object name ("generateButton").
 template <typename T>
 T* control(QWidget* dialog, const char* name) {
   return dialog->findChild<T*>(QString::fromLatin1(name));

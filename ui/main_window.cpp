@@ -1,0 +1,194 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSlider>
+
+#include "generator/name_generator.h"
+#include "namedata/name_file_reader.h"
+#include "namedata/show_message.h"
+#include "namedata/syllable_tables.h"
+#include "product/product_info.h"
+#include "ui/about_dialog.h"
+#include "ui/dialog_units.h"
+#include "ui/read_only_field.h"
+#include "ui/readme_dialog.h"
+#include "ui/window_menu.h"
+
+namespace {
+
+constexpr int kMinLength = 2;
+constexpr int kMaxLength = 10;
+constexpr int kDefaultLength = 3;
+
+const QStringList kNameFileFilters = {"Name Generation Files (*.gen)",
+                                      "Text Files (*.txt)", "All Files (*)"};
+
+QPushButton* pushButton(const QString& text, const char* name,
+                        QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  // No default button: Enter is the window's to handle.
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QDialog(parent,
+              // A window of its own, with its own task-bar entry, that can
+              // be minimized but not resized.
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint) {
+  setObjectName("mainWindow");
+  setWindowTitle(kProductName);
+
+  // Created in tab order.
+  m_generateButton = pushButton("Generate a Name", "generateButton", this);
+  m_maxLengthSlider = new QSlider(Qt::Horizontal, this);
+  m_maxLengthSlider->setObjectName("maxLengthSlider");
+  m_maxLengthSlider->setAccessibleName("Maximum Name Length");
+  m_readmeButton = pushButton("Readme", "readmeButton", this);
+  m_loadButton = pushButton("Load a Name File", "loadButton", this);
+  m_nameOutput = new ReadOnlyField(this);
+  m_nameOutput->setObjectName("nameOutput");
+  m_nameOutput->setAccessibleName("Generated name");
+  m_logo = new QLabel(this);
+  m_logo->setObjectName("logo");
+  m_logo->setPixmap(QPixmap(":/tharvel/logo.bmp"));
+  m_logo->setAlignment(Qt::AlignCenter);
+  m_logo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_logo->setAccessibleName("Mirrowgate Tharvel logo");
+  m_logo->setAccessibleDescription(
+      "The name Mirrowgate Tharvel lettered inside an oval");
+  m_lengthGroup = new QGroupBox("Maximum Name Length", this);
+  m_lengthGroup->setObjectName("lengthGroup");
+  m_fileLabel = new ReadOnlyField(this);
+  m_fileLabel->setObjectName("fileLabel");
+  m_fileLabel->setAccessibleName("Loaded name file");
+
+  const DialogUnits units(font());
+  units.fixSize(this, 297, 93);
+  units.place(m_generateButton, 150, 20, 140, 19);
+  units.place(m_maxLengthSlider, 13, 64, 272, 21);
+  units.place(m_readmeButton, 7, 24, 65, 15);
+  units.place(m_loadButton, 7, 7, 65, 16);
+  units.place(m_nameOutput, 150, 7, 140, 13);
+  units.place(m_logo, 74, 7, 75, 33);
+  units.place(m_lengthGroup, 7, 56, 283, 30);
+  units.place(m_fileLabel, 7, 41, 283, 14);
+  // The frame is drawn behind the slider it holds. Here the frame runs
+  // below the group's title, not through it, so the slider is kept inside
+  // it, ticks and all.
+  m_lengthGroup->lower();
+  m_lengthGroup->ensurePolished();
+  m_maxLengthSlider->setGeometry(
+      m_maxLengthSlider->geometry() &
+      m_lengthGroup->contentsRect().translated(m_lengthGroup->pos()));
+
+  m_maxLengthSlider->setRange(kMinLength, kMaxLength);
+  m_maxLengthSlider->setTickPosition(QSlider::TicksAbove);
+  m_maxLengthSlider->setTickInterval(1);
+  m_maxLengthSlider->setValue(kDefaultLength);
+  m_fileLabel->setText("No name files loaded");
+
+  m_windowMenu = new WindowMenu(this, true);
+  m_windowMenu->addSeparator();
+  m_windowMenu->addAction("&About Mirrowgate Tharvel...", this,
+                          &MainWindow::showAbout);
+
+  connect(m_generateButton, &QPushButton::clicked, this,
+          &MainWindow::generateName);
+  connect(m_loadButton, &QPushButton::clicked, this,
+          &MainWindow::loadNameFile);
+  connect(m_readmeButton, &QPushButton::clicked, this,
+          &MainWindow::showReadme);
+  // The program's own help is its readme.
+  auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+  connect(helpKey, &QShortcut::activated, this, &MainWindow::showReadme);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  m_generateButton->setFocus();
+
+  clearSyllableTables();
+}
+
+void MainWindow::generateName() {
+  // Whether a file was chosen decides, not what the tables hold.
+  if (m_loadedPath.isEmpty()) {
+    showMessage("Please load a name file first");
+    return;
+  }
+  const GeneratedName name = ::generateName(m_maxLengthSlider->value());
+  m_nameOutput->setText(QString::fromUtf8(name.text));
+}
+
+void MainWindow::loadNameFile() {
+  QFileDialog dialog(this);
+  dialog.setObjectName("fileDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // A typed name of a file that does not exist is accepted; the reader
+  // then reports it.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix("txt");
+  dialog.setNameFilters(kNameFileFilters);
+  dialog.selectNameFilter(kNameFileFilters.first());
+  dialog.setDirectory(m_lastFolder.isEmpty() ? QDir::currentPath()
+                                             : m_lastFolder);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return;
+
+  const QFileInfo chosen(dialog.selectedFiles().first());
+  m_lastFolder = chosen.absolutePath();
+  m_loadedPath = chosen.absoluteFilePath();
+  m_fileLabel->setText(m_loadedPath);
+  ::loadNameFile(QFile::encodeName(m_loadedPath).constData());
+}
+
+void MainWindow::showReadme() {
+  ReadmeDialog readme(this);
+  readme.exec();
+}
+
+void MainWindow::showAbout() {
+  AboutDialog about(this);
+  about.exec();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // Enter presses the button that has the focus; anywhere else it closes
+    // the window, as OK would, since no button is the default.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    } else {
+      accept();
+    }
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Show where the keyboard focus is from the start, not only after the
+  // first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}

@@ -1,0 +1,49 @@
+// The main window: load a name file, set the maximum name length, and
+// generate one name per press of "Generate a Name".
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class WindowMenu;
+
+class MainWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Builds the window with the slider at 3 and no file chosen, and empties
+  // the syllable tables.
+  explicit MainWindow(QWidget* parent = nullptr);
+
+ private slots:
+  void generateName();
+  void loadNameFile();
+  void showReadme();
+  void showAbout();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QPushButton* m_generateButton;
+  QSlider* m_maxLengthSlider;
+  QPushButton* m_readmeButton;
+  QPushButton* m_loadButton;
+  QLineEdit* m_nameOutput;
+  QLabel* m_logo;
+  QGroupBox* m_lengthGroup;
+  QLineEdit* m_fileLabel;
+  WindowMenu* m_windowMenu;
+
+  // The last path accepted in the open-file dialog; empty until then. It
+  // alone decides whether Generate may run.
+  QString m_loadedPath;
+  // Where the next open-file dialog starts: the folder of the last choice.
+  QString m_lastFolder;
+};
