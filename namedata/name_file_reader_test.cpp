@@ -215,6 +215,35 @@ TEST_F(NameFileReader, StopsAtTheByteBudget) {
   EXPECT_TRUE(shownMessages().empty());
 }
 
+// Through a pipe the reads come short and uneven; the budget still ends at
+// its exact byte.
+TEST_F(NameFileReader, CountsTheBudgetInBytesNotReads) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  std::thread writer([&ends] {
+    const auto write = [&ends](const std::string& text) {
+      for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote =
+            ::write(ends[1], text.data() + done, text.size() - done);
+        if (wrote <= 0) return;
+        done += static_cast<std::size_t>(wrote);
+      }
+    };
+    write("Arathel ");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // "Brenn" ends at the budget's last byte; "oc" and the rest lie past it.
+    write(std::string(static_cast<std::size_t>(kMaxBytesPerFile) - 13, ' '));
+    write("Brennoc Kelidor\n");
+    close(ends[1]);
+  });
+  const LoadOutcome outcome = readNameFile(ends[0]);
+  writer.join();  // what is left fits the pipe, so the writer can finish
+  close(ends[0]);
+  EXPECT_TRUE(outcome.budgetReached);
+  EXPECT_EQ(tableCounts(), (Counts{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(storedSyllables(1, 0), (Syllables{"Brenn"}));
+}
+
 TEST_F(NameFileReader, AnEndlessDeviceEndsAtTheBudget) {
   const LoadOutcome outcome = loadNameFile("/dev/zero");
   EXPECT_TRUE(outcome.budgetReached);
