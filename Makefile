@@ -48,6 +48,7 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/engine_bench
 	bench/cli-vs-loop build-bench
+	bench/long-run build-bench
 
 # libFuzzer targets (clang), each for FUZZ_SECONDS from the committed seeds.
 fuzz: deps
