@@ -1,8 +1,12 @@
 #include "namedata/name_file_reader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
 
 #include "namedata/show_message.h"
 #include "namedata/splitter.h"
@@ -10,52 +14,148 @@
 
 namespace {
 
-using Traits = std::filebuf::traits_type;
+constexpr int kEndOfFile = -1;
 
 // The six white-space bytes; nothing else separates words.
-bool isWordSeparator(Traits::int_type c) {
+bool isWordSeparator(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
          c == '\r';
 }
 
-// On Linux a directory opens like a file and only fails on the first read,
-// which would look like an empty file; it is a file that cannot be opened.
-bool openForReading(std::filebuf& file, const char* path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  return file.open(path, std::ios::in) != nullptr;
+// One read(2) that waits out interruptions and descriptors left
+// non-blocking by whoever opened them. Returns the bytes read, 0 at the end
+// of the file, or -1 on a read error.
+ssize_t readSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = read(fd, buffer, size);
+    if (got >= 0) return got;
+    if (errno == EAGAIN) {  // EWOULDBLOCK is the same value on Linux
+      pollfd ready = {fd, POLLIN, 0};
+      poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      return -1;
+    }
+  }
 }
+
+// The bytes of one load, front to back through a fixed buffer, ending at
+// the end of the file, at the first read error or at kMaxBytesPerFile,
+// whichever comes first.
+class ByteSource {
+ public:
+  explicit ByteSource(int fd) : m_fd(fd) {}
+
+  // The next byte, 0 to 255, or kEndOfFile.
+  int next() {
+    if (m_position == m_end && !refill()) return kEndOfFile;
+    return static_cast<unsigned char>(m_buffer[m_position++]);
+  }
+
+  bool budgetReached() const { return m_budgetReached; }
+
+ private:
+  bool refill() {
+    if (m_budgetLeft == 0) {
+      // Only a file that goes on past the budget had something ignored.
+      char probe;
+      m_budgetReached = readSome(m_fd, &probe, 1) > 0;
+      return false;
+    }
+    const std::size_t want =
+        m_budgetLeft < static_cast<long long>(sizeof m_buffer)
+            ? static_cast<std::size_t>(m_budgetLeft)
+            : sizeof m_buffer;
+    const ssize_t got = readSome(m_fd, m_buffer, want);
+    if (got <= 0) return false;
+    m_position = 0;
+    m_end = static_cast<std::size_t>(got);
+    m_budgetLeft -= got;
+    return true;
+  }
+
+  int m_fd;
+  long long m_budgetLeft = kMaxBytesPerFile;
+  bool m_budgetReached = false;
+  std::size_t m_position = 0;
+  std::size_t m_end = 0;
+  char m_buffer[64 * 1024];
+};
 
 // Reads the next word into `word` (kMaxWordLength characters at most,
 // terminated; the rest of a longer run is consumed and dropped). Returns true
 // when the extraction met the end of the file; the word is then possibly
-// empty. A read error reads as the end of the file.
-bool extractWord(std::filebuf& file, char (&word)[kMaxWordLength + 1]) {
-  Traits::int_type c = file.sgetc();
-  while (isWordSeparator(c)) c = file.snextc();
+// empty.
+bool extractWord(ByteSource& in, char (&word)[kMaxWordLength + 1]) {
+  int c = in.next();
+  while (isWordSeparator(c)) c = in.next();
   int length = 0;
-  while (!Traits::eq_int_type(c, Traits::eof()) && !isWordSeparator(c)) {
-    if (length < kMaxWordLength) word[length++] = Traits::to_char_type(c);
-    c = file.snextc();
+  while (c != kEndOfFile && !isWordSeparator(c)) {
+    if (length < kMaxWordLength) word[length++] = static_cast<char>(c);
+    c = in.next();
   }
   word[length] = '\0';
-  return Traits::eq_int_type(c, Traits::eof());
+  return c == kEndOfFile;
 }
 
 }  // namespace
 
-void loadNameFile(const char* path) {
-  std::filebuf file;
-  const bool opened = openForReading(file, path);
-  if (!opened) showMessage(kOpenErrorMessage);
-  clearSyllableTables();
-  if (!opened) return;
+int openNameFile(const char* path, FileKinds kinds) {
+  const bool regularOnly = kinds == FileKinds::kRegularOnly;
+  // O_NONBLOCK keeps a FIFO without a writer from holding up the open; the
+  // file's kind is then known before anything waits on it.
+  const int flags =
+      O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
+  const int fd = open(path, flags);
+  if (fd < 0) return -1;
 
+  // On Linux a directory opens like a file and fails only at the first
+  // read, which would look like an empty file: it is refused here, on the
+  // descriptor, so no other file can take its place after the test.
+  struct stat status;
+  int refusal = 0;
+  if (fstat(fd, &status) != 0) {
+    refusal = errno;
+  } else if (S_ISDIR(status.st_mode)) {
+    refusal = EISDIR;
+  } else if (regularOnly && !S_ISREG(status.st_mode)) {
+    refusal = ENXIO;
+  }
+  if (refusal != 0) {
+    close(fd);
+    errno = refusal;
+    return -1;
+  }
+  // Blocking reads again. This cannot fail on an open descriptor, and if it
+  // did, readSome would wait out EAGAIN all the same.
+  if (regularOnly) fcntl(fd, F_SETFL, 0);
+  return fd;
+}
+
+LoadOutcome readNameFile(int fd) {
+  clearSyllableTables();
+  ByteSource in(fd);
   char word[kMaxWordLength + 1];
   for (int wordsRead = 0; wordsRead < kMaxNamesPerFile; ++wordsRead) {
-    const bool atEnd = extractWord(file, word);
+    const bool atEnd = extractWord(in, word);
     // A NUL byte ends the text, so a word that starts with one is empty.
     if (word[0] != '\0') fileNameRecord(splitIntoSyllables(word));
     if (atEnd) break;
   }
+  LoadOutcome outcome;
+  outcome.budgetReached = in.budgetReached();
+  return outcome;
+}
+
+LoadOutcome loadNameFile(const char* path, FileKinds kinds) {
+  LoadOutcome outcome;
+  const int fd = openNameFile(path, kinds);
+  if (fd < 0) {
+    outcome.openError = errno;
+    showMessage(kOpenErrorMessage);
+    clearSyllableTables();
+    return outcome;
+  }
+  outcome = readNameFile(fd);
+  close(fd);
+  return outcome;
 }
