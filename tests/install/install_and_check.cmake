@@ -166,13 +166,17 @@ foreach(png IN LISTS pngs)
   endif()
 endforeach()
 
-# The MIME package, compiled on its own as the system would compile it,
-# gives .gen files the name-file type with its icon, as a kind of plain text.
+# The MIME package, compiled with the system's own packages as installing it
+# would compile it, gives .gen files the name-file type with its icon, as a
+# kind of plain text.
 set(mime_dir "${SCRATCH}/share/mime")
-file(MAKE_DIRECTORY "${mime_dir}/packages")
-file(COPY "${mime_package}" DESTINATION "${mime_dir}/packages")
-# It remarks on a folder outside the search path, so the path leads there.
-set(search_path "XDG_DATA_DIRS=${SCRATCH}/share:/usr/local/share:/usr/share"
+file(GLOB system_packages /usr/share/mime/packages/*.xml)
+list(FILTER system_packages EXCLUDE REGEX "/${id}\\.xml$")
+file(COPY "${mime_package}" ${system_packages}
+  DESTINATION "${mime_dir}/packages")
+# It remarks on a folder outside the search path, so the path leads there,
+# and there alone.
+set(search_path "XDG_DATA_DIRS=${SCRATCH}/share"
   "XDG_DATA_HOME=${SCRATCH}/home")
 expect_silent_pass("update-mime-database on ${mime_package}"
   "${CMAKE_COMMAND}" -E env ${search_path}
@@ -180,7 +184,7 @@ expect_silent_pass("update-mime-database on ${mime_package}"
 file(STRINGS "${mime_dir}/globs2" globs REGEX ":\\*\\.gen$")
 file(STRINGS "${mime_dir}/subclasses" parents REGEX "^${name_type} ")
 file(STRINGS "${mime_dir}/icons" type_icons REGEX "^${name_type}:")
-if(NOT globs MATCHES ":${name_type}:\\*\\.gen$"
+if(NOT globs MATCHES "(^|;)[0-9]+:${name_type}:\\*\\.gen(;|$)"
     OR NOT parents STREQUAL "${name_type} text/plain")
   message(FATAL_ERROR "the compiled MIME database gives *.gen '${globs}' "
     "and ${name_type} the parents '${parents}'")
@@ -196,18 +200,37 @@ if(NOT EXISTS "${share}/icons/hicolor/scalable/mimetypes/${type_icon}.svg")
   message(FATAL_ERROR "name files show icon '${type_icon}', no scalable one")
 endif()
 
-# A desktop program asking the database about an installed name file, with
-# the system's own types beside ours, gets the name-file type.
+# A desktop program asking that database gets the name-file type for an installed name file; a binary file
+# ending in .gen (the system knows console ROMs by that name) keeps its own.
 if(MIME_LOOKUP)
   file(GLOB name_files "${share}/tharvel/names/*.gen")
   list(GET name_files 0 name_file)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env ${search_path}
-      "${MIME_LOOKUP}" "${name_file}"
-    OUTPUT_VARIABLE looked_up ERROR_VARIABLE errors RESULT_VARIABLE result)
-  string(STRIP "${looked_up}" looked_up)
-  if(NOT result EQUAL 0 OR NOT looked_up STREQUAL "${name_type} text/plain")
-    message(FATAL_ERROR "${name_file} looks up as '${looked_up}', not as "
-      "${name_type}, a kind of text/plain (${result}):\n${errors}")
-  endif()
+  string(ASCII 1 byte)
+  string(REPEAT "${byte}" 256 padding)
+  set(rom "${SCRATCH}/game.gen")
+  file(WRITE "${rom}" "${padding}SEGA GENESIS    ${padding}")
+  foreach(row "${name_file}=${name_type} text/plain" "${rom}=!${name_type}")
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
+    set(file "${CMAKE_MATCH_1}")
+    set(want "${CMAKE_MATCH_2}")
+    execute_process(
+      COMMAND "${CMAKE_COMMAND}" -E env ${search_path}
+        "${MIME_LOOKUP}" "${file}"
+      OUTPUT_VARIABLE looked_up ERROR_VARIABLE errors RESULT_VARIABLE result)
+    string(STRIP "${looked_up}" looked_up)
+    if(want MATCHES "^!(.*)")
+      string(FIND "${looked_up}" "${CMAKE_MATCH_1}" at)
+      if(at EQUAL -1)
+        set(ok TRUE)
+      else()
+        set(ok FALSE)
+      endif()
+    else()
+      string(COMPARE EQUAL "${looked_up}" "${want}" ok)
+    endif()
+    if(NOT result EQUAL 0 OR NOT ok)
+      message(FATAL_ERROR "${file} looks up as '${looked_up}', expected "
+        "'${want}' (${result}):\n${errors}")
+    endif()
+  endforeach()
 endif()
