@@ -11,7 +11,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 
 CMAKE_CONFIGURE = cmake -G Ninja -DTHARVEL_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-asan bench clean
+.PHONY: deps build run test test-asan bench package clean
 
 deps:
 	scripts/install-deps
@@ -43,5 +43,19 @@ bench: deps
 	build-bench/bench/engine_bench
 	bench/cli-vs-loop build-bench
 
+# The Debian package, tharvel_<version>_<arch>.deb, here: built with the
+# compiler and linker flags Debian builds its own packages with.
+PACKAGE_BUILD ?= build-package
+package: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	$(CMAKE_CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
+	  -DTHARVEL_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/tharvel_*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	cp $(PACKAGE_BUILD)/tharvel_*.deb .
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) build-bench $(PACKAGE_BUILD)
