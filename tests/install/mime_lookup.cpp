@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: mime_lookup FILE\n", stderr);
     return 2;
   }
-  const QMimeType type = QMimeDatabase().mimeTypeForFile(
-      QString::fromLocal8Bit(argv[1]));
+  const QMimeType type =
+      QMimeDatabase().mimeTypeForFile(QString::fromLocal8Bit(argv[1]));
   std::printf("%s%s\n", type.name().toUtf8().constData(),
               type.inherits(QStringLiteral("text/plain")) ? " text/plain" : "");
   return 0;
