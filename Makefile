@@ -16,7 +16,7 @@ COVERAGE_BUILD ?= build-coverage
 # Seconds per fuzz target: `make fuzz` runs long, `make test` briefly.
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan bench fuzz coverage clean
+.PHONY: deps build run test test-asan bench fuzz coverage package clean
 
 deps:
 	scripts/install-deps
@@ -67,5 +67,20 @@ coverage: deps
 	ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j $(JOBS)
 	scripts/coverage-report $(COVERAGE_BUILD)
 
+# The Debian package, tharvel_<version>_<arch>.deb, here: built with the
+# compiler and linker flags Debian builds its own packages with.
+PACKAGE_BUILD ?= build-package
+package: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	$(CMAKE_CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
+	  -DTHARVEL_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/tharvel_*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	cp $(PACKAGE_BUILD)/tharvel_*.deb .
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-bench \
+	  $(PACKAGE_BUILD)
