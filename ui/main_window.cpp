@@ -157,7 +157,10 @@ void MainWindow::loadNameFile() {
   m_lastFolder = chosen.absolutePath();
   m_loadedPath = chosen.absoluteFilePath();
   m_fileLabel->setText(m_loadedPath);
-  ::loadNameFile(QFile::encodeName(m_loadedPath).constData());
+  // Only a regular file is read, so that a FIFO or a device cannot freeze
+  // the window.
+  ::loadNameFile(QFile::encodeName(m_loadedPath).constData(),
+                 FileKinds::kRegularOnly);
 }
 
 void MainWindow::showReadme() {
