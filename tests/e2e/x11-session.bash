@@ -1,16 +1,19 @@
 # shellcheck shell=bash
-# Drives a desktop program under a private Xvfb, as a person at the keyboard
-# would. Sourced by tests/e2e/desktop-e2e and scripts/screenshot.
+# Drives a desktop program under a private Xvfb with a window manager, as a
+# person at a desktop would. Sourced by tests/e2e/desktop-e2e and
+# scripts/screenshot.
 #
-# There is no window manager: nothing gives a new window focus, so every key
-# is sent only after the target window holds X input focus. Every wait is
-# bounded, so a hung program fails a step instead of hanging the caller.
+# The window manager (openbox) decorates windows, gives a new window the
+# focus and owns Alt+Space, as a user's desktop does. Every key is sent only
+# after the target window holds X input focus, and every wait is bounded, so
+# a hung program fails a step instead of hanging the caller.
 
 # How long one step may wait, in seconds; generous for a loaded 2-core
 # machine, far below CTest's timeout.
 XS_WAIT=${XS_WAIT:-20}
 XS_RUN=""           # this session's own folder (logs, runtime dir, pictures)
 XS_XVFB_PID=""
+XS_WM_PID=""
 XS_APP_PID=""
 
 xs_log() { printf '%s: %s\n' "${XS_NAME:-x11-session}" "$*" >&2; }
@@ -60,6 +63,24 @@ xs_start() {
   unset WAYLAND_DISPLAY SESSION_MANAGER
 }
 
+# xs_start_wm BACKSTOP_SECONDS: starts openbox on the session's display and
+# waits until it manages the screen.
+xs_start_wm() {
+  local backstop=$1 end=$((SECONDS + XS_WAIT))
+  timeout --kill-after=5 "$backstop" openbox --sm-disable \
+    >"$XS_RUN/openbox.log" 2>&1 &
+  XS_WM_PID=$!
+  # A window manager announces itself on the root window.
+  until xs_x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do
+    if ! kill -0 "$XS_WM_PID" 2>/dev/null; then
+      xs_log "openbox exited before it was ready:"; cat "$XS_RUN/openbox.log" >&2
+      return 1
+    fi
+    ((SECONDS < end)) || { xs_log "openbox did not start in ${XS_WAIT}s"; return 1; }
+    sleep 0.1
+  done
+}
+
 # xs_launch BACKSTOP_SECONDS PROGRAM [ARGS...]
 # Starts the program in the session's folder; its output goes to
 # $XS_RUN/app.out and $XS_RUN/app.err.
@@ -75,12 +96,12 @@ xs_app_running() { [[ -n $XS_APP_PID ]] && kill -0 "$XS_APP_PID" 2>/dev/null; }
 # Ends whatever this session started, by process id only.
 xs_stop() {
   local pid
-  for pid in "$XS_APP_PID" "$XS_XVFB_PID"; do
+  for pid in "$XS_APP_PID" "$XS_WM_PID" "$XS_XVFB_PID"; do
     [[ -n $pid ]] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  XS_APP_PID="" XS_XVFB_PID=""
+  XS_APP_PID="" XS_WM_PID="" XS_XVFB_PID=""
   [[ -n $XS_RUN ]] && rm -rf "$XS_RUN/runtime"
   return 0
 }
@@ -148,7 +169,8 @@ xs_focus() {
       held=$((held + 1))
     else
       held=0
-      xs_x xdotool windowfocus --sync "$id" || true
+      # Through the window manager, as a click on the window would.
+      xs_x xdotool windowactivate --sync "$id" || xs_x xdotool windowfocus --sync "$id" || true
     fi
     sleep 0.05
   done
@@ -203,5 +225,50 @@ xs_wait_still() {
     fi
     ((SECONDS < end)) || { xs_log "window $id did not settle into a new picture"; return 1; }
     mv -f "$file" "$file.last.png" 2>/dev/null || true
+  done
+}
+
+# xs_wait_focus ID: until the window manager has given the window the
+# focus by itself.
+xs_wait_focus() {
+  local id=$1 end=$((SECONDS + XS_WAIT))
+  until [[ $(xs_x xdotool getwindowfocus) == "$id" ]]; do
+    ((SECONDS < end)) || { xs_log "window $id was never given the focus"; return 1; }
+    sleep 0.1
+  done
+}
+
+# xs_motif_hints ID: prints the window's Motif hints as "FUNCTIONS DECORATIONS"
+# in decimal: what it asked the window manager for.
+xs_motif_hints() {
+  local line
+  line=$(xs_x xprop -id "$1" _MOTIF_WM_HINTS) || return 1
+  [[ $line == *=* ]] || { xs_log "window $1 has no Motif hints"; return 1; }
+  local -a v
+  IFS=', ' read -r -a v <<<"${line#*= }"
+  echo "$((v[1])) $((v[2]))"
+}
+
+# xs_popup_open PARENT_ID: whether a popup of PARENT_ID is open now.
+xs_popup_open() {
+  local saved=$XS_WAIT rc=0
+  XS_WAIT=1
+  xs_wait_popup "$1" 2>/dev/null || rc=$?
+  XS_WAIT=$saved
+  return "$rc"
+}
+
+# xs_wait_wm_menu: until a menu of the window manager's own is open: a
+# viewable popup that belongs to no program window.
+xs_wait_wm_menu() {
+  local end=$((SECONDS + XS_WAIT)) w info
+  while :; do
+    for w in $(xs_x xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
+      info=$(xs_x xwininfo -id "$w") || continue
+      [[ $info == *"Map State: IsViewable"* && $info == *"Override Redirect State: yes"* ]] || continue
+      xs_x xprop -id "$w" WM_TRANSIENT_FOR | grep -q 'window id' || return 0
+    done
+    ((SECONDS < end)) || { xs_log "no menu of the window manager opened"; return 1; }
+    sleep 0.1
   done
 }
