@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,10 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 
 #include "generator/name_generator.h"
 #include "namedata/name_file_reader.h"
@@ -32,6 +38,29 @@ constexpr int kDefaultLength = 3;
 
 const QStringList kNameFileFilters = {"Name Generation Files (*.gen)",
                                       "Text Files (*.txt)", "All Files (*)"};
+
+// Where the open-file dialog starts: the folder of the last file loaded,
+// remembered across runs, and at first the name files installed with the
+// program.
+constexpr const char* kLastFolderKey = "lastFolder";
+
+QSettings settings() { return QSettings(kCompanyName, "Tharvel"); }
+
+QString startFolder() {
+  const QString last = settings().value(kLastFolderKey).toString();
+  if (!last.isEmpty() && QDir(last).exists()) return last;
+  const QDir installed(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(THARVEL_INSTALLED_NAMES));
+  return installed.exists() ? installed.absolutePath() : QDir::currentPath();
+}
+
+// The one local file that a drag carries, or an empty text.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+    return QString();
+  const QUrl url = data->urls().first();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 QPushButton* pushButton(const QString& text, const char* name,
                         QWidget* parent) {
@@ -111,7 +140,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(m_generateButton, &QPushButton::clicked, this,
           &MainWindow::generateName);
   connect(m_loadButton, &QPushButton::clicked, this,
-          &MainWindow::loadNameFile);
+          &MainWindow::chooseNameFile);
   connect(m_readmeButton, &QPushButton::clicked, this,
           &MainWindow::showReadme);
   // The program's own help is its readme.
@@ -124,6 +153,7 @@ MainWindow::MainWindow(QWidget* parent)
     move(frame.topLeft());
   }
   m_generateButton->setFocus();
+  setAcceptDrops(true);
 
   clearSyllableTables();
 }
@@ -138,7 +168,7 @@ void MainWindow::generateName() {
   m_nameOutput->setText(QString::fromUtf8(name.text));
 }
 
-void MainWindow::loadNameFile() {
+void MainWindow::chooseNameFile() {
   QFileDialog dialog(this);
   dialog.setObjectName("fileDialog");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -148,13 +178,15 @@ void MainWindow::loadNameFile() {
   dialog.setDefaultSuffix("txt");
   dialog.setNameFilters(kNameFileFilters);
   dialog.selectNameFilter(kNameFileFilters.first());
-  dialog.setDirectory(m_lastFolder.isEmpty() ? QDir::currentPath()
-                                             : m_lastFolder);
+  dialog.setDirectory(startFolder());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return;
+  loadNameFile(dialog.selectedFiles().first());
+}
 
-  const QFileInfo chosen(dialog.selectedFiles().first());
-  m_lastFolder = chosen.absolutePath();
+void MainWindow::loadNameFile(const QString& path) {
+  const QFileInfo chosen(path);
+  settings().setValue(kLastFolderKey, chosen.absolutePath());
   m_loadedPath = chosen.absoluteFilePath();
   m_fileLabel->setText(m_loadedPath);
   // Only a regular file is read, so that a FIFO or a device cannot freeze
@@ -194,4 +226,17 @@ void MainWindow::showEvent(QShowEvent* event) {
   // Show where the keyboard focus is from the start, not only after the
   // first Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drop has finished, so that a message box does not hold up
+  // the program the file was dragged from.
+  QTimer::singleShot(0, this, [this, path] { loadNameFile(path); });
 }

@@ -20,15 +20,22 @@ class MainWindow : public QDialog {
   // the syllable tables.
   explicit MainWindow(QWidget* parent = nullptr);
 
+  // Loads the name file at `path` as if the user had chosen it in the
+  // open-file dialog: the label shows it, and one that cannot be opened
+  // gives the reader's message.
+  void loadNameFile(const QString& path);
+
  private slots:
   void generateName();
-  void loadNameFile();
+  void chooseNameFile();
   void showReadme();
   void showAbout();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   QPushButton* m_generateButton;
@@ -44,6 +51,4 @@ class MainWindow : public QDialog {
   // The last path accepted in the open-file dialog; empty until then. It
   // alone decides whether Generate may run.
   QString m_loadedPath;
-  // Where the next open-file dialog starts: the folder of the last choice.
-  QString m_lastFolder;
 };

@@ -1,0 +1,136 @@
+// Ways a name file reaches the main window besides the Load button's
+// dialog: a file dropped on the window, and the folder the dialog opens in,
+// remembered across runs.
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+
+#include "generator/name_generator.h"
+#include "namedata/name_file_reader.h"
+#include "tests/ui/window_driver.h"
+
+namespace {
+
+const QByteArray kFiveNames = "Moraven Kelidor Sarumel Belarin Torelen\n";
+
+QString label(QDialog* main) {
+  return control<QLineEdit>(main, "fileLabel")->text();
+}
+
+// Drags `urls` over the window and drops them, as the desktop delivers a
+// drop; returns whether the window took the drag.
+bool dropOn(QDialog* main, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPoint at = main->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(main, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &drop);
+  return drop.isAccepted();
+}
+
+// The folder the open-file dialog shows when Load is pressed; the dialog is
+// cancelled.
+QString dialogFolder(QDialog* main) {
+  QString folder;
+  ModalScript script;
+  script.expect("file", [&](QWidget* w) {
+    folder = static_cast<QFileDialog*>(w)->directory().absolutePath();
+    answerFileDialog(w, nullptr);
+  });
+  QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
+  if (!script.finished()) qWarning("%s", qPrintable(script.report()));
+  return folder;
+}
+
+}  // namespace
+
+class OpenFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    setUpLikeTheProgram();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void init() { QSettings("Mirrowgate", "Tharvel").clear(); }
+  void aDroppedFileLoads_data();
+  void aDroppedFileLoads();
+  void theDialogOpensWhereTheLastFileWas();
+};
+
+void OpenFileTest::aDroppedFileLoads_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<bool>("taken");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("a name file") << "dropped names.gen" << true << QString();
+  QTest::newRow("a missing file")
+      << "no such file.gen" << true << QString(kOpenErrorMessage);
+  QTest::newRow("a web address, refused") << "" << false << QString();
+}
+
+void OpenFileTest::aDroppedFileLoads() {
+  QFETCH(QString, file);
+  QFETCH(bool, taken);
+  QFETCH(QString, message);
+  const QString good = writeNameFile("dropped names.gen", kFiveNames);
+  const QString path = QFileInfo(good).absoluteDir().filePath(file);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    const QUrl url = file.isEmpty()
+                         ? QUrl("https://www.example.org/names.gen")
+                         : QUrl::fromLocalFile(path);
+    QString shown;
+    ModalScript script;
+    if (!message.isEmpty())
+      script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &shown); });
+    QCOMPARE(dropOn(main, {url}), taken);
+    QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(shown, message);
+    // The load follows the drop once the drop has finished.
+    QTRY_COMPARE(label(main), taken ? path : QString("No name files loaded"));
+    if (message.isEmpty() && taken) {
+      QTest::mouseClick(control<QPushButton>(main, "generateButton"),
+                        Qt::LeftButton);
+      QVERIFY(!control<QLineEdit>(main, "nameOutput")->text().isEmpty());
+    }
+    QTest::keyClick(main, Qt::Key_Escape);
+  }));
+}
+
+void OpenFileTest::theDialogOpensWhereTheLastFileWas() {
+  const QString path = writeNameFile("remembered.gen", kFiveNames);
+  const QString folder = QFileInfo(path).absolutePath();
+  // The first time, nothing is remembered: the installed name files, or
+  // here, outside an installation, the current folder.
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QCOMPARE(dialogFolder(main), QDir::currentPath());
+    ModalScript script;
+    script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
+    QTest::mouseClick(control<QPushButton>(main, "loadButton"),
+                      Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(dialogFolder(main), folder);
+    QTest::keyClick(main, Qt::Key_Escape);
+  }));
+  // The next run starts there too.
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QCOMPARE(dialogFolder(main), folder);
+    QTest::keyClick(main, Qt::Key_Escape);
+  }));
+}
+
+QTEST_MAIN(OpenFileTest)
+#include "open_file_test.moc"
