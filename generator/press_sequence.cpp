@@ -18,6 +18,7 @@ PressSequence::PressSequence(int minSyllables, int maxSyllables)
     for (int i = 0; i < stored; ++i) {
       m_startsWithLetter[n][i] = isAsciiLetter(storedSyllable(n, i, 0)[0]);
       m_canMakeNames = m_canMakeNames || m_startsWithLetter[n][i];
+      m_allStartWithLetter = m_allStartWithLetter && m_startsWithLetter[n][i];
     }
   }
 }

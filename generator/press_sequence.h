@@ -44,33 +44,66 @@ class PressSequence {
   // The next name. Defined here so that a batch loop inlines it.
   NameDraw next() {
     NameDraw draw;
-    for (;;) {
-      const bool lastPass = ++m_attempts == kMaxAttempts;
-      if (lastPass) m_attempts = 0;  // the next call starts afresh
-      const int n = upTo(m_maxSyllables);
-      const std::uint32_t stored = m_usableCount[n];
-      if (stored == 0) continue;
-      for (int j = 0; j < n; ++j) draw.records[j] = upTo(stored) - 1;
-      if (lastPass || !m_startsWithLetter[n][draw.records[0]]) continue;
-      m_attempts = 0;
-      draw.syllables = n;
-      return draw;
-    }
+    step(m_state, m_attempts, draw);
+    return draw;
+  }
+
+  // Calls visit(draw) for each next name until it returns false: the same
+  // names as next(), with the state in registers across the caller's
+  // stores (a store through a char pointer could otherwise be the state).
+  template <typename Visit>
+  void forEach(Visit visit) {
+    std::uint32_t state = m_state;
+    int attempts = m_attempts;
+    NameDraw draw;
+    do {
+      step(state, attempts, draw);
+    } while (visit(static_cast<const NameDraw&>(draw)));
+    m_state = state;
+    m_attempts = attempts;
+  }
+
+  // A further draw from the same sequence, as randomUpTo(n) would give it,
+  // for callers that need more randomness in the same seeded stream.
+  int randomUpTo(int n) {
+    return upTo(m_state, n < 1 ? 1u : static_cast<std::uint32_t>(n));
   }
 
  private:
   // randomUpTo on the copied state.
-  int upTo(std::uint32_t n) {
-    m_state = m_state * 214013u + 2531011u;
+  static int upTo(std::uint32_t& state, std::uint32_t n) {
+    state = state * 214013u + 2531011u;
     return static_cast<int>(
-               ((m_state >> 16) & static_cast<std::uint32_t>(kRandomMax)) % n) +
+               ((state >> 16) & static_cast<std::uint32_t>(kRandomMax)) % n) +
            1;
+  }
+
+  // The passes up to the next name, on `state` and `attempts`.
+  void step(std::uint32_t& state, int& attempts, NameDraw& draw) const {
+    for (;;) {
+      const bool lastPass = ++attempts == kMaxAttempts;
+      if (lastPass) attempts = 0;  // the next call starts afresh
+      const int n = upTo(state, m_maxSyllables);
+      const std::uint32_t stored = m_usableCount[n];
+      if (stored == 0) continue;
+#pragma GCC unroll 1  // unrolled, with an exit per count, it measured slower
+      for (int j = 0; j < n; ++j) draw.records[j] = upTo(state, stored) - 1;
+      if (lastPass) continue;
+      // Tables the reader filled always pass; only others pay the lookup.
+      if (!m_allStartWithLetter && !m_startsWithLetter[n][draw.records[0]]) {
+        continue;
+      }
+      attempts = 0;
+      draw.syllables = n;
+      return;
+    }
   }
 
   std::uint32_t m_state;
   std::uint32_t m_maxSyllables;
   int m_attempts = 0;
   bool m_canMakeNames = false;
+  bool m_allStartWithLetter = true;
   // Table count of each syllable count a pass can use, else 0.
   std::uint32_t m_usableCount[kMaxSyllables + 1] = {};
   bool m_startsWithLetter[kMaxSyllables + 1][kTableCapacity] = {};
