@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "cli/name_key_set.h"
 #include "cli/options.h"
+#include "cli/seen_names.h"
+#include "namedata/name_file_reader.h"
 
 namespace {
 
@@ -20,74 +22,163 @@ constexpr Uint128 kListingLimit = Uint128{1} << 22;
 // Without a list, a run that finds nothing in this many draws stops.
 constexpr long long kHopelessStreak = 10'000'000;
 // Draws made ahead of their lookups, so that memory is fetched meanwhile.
-constexpr int kLookahead = 32;
+constexpr int kLookahead = 64;
 
+// How a run tells names apart: by their 64-bit numbers where the catalog
+// numbers them (nearly always; half the memory of a key), else by keys.
+struct NumberedNames {
+  using Key = std::uint64_t;
+  const NameCatalog& catalog;
+  // Plus 1, since 0 marks an empty slot.
+  Key of(const NameDraw& draw) const { return catalog.rank(draw) + 1; }
+  Key of(NameKey key) const { return catalog.rank(key) + 1; }
+};
+struct KeyedNames {
+  using Key = NameKey;
+  const NameCatalog& catalog;
+  Key of(const NameDraw& draw) const { return catalog.key(draw); }
+  Key of(NameKey key) const { return key; }
+};
+
+template <typename Names>
 class Run {
+  using Key = typename Names::Key;
+
  public:
   Run(PressSequence& sequence, const NameCatalog& catalog,
       const NameFilters& filters, long long count, OutputBuffer& output)
       : m_sequence(sequence),
         m_catalog(catalog),
-        m_filters(filters),
+        m_names{catalog},
+        m_unique(filters.unique),
+        m_newOnly(filters.newOnly),
         m_exclude(filters.exclude && !filters.exclude->empty() ? filters.exclude
                                                                : nullptr),
         m_count(count),
         m_output(output),
-        m_seen(filters.unique ? expectedSize() : 0) {
-    if (m_filters.newOnly) {
-      for (const NameKey key : m_catalog.exampleKeys()) m_examples.insert(key);
+        m_seen(catalog, filters.unique ? count : 0),
+        m_examples(filters.newOnly ? 8 * kMaxNamesPerFile : 0) {
+    if (m_newOnly) {
+      for (const NameKey key : m_catalog.exampleKeys()) {
+        m_examples.insert(m_names.of(key));
+      }
     }
-    // Without a block list the number of names to be found is known.
-    if (!m_exclude) {
-      m_available = m_catalog.distinctNames() - m_examples.size();
+    // Without a block list, how many distinct names there are to print is
+    // known, and a unique run stops when it has printed them all.
+    m_limit = m_count;
+    if (m_unique && !m_exclude) {
+      const Uint128 available = m_catalog.distinctNames() - m_examples.size();
+      if (available < static_cast<Uint128>(m_count)) {
+        m_limit = static_cast<long long>(available);
+      }
     }
   }
 
   int writeAll() {
-    NameDraw draws[kLookahead];
-    NameKey keys[kLookahead];
-    while (m_printed < m_count) {
-      for (int k = 0; k < kLookahead; ++k) {
-        draws[k] = m_sequence.next();
-        keys[k] = m_catalog.key(draws[k]);
-        if (m_filters.unique) m_seen.prefetch(keys[k]);
-      }
-      for (int k = 0; k < kLookahead && m_printed < m_count; ++k) {
-        if (m_filters.unique && m_available &&
-            static_cast<Uint128>(m_printed) == *m_available) {
-          return ranDry();
-        }
-        const std::optional<bool> wrote = offer(draws[k], keys[k]);
-        if (!wrote) return kExitFailure;
-        if (*wrote) {
-          m_streak = 0;
-          continue;
-        }
-        if (++m_streak == kStocktakingStreak && listable()) {
-          if (m_filters.unique) return finishFromList();
-          if (!anyNameLeft()) return nothingPasses();
-        }
-        if (m_streak == kHopelessStreak) {
-          report("no name passed the filters in " +
-                 std::to_string(kHopelessStreak) + " draws in a row; stopping");
-          return kExitFailure;
-        }
-      }
+    // A name is looked up kLookahead draws after it was drawn and its
+    // memory asked for; the draws of later names run meanwhile.
+    struct Pending {
+      NameDraw draw;
+      Key key;
+      std::uint64_t place;
+    };
+    Pending ring[kLookahead];
+    static_assert((kLookahead & (kLookahead - 1)) == 0);
+    int head = 0;
+    int pending = 0;
+    // Locals, not members: a store through `out` could otherwise be any of
+    // them, and each would be read again after every name.
+    char* out = m_output.position();
+    const char* const dueAt = m_output.dueAt();
+    const bool unique = m_unique;
+    const long long limit = m_limit;
+    long long printed = m_printed;
+    long long streak = 0;
+    enum class Stop {
+      kDone,
+      kWriteFailed,
+      kStocktaking,
+      kHopeless
+    } stop = Stop::kDone;
+    if (unique) m_seen.makeRoom(kLookahead);
+    if (printed < limit) {
+      m_sequence.forEachAt(
+          [&]() -> NameDraw& { return ring[head].draw; },
+          [&](const NameDraw& draw) {
+            Pending& fresh = ring[head];
+            fresh.key = m_names.of(draw);
+            if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
+            head = (head + 1) & (kLookahead - 1);
+            if (pending < kLookahead - 1) {
+              ++pending;
+              return true;
+            }
+            // The oldest, whose slot the next draw takes.
+            const Pending& old = ring[head];
+            if (passesSets(old.draw.syllables, old.key, old.place)) {
+              char* const end = m_catalog.write(old.draw, out);
+              if (passesBlockList(out, end)) {
+                *end = '\n';
+                out = end + 1;
+                ++printed;
+                streak = 0;
+                if (out >= dueAt) {
+                  if (!m_output.endLine(out)) {
+                    stop = Stop::kWriteFailed;
+                    return false;
+                  }
+                  out = m_output.position();
+                }
+                if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
+                  for (Pending& p : ring) {
+                    p.place = m_seen.place(p.draw.syllables, p.key);
+                  }
+                }
+                return printed < limit;
+              }
+            }
+            ++streak;
+            if (streak == kStocktakingStreak && listable()) {
+              stop = Stop::kStocktaking;
+              return false;
+            }
+            if (streak == kHopelessStreak) {
+              stop = Stop::kHopeless;
+              return false;
+            }
+            return true;
+          });
     }
-    return 0;
+    m_printed = printed;
+    if (!m_output.endLine(out) || stop == Stop::kWriteFailed) {
+      return kExitFailure;
+    }
+    if (stop == Stop::kStocktaking) {
+      if (unique) return finishFromList();
+      if (!anyNameLeft()) return nothingPasses();
+      // Names are left: carry on drawing, without taking stock again.
+      m_stocktaken = true;
+      return writeAll();
+    }
+    if (stop == Stop::kHopeless) {
+      m_output.flush();
+      report("no name passed the filters in " +
+             std::to_string(kHopelessStreak) + " draws in a row; stopping");
+      return kExitFailure;
+    }
+    return m_printed < m_count ? ranDry() : 0;
   }
 
  private:
-  std::size_t expectedSize() const {
-    const Uint128 most = std::min<Uint128>(m_catalog.distinctNames(),
-                                           static_cast<Uint128>(m_count));
-    return static_cast<std::size_t>(std::min<Uint128>(most, 1u << 24));
+  bool listable() const {
+    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
   }
 
-  bool listable() const { return m_catalog.distinctNames() <= kListingLimit; }
-
-  bool passesFixedFilters(NameKey key) const {
-    return !(m_filters.newOnly && m_examples.contains(key));
+  // Not an example (--new-only), and not printed yet (--unique); a name
+  // that passes is taken as printed.
+  bool passesSets(int syllables, Key key, std::uint64_t place) {
+    if (m_newOnly && m_examples.contains(key)) return false;
+    return !m_unique || m_seen.insert(syllables, key, place);
   }
 
   bool passesBlockList(const char* text, const char* end) const {
@@ -95,26 +186,16 @@ class Run {
            !m_exclude->blocks(text, static_cast<std::size_t>(end - text));
   }
 
-  // Prints the name when every filter lets it through: true when printed,
-  // false when turned down, nothing when the write failed.
-  std::optional<bool> offer(const NameDraw& draw, NameKey key) {
-    if (!passesFixedFilters(key)) return false;
-    if (m_filters.unique && !m_seen.insert(key)) return false;
-    char* const begin = m_output.position();
-    char* end = m_catalog.write(draw, begin);
-    if (!passesBlockList(begin, end)) return false;
-    *end++ = '\n';
-    if (!m_output.endLine(end)) return std::nullopt;
-    ++m_printed;
-    return true;
-  }
-
   // Every distinct name that passes the filters and has not been printed.
   std::vector<NameKey> namesLeft(bool firstOnly) const {
     std::vector<NameKey> left;
     char text[NameCatalog::kWriteRoom];
     m_catalog.forEachName([&](NameKey key) {
-      if (m_seen.contains(key) || !passesFixedFilters(key)) return true;
+      const Key mine = m_names.of(key);
+      if (m_newOnly && m_examples.contains(mine)) return true;
+      if (m_unique && m_seen.contains(static_cast<int>(key & 0xF), mine)) {
+        return true;
+      }
       if (!passesBlockList(text, m_catalog.write(key, text))) return true;
       left.push_back(key);
       return !firstOnly;
@@ -143,8 +224,8 @@ class Run {
   }
 
   const char* limitsText() const {
-    return m_filters.newOnly || m_exclude ? "with these options"
-                                          : "within these limits";
+    return m_newOnly || m_exclude ? "with these options"
+                                  : "within these limits";
   }
 
   int ranDry() {
@@ -159,7 +240,7 @@ class Run {
   }
 
   int nothingPasses() {
-    const char* why = m_exclude && m_filters.newOnly
+    const char* why = m_exclude && m_newOnly
                           ? "is one of its own names or contains a word of "
                             "--exclude"
                       : m_exclude ? "contains a word of --exclude"
@@ -172,15 +253,17 @@ class Run {
 
   PressSequence& m_sequence;
   const NameCatalog& m_catalog;
-  const NameFilters& m_filters;
-  const BlockList* m_exclude;
-  long long m_count;
+  const Names m_names;
+  const bool m_unique;
+  const bool m_newOnly;
+  const BlockList* const m_exclude;
+  const long long m_count;
   OutputBuffer& m_output;
-  NameKeySet m_seen;
-  NameKeySet m_examples;
-  std::optional<Uint128> m_available;
+  SeenNames<Key> m_seen;
+  KeySet<Key> m_examples;
+  long long m_limit = 0;  // names this run can print
   long long m_printed = 0;
-  long long m_streak = 0;
+  bool m_stocktaken = false;
 };
 
 }  // namespace
@@ -196,7 +279,12 @@ int writeNames(PressSequence& sequence, const NameCatalog& catalog,
                OutputBuffer& output) {
   if (filters.unique || filters.newOnly ||
       (filters.exclude && !filters.exclude->empty())) {
-    return Run(sequence, catalog, filters, count, output).writeAll();
+    if (catalog.ranksFit()) {
+      return Run<NumberedNames>(sequence, catalog, filters, count, output)
+          .writeAll();
+    }
+    return Run<KeyedNames>(sequence, catalog, filters, count, output)
+        .writeAll();
   }
   // The plain run: nothing between the draws and the buffer.
   char* out = output.position();

@@ -42,6 +42,24 @@ NameCatalog::NameCatalog(int minSyllables, int maxSyllables)
       }
     }
   }
+  m_ranksFit = distinctNames() < ~std::uint64_t{0};
+  if (!m_ranksFit) return;
+  std::uint64_t offset = 0;
+  for (int n = m_min; n <= m_max; ++n) {
+    m_rankOffset[n] = offset;
+    std::uint64_t weight = 1;
+    for (int j = n - 1; j >= 0; --j) {
+      m_rankWeight[n][j] = weight;
+      weight *= static_cast<std::uint64_t>(distinctSyllables(n, j));
+    }
+    offset += static_cast<std::uint64_t>(distinctNames(n));
+    Table& t = m_tables[n];
+    t.rankPart.resize(t.syllableId.size());
+    for (std::size_t at = 0; at < t.rankPart.size(); ++at) {
+      t.rankPart[at] =
+          t.syllableId[at] * m_rankWeight[n][at % static_cast<std::size_t>(n)];
+    }
+  }
 }
 
 int NameCatalog::distinctSyllables(int n, int position) const {

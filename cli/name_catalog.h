@@ -76,6 +76,37 @@ class NameCatalog {
     return key;
   }
 
+  // True when every name's number (see rank) fits in 64 bits with room
+  // for one more.
+  bool ranksFit() const { return m_ranksFit; }
+
+  // The name's number, 0 to distinctNames() - 1: by syllable count, then
+  // position by position. Only when ranksFit().
+  std::uint64_t rank(NameKey key) const {
+    const std::size_t n = static_cast<std::size_t>(key & 0xF);
+    std::uint64_t number = m_rankOffset[n];
+    for (std::size_t j = 0; j < n; ++j) {
+      const auto id = static_cast<std::uint64_t>((key >> (4 + 9 * j)) & 0x1FF);
+      number += id * m_rankWeight[n][j];
+    }
+    return number;
+  }
+
+  // The number of the first name of n syllables. Only when ranksFit().
+  std::uint64_t firstRank(int n) const { return m_rankOffset[n]; }
+
+  // The same number, from a draw.
+  std::uint64_t rank(const NameDraw& draw) const {
+    const Table& t = m_tables[draw.syllables];
+    const std::uint64_t* const part = t.rankPart.data();
+    const std::size_t n = static_cast<std::size_t>(draw.syllables);
+    std::uint64_t number = m_rankOffset[n];
+    for (std::size_t j = 0; j < n; ++j) {
+      number += part[static_cast<std::size_t>(draw.records[j]) * n + j];
+    }
+    return number;
+  }
+
   // The keys of the file's own names in usable tables (its examples as the
   // reader took them), each once.
   std::vector<NameKey> exampleKeys() const;
@@ -111,6 +142,7 @@ class NameCatalog {
     std::vector<char> text;                 // kStride bytes per syllable
     std::vector<std::uint8_t> length;       // of each syllable
     std::vector<std::uint16_t> syllableId;  // among its position's distinct
+    std::vector<std::uint64_t> rankPart;    // its share of the name's number
     // For each position, the index of a syllable of each distinct id.
     std::vector<std::uint32_t> distinctAt[kMaxSyllables];
   };
@@ -118,4 +150,7 @@ class NameCatalog {
   int m_min;
   int m_max;
   Table m_tables[kMaxSyllables + 1];
+  bool m_ranksFit = false;
+  std::uint64_t m_rankOffset[kMaxSyllables + 1] = {};
+  std::uint64_t m_rankWeight[kMaxSyllables + 1][kMaxSyllables] = {};
 };

@@ -63,6 +63,21 @@ class PressSequence {
     m_attempts = attempts;
   }
 
+  // Like forEach, but each name is drawn straight into the NameDraw that
+  // where() returns, which visit(draw) then gets.
+  template <typename Where, typename Visit>
+  void forEachAt(Where where, Visit visit) {
+    std::uint32_t state = m_state;
+    int attempts = m_attempts;
+    for (;;) {
+      NameDraw& draw = where();
+      step(state, attempts, draw);
+      if (!visit(static_cast<const NameDraw&>(draw))) break;
+    }
+    m_state = state;
+    m_attempts = attempts;
+  }
+
   // A further draw from the same sequence, as randomUpTo(n) would give it,
   // for callers that need more randomness in the same seeded stream.
   int randomUpTo(int n) {

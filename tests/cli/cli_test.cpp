@@ -732,6 +732,76 @@ TEST(Cli, UniqueIsThePlainSequenceWithoutRepeats) {
   }
 }
 
+// Two-letter syllables, a vowel and a consonant: 120 of them.
+std::vector<std::string> twoLetterSyllables() {
+  std::vector<std::string> syllables;
+  for (const char* vowel : {"a", "e", "i", "o", "u", "y"}) {
+    for (const char* consonant :
+         {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m",
+          "n", "p", "q", "r", "s", "t", "v", "w", "x", "z"}) {
+      syllables.push_back(std::string(vowel) + consonant);
+    }
+  }
+  return syllables;
+}
+
+// `records` names of `length` syllables; position j of record i is syllable
+// (7i + 13j) mod 120, so each position holds `records` distinct syllables
+// (for up to 120 records).
+std::string productFile(std::size_t records, std::size_t length) {
+  const std::vector<std::string> syllables = twoLetterSyllables();
+  std::string text;
+  for (std::size_t i = 0; i < records; ++i) {
+    for (std::size_t j = 0; j < length; ++j)
+      text += syllables[(7 * i + 13 * j) % syllables.size()];
+    text += '\n';
+  }
+  return text;
+}
+
+// However large the space, and however the run keeps track of the names it
+// printed, --unique prints the plain names with the repeats left out.
+TEST(Cli, UniqueAgreesWithPlainAcrossSpaceSizes) {
+  const struct {
+    const char* label;
+    std::size_t records, length;
+    long long count;
+    bool repeats;  // the plain names of that count repeat
+  } cases[] = {
+      {"a hundred thousand of 3", 50, 3, 20000, true},
+      {"13 million of 4", 60, 4, 30000, true},
+      {"10^10 of 10", 10, 10, 3000, false},
+      {"120^10 of 10, beyond 64 bits", 120, 10, 3000, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path =
+        writeFixture("product.txt", productFile(c.records, c.length));
+    const std::string maximum = std::to_string(c.length);
+    const ProgramRun plain = cli({"-n", std::to_string(c.count + c.count / 4),
+                                  "-m", maximum, "-s", "3", path});
+    std::set<std::string> seen;
+    std::string expected;
+    long long distinct = 0;
+    for (const std::string& name : lines(plain.out)) {
+      if (!seen.insert(name).second) continue;
+      expected += name + "\n";
+      if (++distinct == c.count) break;
+    }
+    ASSERT_EQ(distinct, c.count) << c.label;
+    if (c.repeats) {
+      std::vector<std::string> first = lines(plain.out);
+      first.resize(static_cast<std::size_t>(c.count));
+      EXPECT_LT(std::set<std::string>(first.begin(), first.end()).size(),
+                first.size())
+          << "no repeat to leave out: " << c.label;
+    }
+    const ProgramRun unique = cli({"--unique", "-n", std::to_string(c.count),
+                                   "-m", maximum, "-s", "3", path});
+    EXPECT_EQ(unique.status, 0) << c.label << ": " << unique.err;
+    EXPECT_TRUE(unique.out == expected) << c.label;
+  }
+}
+
 TEST(Cli, UniqueOnTheWholeFixtureSpace) {
   // kWide at maximum 4: 7 x 7 + 5^3 + 5^4 = 799 distinct names.
   const ProgramRun run =
