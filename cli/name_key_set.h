@@ -1,5 +1,5 @@
 // A set of name numbers or keys, for runs that must not print a name twice.
-// Open addressing in one flat table kept at most half full: a lookup is one
+// Open addressing in one flat table, sized to be half full: a lookup is one
 // cache line, and a prefetch ahead of it hides most of the wait for memory.
 // The table asks for huge pages, so that its lookups do not also miss the
 // TLB.

@@ -104,13 +104,15 @@ int parseArguments(int argc, char** argv, Options& options) {
   app.add_flag("--new-only", options.newOnly,
                "Never print one of the file's own names");
   app.add_option("--exclude", options.excludeFile,
-                 "Block list, one word a line: no name containing one of "
-                 "them (ignoring ASCII case) is printed")
+                 "Block list, one word a line (- for standard input): no "
+                 "name containing one of them, ignoring ASCII case, is "
+                 "printed")
       ->type_name("FILE");
   CLI::Option* stats =
       app.add_flag("--stats", options.stats,
                    "Print what the file holds and how many distinct names "
-                   "it can make within the limits, instead of names");
+                   "it can make within the syllable limits, instead of "
+                   "names");
   app.add_flag("--json", options.json, "With --stats: as JSON")->needs(stats);
   app.add_option("NAME_FILE", options.nameFile,
                  "File of example names; - for standard input")

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -362,6 +363,35 @@ TEST(Cli, HelpDescribesOptionsAndFileOnStandardOutput) {
       EXPECT_NE(run.out.find(text), std::string::npos) << flag << ": " << text;
     }
   }
+}
+
+// Every option that --help shows is in the manual page too.
+TEST(Cli, ManualPageDescribesEveryOptionOfTheHelp) {
+  std::ifstream file(THARVEL_SOURCE_DIR "/data/tharvel-cli.1");
+  std::stringstream page;
+  page << file.rdbuf();
+  ASSERT_FALSE(page.str().empty());
+  const std::string help = cli({"--help"}).out;
+  int options = 0;
+  for (std::size_t at = help.find("--"); at != std::string::npos;
+       at = help.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < help.size() &&
+           (std::islower(static_cast<unsigned char>(help[end])) ||
+            help[end] == '-')) {
+      ++end;
+    }
+    std::string option = help.substr(at, end - at);
+    if (option.size() <= 2) continue;
+    ++options;
+    // troff writes each hyphen as \-.
+    std::string written;
+    for (char c : option)
+      written += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(page.str().find("\\fB" + written + "\\fR"), std::string::npos)
+        << option;
+  }
+  EXPECT_GE(options, 13);
 }
 
 TEST(Cli, VersionNamesProgramProductAndVersion) {
