@@ -11,7 +11,12 @@ WERROR ?= $(if $(CI),ON,OFF)
 
 CMAKE_CONFIGURE = cmake -G Ninja -DTHARVEL_WERROR=$(WERROR)
 
-.PHONY: deps build run test test-asan bench clean
+FUZZ_BUILD ?= build-fuzz
+COVERAGE_BUILD ?= build-coverage
+# Seconds per fuzz target: `make fuzz` runs long, `make test` briefly.
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps build run test test-asan bench fuzz coverage clean
 
 deps:
 	scripts/install-deps
@@ -26,6 +31,7 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
 
 # The engine's tests once more, under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -42,6 +48,24 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/engine_bench
 	bench/cli-vs-loop build-bench
+	bench/long-run build-bench
+
+# libFuzzer targets (clang), each for FUZZ_SECONDS from the committed seeds.
+fuzz: deps
+	$(CMAKE_CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTHARVEL_BUILD_FUZZERS=ON \
+	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_GUI=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Lines and branches of the engine and tharvel-cli reached by their tests.
+coverage: deps
+	$(CMAKE_CONFIGURE) -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTHARVEL_BUILD_GUI=OFF -DCMAKE_CXX_FLAGS="--coverage"
+	cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	find $(COVERAGE_BUILD) -name '*.gcda' -delete
+	ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j $(JOBS)
+	scripts/coverage-report $(COVERAGE_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-bench

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <set>
 #include <string>
@@ -148,6 +149,18 @@ TEST_F(NameGenerator, GivesUpAfterOneHundredPasses) {
     EXPECT_EQ(shownMessages().size(), 3u) << c.name;
     EXPECT_EQ(shownMessages().front(), kAttemptLimitMessage) << c.name;
   }
+}
+
+// The reader never files such records, but the generator does not rely on
+// it: a build whose first syllable begins with no letter costs the pass.
+TEST_F(NameGenerator, ABuildThatBeginsWithNoLetterCostsThePass) {
+  NameRecord record{};
+  std::strcpy(record.syllables[0].text, "9or");
+  std::strcpy(record.syllables[1].text, "el");
+  record.count = 2;
+  for (int i = 0; i < kMinNamesPerTable; ++i) fileNameRecord(record);
+  EXPECT_TRUE(generateName(2).empty());
+  EXPECT_EQ(shownMessages(), std::vector<std::string>{kAttemptLimitMessage});
 }
 
 // Only table 10 usable: a seed whose first 99 draws all miss ten syllables

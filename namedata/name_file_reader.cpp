@@ -29,7 +29,7 @@ ssize_t readSome(int fd, char* buffer, std::size_t size) {
   for (;;) {
     const ssize_t got = read(fd, buffer, size);
     if (got >= 0) return got;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+    if (errno == EAGAIN) {  // EWOULDBLOCK is the same value on Linux
       pollfd ready = {fd, POLLIN, 0};
       poll(&ready, 1, -1);
     } else if (errno != EINTR) {
@@ -119,14 +119,15 @@ int openNameFile(const char* path, FileKinds kinds) {
     refusal = EISDIR;
   } else if (regularOnly && !S_ISREG(status.st_mode)) {
     refusal = ENXIO;
-  } else if (regularOnly && fcntl(fd, F_SETFL, 0) != 0) {  // blocking again
-    refusal = errno;
   }
   if (refusal != 0) {
     close(fd);
     errno = refusal;
     return -1;
   }
+  // Blocking reads again. This cannot fail on an open descriptor, and if it
+  // did, readSome would wait out EAGAIN all the same.
+  if (regularOnly) fcntl(fd, F_SETFL, 0);
   return fd;
 }
 

@@ -83,6 +83,26 @@ TEST(SplitIntoSyllables, StopsAtTenSyllablesForAnOverlongWord) {
   EXPECT_EQ(syllablesOf(record), repeated("ab", kMaxSyllables));
 }
 
+TEST(SplitIntoSyllables, KeepsEverySyllableOfAnOverlongWordInItsSlot) {
+  const std::string consonants(25, 'b');
+  const std::string vowels(25, 'a');
+  const struct {
+    const char* name;
+    std::string word;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"25 consonants", consonants, {std::string(20, 'b'), "bbbbb"}},
+      {"25 vowels", vowels, {std::string(20, 'a'), "aaaaa"}},
+      {"a vowel, then 25 consonants",
+       "a" + consonants,
+       {"a" + std::string(19, 'b'), "bbbbbb"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(syllablesOf(splitIntoSyllables(c.word.c_str())), c.want)
+        << c.name;
+  }
+}
+
 // The classes are fixed ASCII sets, the same under any locale.
 TEST(LetterClasses, AreExactlyTheAsciiLettersInAnyLocale) {
   for (const char* locale : {"C", "C.UTF-8", ""}) {

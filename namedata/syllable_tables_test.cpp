@@ -75,7 +75,9 @@ TEST_F(SyllableTables, IgnoresRecordsThatDoNotFit) {
   EXPECT_EQ(tableCounts(),
             (std::vector<int>{0, 0, kTableCapacity, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_STREQ(storedSyllable(3, kTableCapacity, 0), "");
+  EXPECT_STREQ(storedSyllable(3, -1, 0), "");
   EXPECT_STREQ(storedSyllable(3, 0, 3), "");
+  EXPECT_STREQ(storedSyllable(3, 0, -1), "");
   EXPECT_STREQ(storedSyllable(0, 0, 0), "");
   EXPECT_EQ(syllableTableCount(11), 0);
 }
