@@ -91,6 +91,8 @@ class Run {
     char* out = m_output.position();
     const char* const dueAt = m_output.dueAt();
     const bool unique = m_unique;
+    const bool newOnly = m_newOnly;
+    const BlockList* const exclude = m_exclude;
     const long long limit = m_limit;
     long long printed = m_printed;
     long long streak = 0;
@@ -100,7 +102,7 @@ class Run {
       kStocktaking,
       kHopeless
     } stop = Stop::kDone;
-    if (unique) m_seen.makeRoom(kLookahead);
+    if (unique) m_seen.makeRoom(2 * kLookahead);
     if (printed < limit) {
       m_sequence.forEachAt(
           [&]() -> NameDraw& { return ring[head].draw; },
@@ -109,15 +111,25 @@ class Run {
             fresh.key = m_names.of(draw);
             if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
             head = (head + 1) & (kLookahead - 1);
+            // At most kLookahead names are added between two turns of the
+            // ring, printed or turned down by --exclude afterwards.
+            if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
+              for (Pending& p : ring) {
+                p.place = m_seen.place(p.draw.syllables, p.key);
+              }
+            }
             if (pending < kLookahead - 1) {
               ++pending;
               return true;
             }
             // The oldest, whose slot the next draw takes.
             const Pending& old = ring[head];
-            if (passesSets(old.draw.syllables, old.key, old.place)) {
+            if ((!newOnly || !m_examples.contains(old.key)) &&
+                (!unique ||
+                 m_seen.insert(old.draw.syllables, old.key, old.place))) {
               char* const end = m_catalog.write(old.draw, out);
-              if (passesBlockList(out, end)) {
+              if (!exclude ||
+                  !exclude->blocks(out, static_cast<std::size_t>(end - out))) {
                 *end = '\n';
                 out = end + 1;
                 ++printed;
@@ -128,11 +140,6 @@ class Run {
                     return false;
                   }
                   out = m_output.position();
-                }
-                if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
-                  for (Pending& p : ring) {
-                    p.place = m_seen.place(p.draw.syllables, p.key);
-                  }
                 }
                 return printed < limit;
               }
@@ -172,13 +179,6 @@ class Run {
  private:
   bool listable() const {
     return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
-  }
-
-  // Not an example (--new-only), and not printed yet (--unique); a name
-  // that passes is taken as printed.
-  bool passesSets(int syllables, Key key, std::uint64_t place) {
-    if (m_newOnly && m_examples.contains(key)) return false;
-    return !m_unique || m_seen.insert(syllables, key, place);
   }
 
   bool passesBlockList(const char* text, const char* end) const {

@@ -832,6 +832,29 @@ TEST(Cli, UniqueAgreesWithPlainAcrossSpaceSizes) {
   }
 }
 
+// A block list that turns down nearly every name of a space too large to
+// list: the run keeps drawing, and remembers the names it turned down.
+TEST(Cli, UniqueWithABlockListThatTurnsDownNearlyEverything) {
+  const std::string path =
+      writeFixture("blocked-product.txt", productFile(60, 4));
+  const std::string list = writeFixture("vowels-but-two.txt", "a\ne\ni\no\n");
+  const ProgramRun plain = cli({"-n", "200000", "-m", "4", "-s", "9", path});
+  std::set<std::string> seen;
+  std::string expected;
+  int kept = 0;
+  for (const std::string& name : lines(plain.out)) {
+    if (name.find_first_of("aeioAEIO") != std::string::npos) continue;
+    if (!seen.insert(name).second) continue;
+    expected += name + "\n";
+    if (++kept == 300) break;
+  }
+  ASSERT_EQ(kept, 300);
+  const ProgramRun run = cli(
+      {"--unique", "--exclude", list, "-n", "300", "-m", "4", "-s", "9", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out == expected);
+}
+
 TEST(Cli, UniqueOnTheWholeFixtureSpace) {
   // kWide at maximum 4: 7 x 7 + 5^3 + 5^4 = 799 distinct names.
   const ProgramRun run =
