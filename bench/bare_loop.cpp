@@ -2,9 +2,12 @@
 //
 // Prints the names tharvel-cli prints for the same file, count, seed (1
 // unless given) and maximum (3 unless given), with nothing but the work
-// itself: the draws inline, syllables read from flat arrays, each line
-// copied into one buffer and written through the same kind of buffered
-// stdout. It is the baseline for how fast tharvel-cli could be.
+// itself: the draws inline, each syllable copied straight from one flat
+// array into one large output buffer, and the buffer written in big blocks.
+// It is the floor tharvel-cli is measured against.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,31 +24,52 @@ namespace {
 constexpr int kMinNames = 5;
 constexpr int kAttempts = 100;
 
-struct Syllable {
-  const char* text;
-  std::size_t length;
-};
+// Every syllable of a table starts at a multiple of kStride in `text`, so
+// one fixed-width copy moves it (the bytes after it are overwritten by the
+// next syllable or the line end).
+constexpr int kStride = 32;
+static_assert(kStride >= kSlotSize);
 
-// [n][record][position], for tables n = 1 to kMaxSyllables.
-Syllable syllables[kMaxSyllables + 1][kTableCapacity][kMaxSyllables];
-int tableSize[kMaxSyllables + 1];
+char text[kMaxSyllables + 1][kTableCapacity * kMaxSyllables][kStride];
+std::uint8_t length[kMaxSyllables + 1][kTableCapacity * kMaxSyllables];
+std::uint32_t usable[kMaxSyllables + 1];  // table count, 0 when unusable
 
-void copyTables() {
-  for (int n = 1; n <= kMaxSyllables; ++n) {
-    tableSize[n] = syllableTableCount(n);
-    for (int i = 0; i < tableSize[n]; ++i) {
-      for (int j = 0; j < n; ++j) {
-        const char* text = storedSyllable(n, i, j);
-        syllables[n][i][j] = {text, std::strlen(text)};
+void copyTables(unsigned maxSyllables) {
+  for (unsigned n = 2; n <= maxSyllables; ++n) {
+    const int stored = syllableTableCount(static_cast<int>(n));
+    if (stored < kMinNames) continue;
+    usable[n] = static_cast<std::uint32_t>(stored);
+    for (int i = 0; i < stored; ++i) {
+      for (unsigned j = 0; j < n; ++j) {
+        const char* syllable =
+            storedSyllable(static_cast<int>(n), i, static_cast<int>(j));
+        const unsigned at = static_cast<unsigned>(i) * n + j;
+        length[n][at] = static_cast<std::uint8_t>(std::strlen(syllable));
+        std::memcpy(text[n][at], syllable, length[n][at]);
       }
     }
   }
 }
 
+constexpr std::size_t kBufferSize = 256 * 1024;
+constexpr std::size_t kLongestLine = kMaxSyllables * kStride + 1;
+char output[kBufferSize];
+
+bool writeAll(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t wrote = ::write(1, data, size);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    data += wrote;
+    size -= static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
 }  // namespace
 
-void showMessage(const char* text) {
-  std::fprintf(stderr, "bare-loop: %s\n", text);
+void showMessage(const char* message) {
+  std::fprintf(stderr, "bare-loop: %s\n", message);
   std::exit(2);
 }
 
@@ -61,36 +85,46 @@ int main(int argc, char** argv) {
                : 1u;
   const unsigned maxSyllables =
       argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 3u;
+  if (maxSyllables < 2 || maxSyllables > kMaxSyllables) return 2;
 
-  static char outputBuffer[64 * 1024];
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   loadNameFile(argv[1]);
-  copyTables();
+  copyTables(maxSyllables);
+  bool any = false;
+  for (unsigned n = 2; n <= maxSyllables; ++n) any = any || usable[n] != 0;
+  if (!any) {
+    std::fprintf(stderr, "bare-loop: no usable table\n");
+    return 1;
+  }
 
-  auto upTo = [&state](unsigned n) {
+  auto upTo = [&state](std::uint32_t n) {
     state = state * 214013u + 2531011u;
     return ((state >> 16) & 0x7FFFu) % n + 1;
   };
-  char line[kMaxSyllables * kSlotSize + 1];
-  for (long long k = 0; k < count; ++k) {
-    unsigned n = 0;
-    for (int attempt = 1; attempt < kAttempts && n == 0; ++attempt) {
-      n = upTo(maxSyllables);
-      if (n == 1 || tableSize[n] < kMinNames) n = 0;
-    }
-    if (n == 0) {
-      std::fprintf(stderr, "bare-loop: gave up\n");
-      return 1;
-    }
-    const unsigned size = static_cast<unsigned>(tableSize[n]);
-    char* end = line;
+  char* out = output;
+  char* const flushAt = output + kBufferSize - kLongestLine;
+  int attempts = 0;
+  unsigned records[kMaxSyllables];
+  for (long long k = 0; k < count;) {
+    // A call that gives up (its last pass discarded) is skipped.
+    const bool lastPass = ++attempts == kAttempts;
+    if (lastPass) attempts = 0;
+    const unsigned n = upTo(maxSyllables);
+    const std::uint32_t size = usable[n];
+    if (size == 0) continue;
+    for (unsigned j = 0; j < n; ++j) records[j] = upTo(size) - 1;
+    if (lastPass) continue;
+    attempts = 0;
     for (unsigned j = 0; j < n; ++j) {
-      const Syllable& syllable = syllables[n][upTo(size) - 1][j];
-      std::memcpy(end, syllable.text, syllable.length);
-      end += syllable.length;
+      const unsigned at = records[j] * n + j;
+      std::memcpy(out, text[n][at], kStride);
+      out += length[n][at];
     }
-    *end++ = '\n';
-    std::fwrite(line, 1, static_cast<std::size_t>(end - line), stdout);
+    *out++ = '\n';
+    ++k;
+    if (out >= flushAt) {
+      if (!writeAll(output, static_cast<std::size_t>(out - output))) return 1;
+      out = output;
+    }
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return writeAll(output, static_cast<std::size_t>(out - output)) ? 0 : 1;
 }

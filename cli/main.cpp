@@ -1,170 +1,180 @@
 // tharvel-cli: prints names invented from a file of example names, one a
 // line, for scripts and pipelines.
-#include <CLI/CLI.hpp>
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <charconv>
-#include <climits>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+#include <random>
 #include <string>
 
-#include "generator/name_generator.h"
+#include "cli/batch.h"
+#include "cli/block_list.h"
+#include "cli/name_catalog.h"
+#include "cli/options.h"
+#include "cli/output_buffer.h"
+#include "cli/stats.h"
+#include "generator/press_sequence.h"
 #include "generator/random_source.h"
 #include "namedata/name_file_reader.h"
 #include "namedata/show_message.h"
-#include "product/product_info.h"
+#include "namedata/syllable_tables.h"
 
 namespace {
 
-constexpr const char* kProgram = "tharvel-cli";
-constexpr int kExitFailure = 1;  // no name could be made, or output failed
-constexpr int kExitUsage = 2;    // bad command line or unreadable name file
-
-bool messageShown = false;
-
-struct Options {
-  long long count = 1;
-  int maxSyllables = 3;
-  long long seed = 0;
-  bool seedGiven = false;
-  std::string nameFile;
-};
-
-// CLI11's own range check reads numbers with a conversion that saturates, so
-// a count of 99999999999999999999 would pass as the largest count; these
-// arguments are plain decimal integers, checked here with overflow seen.
-CLI::Validator integerIn(long long low, long long high) {
-  const std::string range =
-      "[" + std::to_string(low) + " - " + std::to_string(high) + "]";
-  return CLI::Validator(
-      [low, high, range](std::string& text) -> std::string {
-        const char* end = text.data() + text.size();
-        long long value = 0;
-        const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (error == std::errc() && stop == end && value >= low &&
-            value <= high) {
-          return "";
-        }
-        if (error == std::errc::invalid_argument || stop != end) {
-          return "'" + text + "' is not a whole number";
-        }
-        return "value " + text + " not in range " + range;
-      },
-      "");
-}
-
-// One line per problem, so that scripts can show or log it as is.
-std::string usageError(const CLI::App*, const CLI::Error& error) {
-  std::string text = error.what();
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return std::string(kProgram) + ": " + text + "; try '" + kProgram +
-         " --help'\n";
-}
-
-// Returns -1 when the arguments were accepted, else the exit status.
-int parseArguments(int argc, char** argv, Options& options) {
-  CLI::App app(
-      "Invents pronounceable fantasy names from a file of example "
-      "names and prints them, one a line.",
-      kProgram);
-  // As with most tools, a repeated option's last value counts.
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  app.set_version_flag("--version", std::string(kProgram) + " (" +
-                                        kProductName + ") " + kProductVersion +
-                                        "\n" + kCopyrightNotice);
-  app.add_option("--count", options.count, "Names to print (default 1)")
-      ->type_name("N")
-      ->check(integerIn(1, LLONG_MAX));
-  app.add_option("--max-syllables", options.maxSyllables,
-                 "Most syllables of a name (2 to " +
-                     std::to_string(kMaxSyllables) + ", default 3)")
-      ->type_name("N")
-      ->check(integerIn(2, kMaxSyllables));
-  CLI::Option* seed =
-      app.add_option("--seed", options.seed,
-                     "Start of the random sequence (0 to 4294967295); the "
-                     "same seed and file give the same names")
-          ->type_name("N")
-          ->check(integerIn(0, UINT32_MAX));
-  app.add_option("NAME_FILE", options.nameFile, "File of example names")
-      ->required();
-  app.footer(
-      "NAME_FILE is plain text: example names separated by spaces or "
-      "line breaks. The first " +
-      std::to_string(kMaxNamesPerFile) + " names are used, each cut to " +
-      std::to_string(kMaxWordLength) + " characters.");
-  app.failure_message(usageError);
+// A seed that differs between runs started at the same moment: the
+// system's entropy mixed with a nanosecond clock.
+std::uint32_t freshSeed() {
+  std::uint64_t mixed = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    // Help and version text goes through stdout like the names, so that
-    // finishOutput sees any write error with its cause.
-    std::ostringstream text;
-    const int status = app.exit(error, text);
-    std::fputs(text.str().c_str(), stdout);
-    return status == 0 ? 0 : kExitUsage;
+    std::random_device device;
+    mixed ^= static_cast<std::uint64_t>(device()) << 32 | device();
+  } catch (...) {
+    // No entropy source: the clock alone.
   }
-  options.seedGiven = seed->count() > 0;
-  return -1;
+  mixed ^= static_cast<std::uint64_t>(getpid()) << 20;
+  mixed ^= mixed >> 33;
+  mixed *= 0xFF51AFD7ED558CCDu;
+  mixed ^= mixed >> 33;
+  return static_cast<std::uint32_t>(mixed);
 }
 
-// Stops at the first name the generator gives up on (it has said why) or at
-// the first write error; the names already written stay written.
-int writeNames(long long count, int maxSyllables, int& writeError) {
-  for (long long i = 0; i < count; ++i) {
-    const GeneratedName name = generateName(maxSyllables);
-    if (name.empty()) return kExitFailure;
-    std::fputs(name.text, stdout);
-    std::putchar('\n');
-    if (std::ferror(stdout)) {
-      writeError = errno;
-      return kExitFailure;
+std::string shownPath(const std::string& path) {
+  return path == "-" ? "standard input" : path;
+}
+
+// Opens `path` ("-": standard input) and returns its descriptor, or -1
+// after reporting why it cannot be opened.
+int openInput(const std::string& path) {
+  if (path == "-") return STDIN_FILENO;
+  const int fd = openNameFile(path.c_str(), FileKinds::kAny);
+  if (fd < 0) report(path + ": " + std::strerror(errno));
+  return fd;
+}
+
+void closeInput(int fd) {
+  if (fd != STDIN_FILENO) close(fd);
+}
+
+void reportIgnoredRest(const std::string& path) {
+  report(shownPath(path) + ": only the first " +
+         std::to_string(kMaxBytesPerFile / (1024 * 1024)) +
+         " MiB were read; the rest of the file was ignored");
+}
+
+bool loadNames(const std::string& path) {
+  const int fd = openInput(path);
+  if (fd < 0) return false;
+  const LoadOutcome outcome = readNameFile(fd);
+  closeInput(fd);
+  if (outcome.budgetReached) reportIgnoredRest(path);
+  return true;
+}
+
+bool loadBlockList(const std::string& path, BlockList& blockList) {
+  const int fd = openInput(path);
+  if (fd < 0) return false;
+  std::string text;
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // a read error ends the list, as for name files
+    text.append(chunk, static_cast<std::size_t>(got));
+    if (static_cast<long long>(text.size()) >= kMaxBytesPerFile) {
+      text.resize(static_cast<std::size_t>(kMaxBytesPerFile));
+      reportIgnoredRest(path);
+      break;
     }
   }
-  return 0;
+  closeInput(fd);
+  blockList.addLines(text);
+  return true;
 }
 
-// Output to a full disk or a closed pipe must not end in success.
-int finishOutput(int status, int writeError) {
-  if (std::fflush(stdout) != 0 && writeError == 0) writeError = errno;
-  if (!std::ferror(stdout)) return status;
-  std::fprintf(stderr, "%s: write error: %s\n", kProgram,
-               std::strerror(writeError != 0 ? writeError : EIO));
+// "no name of 2 to 3 syllables can be made with --max-syllables 3: 3 names
+// of 2 syllables, 0 of 3; each length needs at least 5"
+std::string noUsableTableText(const Options& options) {
+  const int low = options.minSyllables;
+  const int high = options.maxSyllables;
+  std::string text = "no name of " + std::to_string(low);
+  if (high > low) text += " to " + std::to_string(high);
+  text += " syllables can be made with ";
+  if (low != 2) text += "--min-syllables " + std::to_string(low) + " ";
+  text += "--max-syllables " + std::to_string(high) + ": ";
+  for (int n = low; n <= high; ++n) {
+    const int stored = syllableTableCount(n);
+    if (n > low) text += ", ";
+    text += std::to_string(stored) +
+            (n == low ? (stored == 1 ? " name of " : " names of ") : " of ") +
+            std::to_string(n) + (n == low ? " syllables" : "");
+  }
+  return text + "; each length needs at least " +
+         std::to_string(kMinNamesPerTable);
+}
+
+// Text through stdio (help, version, --stats) must not end in success when
+// it could not be written.
+int finishStdio(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  report(std::string("write error: ") + std::strerror(errno));
   return kExitFailure;
 }
 
 }  // namespace
 
-void showMessage(const char* text) {
-  messageShown = true;
-  // Names printed so far come first when both streams share one place.
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s\n", kProgram, text);
-}
+// The engine speaks only when a file cannot be opened or a call gives up;
+// tharvel-cli opens files itself and never lets a call give up.
+void showMessage(const char* text) { report(text); }
 
 int main(int argc, char** argv) {
-  // Fully buffered even on a terminal: one write per 64 KiB, not per name.
-  static char outputBuffer[64 * 1024];
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-
   Options options;
   if (const int status = parseArguments(argc, argv, options); status >= 0) {
-    return finishOutput(status, 0);
+    return finishStdio(status);
+  }
+  const std::uint32_t seed = options.seedGiven ? options.seed : freshSeed();
+  if (options.printSeed && !options.stats) {
+    report("seed " + std::to_string(seed));
   }
 
-  loadNameFile(options.nameFile.c_str());
-  if (messageShown) return kExitUsage;  // the file could not be opened
-
-  if (options.seedGiven) {
-    setRandomSeed(static_cast<std::uint32_t>(options.seed));
-  } else {
-    seedRandom();
+  if (!loadNames(options.nameFile)) return kExitUsage;
+  BlockList blockList;
+  if (!options.excludeFile.empty() &&
+      !loadBlockList(options.excludeFile, blockList)) {
+    return kExitUsage;
   }
-  int writeError = 0;
-  const int status =
-      writeNames(options.count, options.maxSyllables, writeError);
-  return finishOutput(status, writeError);
+
+  const NameCatalog catalog(options.minSyllables, options.maxSyllables);
+  if (options.stats) {
+    std::fputs((options.json ? statsJson(catalog) : statsText(catalog)).c_str(),
+               stdout);
+    return finishStdio(0);
+  }
+  if (options.count == 0) return 0;
+
+  setRandomSeed(seed);
+  PressSequence sequence(options.minSyllables, options.maxSyllables);
+  if (!sequence.canMakeNames()) {
+    report(noUsableTableText(options));
+    return kExitFailure;
+  }
+
+  // Line by line to a terminal, where someone is reading; in big blocks
+  // into pipes and files.
+  OutputBuffer output(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0);
+  NameFilters filters;
+  filters.unique = options.unique;
+  filters.newOnly = options.newOnly;
+  filters.exclude = &blockList;
+  int status = writeNames(sequence, catalog, filters, options.count, output);
+  output.flush();
+  if (output.error() != 0) {
+    report(std::string("write error: ") + std::strerror(output.error()));
+    status = kExitFailure;
+  }
+  return status;
 }

@@ -10,6 +10,8 @@ std::uint32_t state = 1;
 
 void setRandomSeed(std::uint32_t seed) { state = seed; }
 
+std::uint32_t randomState() { return state; }
+
 void seedRandom() {
   setRandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
 }

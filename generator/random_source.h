@@ -12,6 +12,10 @@ inline constexpr int kRandomMax = 32767;
 // Sets the state to `seed`.
 void setRandomSeed(std::uint32_t seed);
 
+// The current state, so that a fast loop can run the same draws on a copy
+// and hand the state back with setRandomSeed.
+std::uint32_t randomState();
+
 // Seeds the source with the current calendar time in whole seconds.
 void seedRandom();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -12,14 +13,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "generator/name_generator.h"
-#include "namedata/name_file_reader.h"
-#include "tests/cli/program_run.h"
 #include "product/product_info.h"
+#include "tests/cli/program_run.h"
 
 namespace {
 
@@ -83,8 +83,9 @@ std::string nameFileText(const std::vector<Split>& names) {
 // The names a run must print, worked out from the documented draw sequence
 // rather than from the engine's code: a 32-bit LCG whose draws are bits 16
 // to 30; a draw "up to n" is draw % n + 1; a pass draws a syllable count
-// and, when that table holds at least 5 names, one name per position; the
-// 100th pass of a call gives up whatever it draws.
+// and, when it is not below the minimum and that table holds at least 5
+// names, one name per position; the 100th pass of a call runs as usual and
+// then gives up whatever it drew.
 class ReferenceGenerator {
  public:
   ReferenceGenerator(const std::vector<Split>& names, std::uint32_t seed)
@@ -92,18 +93,30 @@ class ReferenceGenerator {
     for (const Split& name : names) tables_[name.size()].push_back(name);
   }
 
-  std::optional<std::string> next(int maxSyllables) {
-    for (int pass = 1; pass < 100; ++pass) {
+  // One press of Generate: a name, or nothing when the call gave up.
+  std::optional<std::string> next(int maxSyllables, int minSyllables = 2) {
+    for (int pass = 1; pass <= 100; ++pass) {
       const std::size_t n = upTo(static_cast<std::uint32_t>(maxSyllables));
       const std::vector<Split>& table = tables_[n];
-      if (n == 1 || table.size() < 5) continue;
+      if (n < static_cast<std::size_t>(minSyllables) || table.size() < 5) {
+        continue;
+      }
       std::string name;
       for (std::size_t j = 0; j < n; ++j) {
         name += table[upTo(static_cast<std::uint32_t>(table.size())) - 1][j];
       }
-      return name;
+      if (pass < 100) return name;
+      break;
     }
     return std::nullopt;
+  }
+
+  // What tharvel-cli prints next: the next press that made a name.
+  std::string nextName(int maxSyllables, int minSyllables = 2) {
+    for (;;) {
+      if (std::optional<std::string> name = next(maxSyllables, minSyllables))
+        return *name;
+    }
   }
 
  private:
@@ -160,7 +173,37 @@ std::string joined(const std::vector<std::string>& words) {
   return text.empty() ? "(none)" : text;
 }
 
-std::string attemptLimitLine() { return kPrefix + kAttemptLimitMessage + "\n"; }
+// What tharvel-cli prints for `count` names: repeated presses of Generate
+// without the ones that gave up.
+std::string referenceNames(const std::vector<Split>& names, std::uint32_t seed,
+                           int maxSyllables, long long count,
+                           int minSyllables = 2) {
+  ReferenceGenerator reference(names, seed);
+  std::string text;
+  for (long long i = 0; i < count; ++i)
+    text += reference.nextName(maxSyllables, minSyllables) + "\n";
+  return text;
+}
+
+// Five names of three syllables: 5 x 5 x 4 = 100 distinct names (en ends
+// two of them).
+const std::vector<Split> kFiveThree = {{"Mor", "av", "en"},
+                                       {"Kel", "id", "or"},
+                                       {"Sar", "um", "el"},
+                                       {"Bel", "ar", "in"},
+                                       {"Tor", "el", "en"}};
+
+std::string fixtureOf(const std::string& name,
+                      const std::vector<Split>& names) {
+  return writeFixture(name, nameFileText(names));
+}
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
 
 // --- Command line ---------------------------------------------------------
 
@@ -193,22 +236,38 @@ TEST_P(BadArgumentsTest, OneLineNamingTheProblemAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadArgumentsTest,
     testing::Values(
-        BadArguments{{"--count", "0", "FILE"}, "--count"},
         BadArguments{{"--count", "-4", "FILE"}, "--count"},
         BadArguments{{"--count", "many", "FILE"}, "many"},
         BadArguments{{"--count", "3x", "FILE"}, "3x"},
         BadArguments{{"--count", "99999999999999999999", "FILE"}, "--count"},
+        // Decimal only: no base is guessed from a prefix.
+        BadArguments{{"--count", "0x10", "FILE"}, "0x10"},
+        BadArguments{{"--count", "+5", "FILE"}, "+5"},
+        BadArguments{{"-n", "-1", "FILE"}, "--count"},
         BadArguments{{"--max-syllables", "1", "FILE"}, "--max-syllables"},
         BadArguments{{"--max-syllables", "11", "FILE"}, "--max-syllables"},
         BadArguments{{"--max-syllables", "2.5", "FILE"}, "2.5"},
+        BadArguments{{"-m", "011", "FILE"}, "--max-syllables"},
+        BadArguments{{"--min-syllables", "1", "FILE"}, "--min-syllables"},
+        BadArguments{{"--min-syllables", "11", "FILE"}, "--min-syllables"},
+        BadArguments{{"--min-syllables", "4", "FILE"},
+                     "--min-syllables 4 is above --max-syllables 3"},
+        BadArguments{{"--min-syllables", "6", "-m", "5", "FILE"},
+                     "--min-syllables 6 is above --max-syllables 5"},
         BadArguments{{"--seed", "4294967296", "FILE"}, "--seed"},
         BadArguments{{"--seed", "-1", "FILE"}, "--seed"},
         BadArguments{{"--seed", "0x10", "FILE"}, "0x10"},
-        BadArguments{{"--colour", "FILE"}, "--colour"},
+        BadArguments{{"-s", "1e3", "FILE"}, "1e3"},
+        BadArguments{{"--colour", "FILE"}, "unknown option '--colour'"},
+        BadArguments{{"--colour=red", "FILE"}, "unknown option '--colour'"},
+        BadArguments{{"-x", "FILE"}, "unknown option '-x'"},
         BadArguments{{"FILE", "--count"}, "--count"},
-        BadArguments{{}, "NAME_FILE"},
+        BadArguments{{"--json", "FILE"}, "--stats"},
+        BadArguments{{"--exclude", "-", "-"}, "standard input"},
+        BadArguments{{"--exclude"}, "--exclude"}, BadArguments{{}, "NAME_FILE"},
         BadArguments{{"--count", "2"}, "NAME_FILE"},
-        BadArguments{{"FILE", "second.txt"}, "second.txt"}));
+        BadArguments{{"FILE", "second.txt"},
+                     "unexpected argument 'second.txt'"}));
 
 struct GoodArguments {
   std::vector<std::string> arguments;  // the name file is appended
@@ -238,8 +297,41 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodArguments{{"--max-syllables", "2"}, 1},
                     GoodArguments{{"--seed", "0"}, 1},
                     GoodArguments{{"--seed", "4294967295"}, 1},
+                    // Leading zeros are decimal, not octal.
+                    GoodArguments{{"--count", "010"}, 10},
+                    GoodArguments{{"--count", "08"}, 8},
+                    GoodArguments{{"-n", "0000000000000000000000012"}, 12},
+                    GoodArguments{{"--seed", "08", "-m", "09"}, 1},
+                    GoodArguments{{"-n", "3", "-m", "10", "-s", "7"}, 3},
+                    GoodArguments{{"-n4", "-m10"}, 4},
+                    GoodArguments{{"--min-syllables", "3", "-m", "3"}, 1},
+                    GoodArguments{{"--count", "0"}, 0},
                     // The last of a repeated option counts.
                     GoodArguments{{"--count", "2", "--count", "5"}, 5}));
+
+TEST(Cli, NumbersAreReadInDecimal) {
+  const struct {
+    std::vector<std::string> written, meant;
+  } cases[] = {
+      {{"--seed", "0042"}, {"--seed", "42"}},
+      {{"--seed", "08"}, {"--seed", "8"}},
+      {{"-s", "010"}, {"-s", "10"}},
+      {{"-s", "3", "-m", "010"}, {"-s", "3", "-m", "10"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> written = c.written;
+    std::vector<std::string> meant = c.meant;
+    for (auto* arguments : {&written, &meant}) {
+      arguments->insert(arguments->end(), {"--count", "50", wideFile()});
+    }
+    const ProgramRun run = cli(written);
+    EXPECT_EQ(run.status, 0) << joined(c.written) << ": " << run.err;
+    EXPECT_EQ(run.out, cli(meant).out) << joined(c.written);
+  }
+  // And 0042 is not octal 34.
+  EXPECT_NE(cli({"-s", "0042", "-n", "50", wideFile()}).out,
+            cli({"-s", "34", "-n", "50", wideFile()}).out);
+}
 
 TEST(Cli, OptionsMayFollowTheFile) {
   const ProgramRun before = cli({"--count", "9", "--seed", "5", wideFile()});
@@ -249,16 +341,57 @@ TEST(Cli, OptionsMayFollowTheFile) {
   EXPECT_EQ(after.out, before.out);
 }
 
+TEST(Cli, ShortOptionsAreTheLongOnes) {
+  EXPECT_EQ(cli({"-n", "40", "-m", "10", "-s", "99", wideFile()}).out,
+            cli({"--count", "40", "--max-syllables", "10", "--seed", "99",
+                 wideFile()})
+                .out);
+  EXPECT_EQ(cli({"-V"}).out, cli({"--version"}).out);
+  EXPECT_EQ(cli({"-h"}).out, cli({"--help"}).out);
+}
+
 TEST(Cli, HelpDescribesOptionsAndFileOnStandardOutput) {
   for (const char* flag : {"--help", "-h"}) {
     const ProgramRun run = cli({flag});
     EXPECT_EQ(run.status, 0) << flag;
     EXPECT_EQ(run.err, "") << flag;
-    for (const char* text : {"Usage", "NAME_FILE", "--count", "--max-syllables",
-                             "--seed", "--version", "plain text"}) {
+    for (const char* text :
+         {"Usage", "NAME_FILE", "-n,--count", "-m,--max-syllables",
+          "--min-syllables", "-s,--seed", "--print-seed", "--unique",
+          "--new-only", "--exclude", "--stats", "--json", "-V,--version",
+          "standard input", "plain text"}) {
       EXPECT_NE(run.out.find(text), std::string::npos) << flag << ": " << text;
     }
   }
+}
+
+// Every option that --help shows is in the manual page too.
+TEST(Cli, ManualPageDescribesEveryOptionOfTheHelp) {
+  std::ifstream file(THARVEL_SOURCE_DIR "/data/tharvel-cli.1");
+  std::stringstream page;
+  page << file.rdbuf();
+  ASSERT_FALSE(page.str().empty());
+  const std::string help = cli({"--help"}).out;
+  int options = 0;
+  for (std::size_t at = help.find("--"); at != std::string::npos;
+       at = help.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < help.size() &&
+           (std::islower(static_cast<unsigned char>(help[end])) ||
+            help[end] == '-')) {
+      ++end;
+    }
+    std::string option = help.substr(at, end - at);
+    if (option.size() <= 2) continue;
+    ++options;
+    // troff writes each hyphen as \-.
+    std::string written;
+    for (char c : option)
+      written += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(page.str().find("\\fB" + written + "\\fR"), std::string::npos)
+        << option;
+  }
+  EXPECT_GE(options, 13);
 }
 
 TEST(Cli, VersionNamesProgramProductAndVersion) {
@@ -270,38 +403,178 @@ TEST(Cli, VersionNamesProgramProductAndVersion) {
                                    ") " + kProductVersion);
 }
 
-// --- Name files the engine cannot use ----------------------------------------
+// --- Seeds ------------------------------------------------------------------
 
-TEST(Cli, FileThatCannotBeOpenedIsStatusTwoWithNoNames) {
-  const std::string missing = (fixtureFolder() / "no-such-file.txt").string();
+TEST(Cli, RunsWithoutASeedDifferEvenWhenStartedTogether) {
+  std::set<std::string> outputs;
+  for (int i = 0; i < 5; ++i) {
+    const ProgramRun run = cli({"--count", "30", "-m", "10", wideFile()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    outputs.insert(run.out);
+  }
+  EXPECT_EQ(outputs.size(), 5u);
+}
+
+TEST(Cli, PrintedSeedRepeatsTheRun) {
+  const ProgramRun first =
+      cli({"--print-seed", "--count", "40", "-m", "10", wideFile()});
+  EXPECT_EQ(first.status, 0);
+  const std::string line = lines(first.err).empty() ? "" : lines(first.err)[0];
+  ASSERT_EQ(line.rfind(kPrefix + "seed ", 0), 0u) << first.err;
+  EXPECT_EQ(lines(first.err).size(), 1u) << first.err;
+  const std::string seed = line.substr((kPrefix + "seed ").size());
+  ASSERT_FALSE(seed.empty());
+  ASSERT_TRUE(std::all_of(seed.begin(), seed.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  })) << seed;
+  EXPECT_LE(std::stoull(seed), 4294967295ull);
+
+  const ProgramRun again =
+      cli({"--seed", seed, "--count", "40", "-m", "10", wideFile()});
+  EXPECT_EQ(again.out, first.out);
+  // A given seed is printed as given, in decimal.
+  EXPECT_EQ(cli({"--print-seed", "-s", "0042", "-n", "1", wideFile()}).err,
+            kPrefix + "seed 42\n");
+}
+
+// --- Name files -------------------------------------------------------------
+
+TEST(Cli, FileThatCannotBeOpenedSaysWhyInOneLine) {
+  const std::string missing = (fixtureFolder() / "elves.gen").string();
   const std::string folder = (fixtureFolder() / "a-folder").string();
   fs::create_directories(folder);
-  for (const std::string& path : {missing, folder}) {
-    const ProgramRun run = cli({"--seed", "1", path});
-    EXPECT_EQ(run.status, 2) << path;
-    EXPECT_EQ(run.out, "") << path;
-    EXPECT_EQ(run.err, kPrefix + kOpenErrorMessage + "\n") << path;
+  const std::string locked = writeFixture("locked.txt", "Moren Kelid");
+  fs::permissions(locked, fs::perms::none);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string path;
+    int error;
+  };
+  std::vector<Case> cases = {
+      {{missing}, missing, ENOENT},
+      {{folder}, folder, EISDIR},
+      {{"--exclude", missing, wideFile()}, missing, ENOENT},
+      {{"--exclude", folder, wideFile()}, folder, EISDIR},
+      {{"--stats", missing}, missing, ENOENT},
+  };
+  // Permissions do not hold back the superuser.
+  if (geteuid() != 0) cases.push_back({{locked}, locked, EACCES});
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--seed", "1"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, 2) << joined(c.arguments);
+    EXPECT_EQ(run.out, "") << joined(c.arguments);
+    EXPECT_EQ(run.err, kPrefix + c.path + ": " + std::strerror(c.error) + "\n")
+        << joined(c.arguments);
   }
 }
 
-TEST(Cli, FileWithoutAUsableTableGivesUpWithStatusOne) {
+TEST(Cli, DashIsStandardInput) {
+  const std::string expected = referenceNames(kWide, 3, 10, 200);
+  const ProgramRun run =
+      runProgram(THARVEL_CLI, {"-n", "200", "-m", "10", "-s", "3", "-"},
+                 Output::kPipe, wideFile());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expected);
+
+  // Through a real pipe, as a shell pipeline gives it.
+  const ProgramRun piped =
+      runProgram("/bin/sh", {"-c", "cat \"$1\" | \"$2\" -n 200 -m 10 -s 3 -",
+                             "sh", wideFile(), THARVEL_CLI});
+  EXPECT_EQ(piped.out, expected) << piped.err;
+
+  // A block list from standard input.
+  const std::string blocks = writeFixture("blocks-stdin.txt", "el\n");
+  const ProgramRun blocked =
+      runProgram(THARVEL_CLI, {"-n", "200", "--exclude", "-", wideFile()},
+                 Output::kPipe, blocks);
+  EXPECT_EQ(blocked.status, 0) << blocked.err;
+  EXPECT_EQ(lines(blocked.out).size(), 200u);
+  EXPECT_EQ(lowerAscii(blocked.out).find("el"), std::string::npos);
+}
+
+TEST(Cli, AnEndlessFileIsReadUpToItsBudget) {
+  // /dev/zero: one word of NUL bytes that never ends, so nothing is filed.
+  const ProgramRun run = cli({"--seed", "1", "/dev/zero"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(lines(run.err).size(), 2u) << run.err;
+  EXPECT_NE(
+      run.err.find(kPrefix + "/dev/zero: only the first 16 MiB were read; the "
+                             "rest of the file was ignored\n"),
+      std::string::npos)
+      << run.err;
+}
+
+TEST(Cli, FileWithoutAUsableTableSaysSoAtOnceWithStatusOne) {
   const struct {
     const char* label;
     std::string text;
+    std::vector<std::string> arguments;
+    std::string message;
   } files[] = {
-      {"one-syllable names only", "Zed Ul Ash Bran Eld Orm Thrym"},
+      {"one-syllable names only",
+       "Zed Ul Ash Bran Eld Orm Thrym",
+       {"-m", "2"},
+       "no name of 2 syllables can be made with --max-syllables 2: 0 names "
+       "of 2 syllables; each length needs at least 5"},
+      {"three two-syllable names",
+       "Moren Kelid Sarum",
+       {},
+       "no name of 2 to 3 syllables can be made with --max-syllables 3: 3 "
+       "names of 2 syllables, 0 of 3; each length needs at least 5"},
       {"four two-syllable names, one short of a table",
-       "Moren Kelid Sarum Belar"},
-      {"empty", ""},
-      {"white space only", " \n\t\r\n"},
+       "Moren Kelid Sarum Belar Arathel",
+       {"-m", "4"},
+       "no name of 2 to 4 syllables can be made with --max-syllables 4: 4 "
+       "names of 2 syllables, 1 of 3, 0 of 4; each length needs at least 5"},
+      {"five of three syllables, maximum two",
+       "Moraven Kelidor Sarumel Belarin Torelen",
+       {"-m", "2"},
+       "no name of 2 syllables can be made with --max-syllables 2: 0 names "
+       "of 2 syllables; each length needs at least 5"},
+      {"five of two syllables, minimum three",
+       "Moren Kelid Sarum Belar Torel",
+       {"--min-syllables", "3", "-m", "4"},
+       "no name of 3 to 4 syllables can be made with --min-syllables 3 "
+       "--max-syllables 4: 0 names of 3 syllables, 0 of 4; each length needs "
+       "at least 5"},
+      {"empty",
+       "",
+       {"-m", "10"},
+       "no name of 2 to 10 syllables can be made with --max-syllables 10: 0 "
+       "names of 2 syllables, 0 of 3, 0 of 4, 0 of 5, 0 of 6, 0 of 7, 0 of 8, "
+       "0 of 9, 0 of 10; each length needs at least 5"},
+      {"white space only",
+       " \n\t\r\n",
+       {"-m", "2"},
+       "no name of 2 syllables can be made with --max-syllables 2: 0 names "
+       "of 2 syllables; each length needs at least 5"},
   };
   for (const auto& file : files) {
     const std::string path = writeFixture("unusable.txt", file.text);
-    const ProgramRun run =
-        cli({"--count", "3", "--max-syllables", "2", "--seed", "1", path});
-    EXPECT_EQ(run.status, 1) << file.label;
-    EXPECT_EQ(run.out, "") << file.label;
-    EXPECT_EQ(run.err, attemptLimitLine()) << file.label;
+    for (const char* count : {"1", "1000000"}) {
+      std::vector<std::string> arguments = {"--count", count, "--seed", "1"};
+      arguments.insert(arguments.end(), file.arguments.begin(),
+                       file.arguments.end());
+      arguments.push_back(path);
+      const ProgramRun run = cli(arguments);
+      EXPECT_EQ(run.status, 1) << file.label;
+      EXPECT_EQ(run.out, "") << file.label;
+      EXPECT_EQ(run.err, kPrefix + file.message + "\n") << file.label;
+    }
+  }
+}
+
+TEST(Cli, CountZeroPrintsNothingAndSucceeds) {
+  const std::string unusable = writeFixture("zero-unusable.txt", "Moren");
+  for (const std::string& path : {wideFile(), unusable}) {
+    const ProgramRun run = cli({"--count", "0", path});
+    EXPECT_EQ(run.status, 0) << path;
+    EXPECT_EQ(run.out, "") << path;
+    EXPECT_EQ(run.err, "") << path;
   }
 }
 
@@ -313,6 +586,7 @@ struct GoldenRun {
   int maxSyllables;
   std::uint32_t seed;
   int count;
+  int minSyllables = 2;
 };
 
 void PrintTo(const GoldenRun& golden, std::ostream* out) {
@@ -325,18 +599,15 @@ class GoldenTest : public testing::TestWithParam<GoldenRun> {};
 // the same names on every machine and in every build.
 TEST_P(GoldenTest, NamesFollowTheDocumentedDraws) {
   const GoldenRun& golden = GetParam();
-  ReferenceGenerator reference(*golden.names, golden.seed);
-  std::string expected;
-  for (int i = 0; i < golden.count; ++i) {
-    const std::optional<std::string> name = reference.next(golden.maxSyllables);
-    ASSERT_TRUE(name) << "pick a case where the generator never gives up";
-    expected += *name + "\n";
-  }
-  const std::string path = writeFixture(std::string(golden.label) + ".txt",
-                                        nameFileText(*golden.names));
+  const std::string expected =
+      referenceNames(*golden.names, golden.seed, golden.maxSyllables,
+                     golden.count, golden.minSyllables);
+  const std::string path =
+      fixtureOf(std::string(golden.label) + ".txt", *golden.names);
   const ProgramRun run =
       cli({"--count", std::to_string(golden.count), "--max-syllables",
-           std::to_string(golden.maxSyllables), "--seed",
+           std::to_string(golden.maxSyllables), "--min-syllables",
+           std::to_string(golden.minSyllables), "--seed",
            std::to_string(golden.seed), path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
@@ -349,7 +620,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenRun{"mixed", &kMixed, 3, 0, 60},
                     GoldenRun{"mixed_long", &kMixed, 10, 77, 60},
                     GoldenRun{"wide", &kWide, 10, 123456789, 300},
-                    GoldenRun{"wide_top_seed", &kWide, 4, 4294967295u, 100}),
+                    GoldenRun{"wide_top_seed", &kWide, 4, 4294967295u, 100},
+                    GoldenRun{"wide_min3", &kWide, 10, 5, 300, 3},
+                    GoldenRun{"wide_min4_max4", &kWide, 4, 6, 100, 4},
+                    // Only table 2 of ten: many calls give up on the way.
+                    GoldenRun{"sparse", &kFiveTwoSyllable, 10, 1, 5000}),
     [](const testing::TestParamInfo<GoldenRun>& param) {
       return std::string(param.param.label);
     });
@@ -357,35 +632,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cli, FirstSeededNamesAreKnown) {
   // Worked by hand: draws 41, 18467 and 6334 give Sar+el; 26500 draws a
   // count of 1; 19169, 15724 and 11478 give Tor+ar.
-  const std::string path =
-      writeFixture("five.txt", nameFileText(kFiveTwoSyllable));
+  const std::string path = fixtureOf("five.txt", kFiveTwoSyllable);
   const ProgramRun run =
       cli({"--count", "2", "--max-syllables", "2", "--seed", "1", path});
   EXPECT_EQ(run.out, "Sarel\nTorar\n");
 }
 
 // With only table 2 usable out of 10, a call now and then fails 99 passes in
-// a row. The names before it stay printed, and come before the message when
-// both streams share one place.
-TEST(Cli, GivingUpKeepsEarlierNamesAndReportsAfterThem) {
-  const std::string path =
-      writeFixture("sparse.txt", nameFileText(kFiveTwoSyllable));
+// a row. Such a call is retried without a word: the names are those of
+// repeated presses of Generate, the presses that gave up left out.
+TEST(Cli, ACallThatGivesUpIsRetriedSilently) {
+  const std::string path = fixtureOf("sparse.txt", kFiveTwoSyllable);
   ReferenceGenerator reference(kFiveTwoSyllable, 1);
   std::string expected;
+  int pressesThatGaveUp = 0;
   int made = 0;
-  for (std::optional<std::string> name; (name = reference.next(10));) {
-    expected += *name + "\n";
-    ASSERT_LT(++made, 1000000) << "the reference never gave up";
+  while (pressesThatGaveUp < 3) {
+    if (std::optional<std::string> name = reference.next(10)) {
+      expected += *name + "\n";
+      ++made;
+    } else {
+      ++pressesThatGaveUp;
+    }
+    ASSERT_LT(made, 10000000) << "the reference never gave up";
   }
-  ASSERT_GT(made, 0);
-
-  const ProgramRun run = cli({"--count", std::to_string(made + 3),
+  const ProgramRun run = cli({"--count", std::to_string(made),
                               "--max-syllables", "10", "--seed", "1", path},
                              Output::kSharedPipe);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.size(), expected.size() + attemptLimitLine().size());
-  EXPECT_TRUE(run.out == expected + attemptLimitLine())
-      << "the output differs from " << made << " names and the message";
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.size(), expected.size());
+  EXPECT_TRUE(run.out == expected)
+      << "the output differs from the " << made << " names of the presses";
 }
 
 void expectRepeatableNames(const std::string& path) {
@@ -416,22 +693,481 @@ TEST(Cli, SameSeedSameNamesFromSampleFile) {
   expectRepeatableNames(sample);
 }
 
-// --- Output that cannot be written -------------------------------------------
+// --- Filters ----------------------------------------------------------------
 
-TEST(Cli, WriteErrorIsReportedAndIsNoSuccess) {
-  const std::string expected =
-      kPrefix + "write error: " + std::strerror(ENOSPC) + "\n";
-  // One name stays in the buffer until the end; many fill it on the way.
-  const std::vector<std::vector<std::string>> runs = {
-      {"--count", "1", "--seed", "1", wideFile()},
-      {"--count", "100000", "--seed", "1", wideFile()},
-      {"--help"},
-      {"--version"}};
-  for (const std::vector<std::string>& arguments : runs) {
-    const ProgramRun run = cli(arguments, Output::kDevFull);
-    EXPECT_EQ(run.status, 1) << arguments[0];
-    EXPECT_EQ(run.err, expected) << arguments[0];
+// Every name of the five three-syllable records, by position.
+std::set<std::string> allFiveThreeNames() {
+  std::set<std::string> names;
+  for (const Split& a : kFiveThree)
+    for (const Split& b : kFiveThree)
+      for (const Split& c : kFiveThree) names.insert(a[0] + b[1] + c[2]);
+  return names;
+}
+
+TEST(Cli, UniqueOnATinySpacePrintsEveryNameThenStops) {
+  ASSERT_EQ(allFiveThreeNames().size(), 100u);
+  const std::string path = fixtureOf("five-three.txt", kFiveThree);
+  const struct {
+    const char* count;
+    std::size_t printed;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"10", 10, 0, ""},
+      {"100", 100, 0, ""},
+      {"101", 100, 1,
+       kPrefix + "only 100 distinct names can be made within these limits; all "
+                 "were printed\n"},
+      {"1000000000", 100, 1,
+       kPrefix + "only 100 distinct names can be made within these limits; all "
+                 "were printed\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = cli({"--unique", "-n", c.count, "-s", "4", path});
+    EXPECT_EQ(run.status, c.status) << c.count;
+    EXPECT_EQ(run.err, c.err) << c.count;
+    const std::vector<std::string> names = lines(run.out);
+    const std::set<std::string> distinct(names.begin(), names.end());
+    EXPECT_EQ(names.size(), c.printed) << c.count;
+    EXPECT_EQ(distinct.size(), names.size()) << c.count;
+    const std::set<std::string> all = allFiveThreeNames();
+    EXPECT_TRUE(
+        std::includes(all.begin(), all.end(), distinct.begin(), distinct.end()))
+        << c.count;
+    EXPECT_EQ(cli({"--unique", "-n", c.count, "-s", "4", path}).out, run.out)
+        << "not repeatable: " << c.count;
   }
+}
+
+// On a space far larger than the count, --unique prints the plain names
+// with the repeats left out.
+TEST(Cli, UniqueIsThePlainSequenceWithoutRepeats) {
+  for (const char* maxSyllables : {"2", "3", "10"}) {
+    const ProgramRun plain =
+        cli({"-n", "3000", "-m", maxSyllables, "-s", "11", wideFile()});
+    std::set<std::string> seen;
+    std::string expected;
+    std::size_t distinct = 0;
+    for (const std::string& name : lines(plain.out)) {
+      if (!seen.insert(name).second) continue;
+      expected += name + "\n";
+      ++distinct;
+      if (distinct == 40) break;
+    }
+    ASSERT_EQ(distinct, 40u);
+    const ProgramRun unique = cli(
+        {"--unique", "-n", "40", "-m", maxSyllables, "-s", "11", wideFile()});
+    EXPECT_EQ(unique.status, 0) << unique.err;
+    EXPECT_EQ(unique.out, expected) << "maximum " << maxSyllables;
+  }
+}
+
+// Two-letter syllables, a vowel and a consonant: 120 of them.
+std::vector<std::string> twoLetterSyllables() {
+  std::vector<std::string> syllables;
+  for (const char* vowel : {"a", "e", "i", "o", "u", "y"}) {
+    for (const char* consonant :
+         {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m",
+          "n", "p", "q", "r", "s", "t", "v", "w", "x", "z"}) {
+      syllables.push_back(std::string(vowel) + consonant);
+    }
+  }
+  return syllables;
+}
+
+// `records` names of `length` syllables; position j of record i is syllable
+// (7i + 13j) mod 120, so each position holds `records` distinct syllables
+// (for up to 120 records).
+std::string productFile(std::size_t records, std::size_t length) {
+  const std::vector<std::string> syllables = twoLetterSyllables();
+  std::string text;
+  for (std::size_t i = 0; i < records; ++i) {
+    for (std::size_t j = 0; j < length; ++j)
+      text += syllables[(7 * i + 13 * j) % syllables.size()];
+    text += '\n';
+  }
+  return text;
+}
+
+// However large the space, and however the run keeps track of the names it
+// printed, --unique prints the plain names with the repeats left out.
+TEST(Cli, UniqueAgreesWithPlainAcrossSpaceSizes) {
+  const struct {
+    const char* label;
+    std::size_t records, length;
+    long long count;
+    bool repeats;  // the plain names of that count repeat
+  } cases[] = {
+      {"a hundred thousand of 3", 50, 3, 20000, true},
+      {"13 million of 4", 60, 4, 30000, true},
+      {"10^10 of 10", 10, 10, 3000, false},
+      {"120^10 of 10, beyond 64 bits", 120, 10, 3000, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path =
+        writeFixture("product.txt", productFile(c.records, c.length));
+    const std::string maximum = std::to_string(c.length);
+    const ProgramRun plain = cli({"-n", std::to_string(c.count + c.count / 4),
+                                  "-m", maximum, "-s", "3", path});
+    std::set<std::string> seen;
+    std::string expected;
+    long long distinct = 0;
+    for (const std::string& name : lines(plain.out)) {
+      if (!seen.insert(name).second) continue;
+      expected += name + "\n";
+      if (++distinct == c.count) break;
+    }
+    ASSERT_EQ(distinct, c.count) << c.label;
+    if (c.repeats) {
+      std::vector<std::string> first = lines(plain.out);
+      first.resize(static_cast<std::size_t>(c.count));
+      EXPECT_LT(std::set<std::string>(first.begin(), first.end()).size(),
+                first.size())
+          << "no repeat to leave out: " << c.label;
+    }
+    const ProgramRun unique = cli({"--unique", "-n", std::to_string(c.count),
+                                   "-m", maximum, "-s", "3", path});
+    EXPECT_EQ(unique.status, 0) << c.label << ": " << unique.err;
+    EXPECT_TRUE(unique.out == expected) << c.label;
+  }
+}
+
+// A block list that turns down nearly every name of a space too large to
+// list: the run keeps drawing, and remembers the names it turned down.
+TEST(Cli, UniqueWithABlockListThatTurnsDownNearlyEverything) {
+  const std::string path =
+      writeFixture("blocked-product.txt", productFile(60, 4));
+  const std::string list = writeFixture("vowels-but-two.txt", "a\ne\ni\no\n");
+  const ProgramRun plain = cli({"-n", "200000", "-m", "4", "-s", "9", path});
+  std::set<std::string> seen;
+  std::string expected;
+  int kept = 0;
+  for (const std::string& name : lines(plain.out)) {
+    if (name.find_first_of("aeioAEIO") != std::string::npos) continue;
+    if (!seen.insert(name).second) continue;
+    expected += name + "\n";
+    if (++kept == 300) break;
+  }
+  ASSERT_EQ(kept, 300);
+  const ProgramRun run = cli(
+      {"--unique", "--exclude", list, "-n", "300", "-m", "4", "-s", "9", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out == expected);
+}
+
+TEST(Cli, UniqueOnTheWholeFixtureSpace) {
+  // kWide at maximum 4: 7 x 7 + 5^3 + 5^4 = 799 distinct names.
+  const ProgramRun run =
+      cli({"--unique", "-n", "5000", "-m", "10", "-s", "2", wideFile()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, kPrefix +
+                         "only 799 distinct names can be made within these "
+                         "limits; all were printed\n");
+  const std::vector<std::string> names = lines(run.out);
+  EXPECT_EQ(names.size(), 799u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 799u);
+}
+
+// The examples as the reader takes them: the first 20 characters, up to the
+// first character that is not a letter, case as written.
+TEST(Cli, NewOnlyNeverPrintsOneOfTheFilesOwnNames) {
+  const std::string text =
+      "Moren Kelid Sarum Belar Torel Mor-en Kel7id sarum "
+      "Kelidarumelorinathasel Kelidarumelorinatha";
+  const std::string path = writeFixture("examples.txt", text);
+  // Taken as: Moren Kelid Sarum Belar Torel Mor Kel sarum, then
+  // Kelidarumelorinathas (the first 20 characters) and Kelidarumelorinatha,
+  // of nine syllables each; only the two-syllable ones are in a usable
+  // table.
+  const std::set<std::string> examples = {"Moren", "Kelid", "Sarum",
+                                          "Belar", "Torel", "sarum"};
+  const ProgramRun plain = cli({"-n", "5000", "-m", "2", "-s", "8", path});
+  std::string expected;
+  int kept = 0;
+  for (const std::string& name : lines(plain.out)) {
+    if (examples.count(name) != 0) continue;
+    expected += name + "\n";
+    if (++kept == 500) break;
+  }
+  ASSERT_EQ(kept, 500);
+  const ProgramRun run =
+      cli({"--new-only", "-n", "500", "-m", "2", "-s", "8", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(plain.out.find("Moren\n"), std::string::npos)
+      << "pick a seed whose plain names include an example";
+
+  // 6 x 5 distinct names, 6 of them the file's own.
+  const ProgramRun all =
+      cli({"--new-only", "--unique", "-n", "100", "-m", "2", "-s", "8", path});
+  EXPECT_EQ(all.status, 1);
+  EXPECT_EQ(lines(all.out).size(), 24u) << all.out;
+  EXPECT_EQ(all.err, kPrefix +
+                         "only 24 distinct names can be made with these "
+                         "options; all were printed\n");
+}
+
+TEST(Cli, FiltersThatLeaveNothingSaySoWithStatusOne) {
+  const std::string same =
+      writeFixture("same.txt", "Moren Moren Moren Moren Moren");
+  const std::string vowels = writeFixture("vowels.txt", "a\ne\ni\no\nu\ny\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--new-only", same},
+       "every name the file can make within these limits is one of its own "
+       "names (--new-only)"},
+      {{"--new-only", "--unique", "-n", "5", same},
+       "every name the file can make within these limits is one of its own "
+       "names (--new-only)"},
+      {{"--exclude", vowels, wideFile()},
+       "every name the file can make within these limits contains a word of "
+       "--exclude"},
+      {{"--exclude", vowels, "--unique", "-m", "10", wideFile()},
+       "every name the file can make within these limits contains a word of "
+       "--exclude"},
+      {{"--exclude", vowels, "--new-only", same},
+       "every name the file can make within these limits is one of its own "
+       "names or contains a word of --exclude"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = cli(c.arguments);
+    EXPECT_EQ(run.status, 1) << joined(c.arguments);
+    EXPECT_EQ(run.out, "") << joined(c.arguments);
+    EXPECT_EQ(run.err, kPrefix + c.message + "\n") << joined(c.arguments);
+  }
+}
+
+TEST(Cli, ExcludeDropsNamesContainingABlockedWord) {
+  const struct {
+    const char* label;
+    std::string list;
+    std::vector<std::string> words;  // as compared: lower case
+  } cases[] = {
+      {"one word", "mor\n", {"mor"}},
+      {"case, spaces, CR and empty lines",
+       "  EL \r\n\n\tKAm\r\n",
+       {"el", "kam"}},
+      {"no line end at the end", "ar", {"ar"}},
+      {"across syllables", "ena\nnor\n", {"ena", "nor"}},
+      {"nothing matches", "zzz\n", {"zzz"}},
+      // Only ever compared: never a format, a pattern or a command.
+      {"text that looks like code", "%s%n\n$(touch pwned)\n.*\n", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string list = writeFixture("blocks.txt", c.list);
+    const ProgramRun plain =
+        cli({"-n", "6000", "-m", "10", "-s", "21", wideFile()});
+    std::string expected;
+    int kept = 0;
+    for (const std::string& name : lines(plain.out)) {
+      const std::string lower = lowerAscii(name);
+      if (std::any_of(c.words.begin(), c.words.end(),
+                      [&](const std::string& w) {
+                        return lower.find(w) != std::string::npos;
+                      })) {
+        continue;
+      }
+      expected += name + "\n";
+      if (++kept == 300) break;
+    }
+    ASSERT_EQ(kept, 300) << c.label;
+    const ProgramRun run = cli(
+        {"--exclude", list, "-n", "300", "-m", "10", "-s", "21", wideFile()});
+    EXPECT_EQ(run.status, 0) << c.label << ": " << run.err;
+    EXPECT_EQ(run.out, expected) << c.label;
+  }
+  EXPECT_FALSE(fs::exists("pwned"));
+}
+
+// --- Statistics
+// ---------------------------------------------------------------
+
+TEST(Cli, StatsCountTablesAndDistinctNames) {
+  const std::string fiveThree = fixtureOf("stats-five-three.txt", kFiveThree);
+  const struct {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string expected;
+  } cases[] = {
+      {"the five three-syllable names",
+       {"--stats", fiveThree},
+       "syllables  names  usable  distinct names\n"
+       "        1      0  no                   -\n"
+       "        2      0  no                   -\n"
+       "        3      5  yes                100\n"
+       "        4      0  no                   -\n"
+       "        5      0  no                   -\n"
+       "        6      0  no                   -\n"
+       "        7      0  no                   -\n"
+       "        8      0  no                   -\n"
+       "        9      0  no                   -\n"
+       "       10      0  no                   -\n"
+       "    total      5                     100\n"},
+      {"the wide fixture up to 4",
+       {"--stats", "-m", "4", wideFile()},
+       "syllables  names  usable  distinct names\n"
+       "        1      0  no                   -\n"
+       "        2      7  yes                 49\n"
+       "        3      5  yes                125\n"
+       "        4      5  yes                625\n"
+       "        5      2  no                   -\n"
+       "        6      0  no                   -\n"
+       "        7      0  no                   -\n"
+       "        8      0  no                   -\n"
+       "        9      0  no                   -\n"
+       "       10      0  no                   -\n"
+       "    total     19                     799\n"},
+      {"the wide fixture from 3 to 3",
+       {"--stats", "--min-syllables", "3", "-m", "3", wideFile()},
+       "syllables  names  usable  distinct names\n"
+       "        1      0  no                   -\n"
+       "        2      7  no                   -\n"
+       "        3      5  yes                125\n"
+       "        4      5  no                   -\n"
+       "        5      2  no                   -\n"
+       "        6      0  no                   -\n"
+       "        7      0  no                   -\n"
+       "        8      0  no                   -\n"
+       "        9      0  no                   -\n"
+       "       10      0  no                   -\n"
+       "    total     19                     125\n"},
+      {"as JSON",
+       {"--stats", "--json", "-m", "4", wideFile()},
+       "{\n"
+       "  \"minSyllables\": 2,\n"
+       "  \"maxSyllables\": 4,\n"
+       "  \"tables\": [\n"
+       "    {\"syllables\": 1, \"names\": 0, \"usable\": false, "
+       "\"distinctNames\": 0},\n"
+       "    {\"syllables\": 2, \"names\": 7, \"usable\": true, "
+       "\"distinctNames\": 49},\n"
+       "    {\"syllables\": 3, \"names\": 5, \"usable\": true, "
+       "\"distinctNames\": 125},\n"
+       "    {\"syllables\": 4, \"names\": 5, \"usable\": true, "
+       "\"distinctNames\": 625},\n"
+       "    {\"syllables\": 5, \"names\": 2, \"usable\": false, "
+       "\"distinctNames\": 0},\n"
+       "    {\"syllables\": 6, \"names\": 0, \"usable\": false, "
+       "\"distinctNames\": 0},\n"
+       "    {\"syllables\": 7, \"names\": 0, \"usable\": false, "
+       "\"distinctNames\": 0},\n"
+       "    {\"syllables\": 8, \"names\": 0, \"usable\": false, "
+       "\"distinctNames\": 0},\n"
+       "    {\"syllables\": 9, \"names\": 0, \"usable\": false, "
+       "\"distinctNames\": 0},\n"
+       "    {\"syllables\": 10, \"names\": 0, \"usable\": false, "
+       "\"distinctNames\": 0}\n"
+       "  ],\n"
+       "  \"usableSyllables\": [2, 3, 4],\n"
+       "  \"distinctNames\": 799\n"
+       "}\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = cli(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.label << ": " << run.err;
+    EXPECT_EQ(run.err, "") << c.label;
+    EXPECT_EQ(run.out, c.expected) << c.label;
+  }
+}
+
+TEST(Cli, StatsCountBeyondSixtyFourBits) {
+  // 120 names of ten two-letter syllables, every syllable at every position:
+  // 120^10 names, more than 2^64.
+  std::vector<std::string> syllables;
+  for (const char* vowel : {"a", "e", "i", "o", "u", "y"}) {
+    for (const char* consonant :
+         {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m",
+          "n", "p", "q", "r", "s", "t", "v", "w", "x", "z"}) {
+      syllables.push_back(std::string(vowel) + consonant);
+    }
+  }
+  ASSERT_EQ(syllables.size(), 120u);
+  std::string text;
+  for (std::size_t i = 0; i < 120; ++i) {
+    for (std::size_t j = 0; j < 10; ++j) text += syllables[(i + j) % 120];
+    text += '\n';
+  }
+  const std::string path = writeFixture("wide-ten.txt", text);
+  const ProgramRun run = cli({"--stats", "--json", "-m", "10", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"distinctNames\": 619173642240000000000\n"),
+            std::string::npos)
+      << run.out;
+  // And --unique on it is plain generation.
+  const ProgramRun plain = cli({"-n", "2000", "-m", "10", "-s", "1", path});
+  const ProgramRun unique =
+      cli({"--unique", "-n", "2000", "-m", "10", "-s", "1", path});
+  EXPECT_EQ(unique.out, plain.out);
+}
+
+// --- Output
+// -------------------------------------------------------------------
+
+TEST(Cli, WriteErrorIsReportedWithItsCauseAndIsNoSuccess) {
+  const std::string writeError =
+      kPrefix + "write error: " + std::strerror(ENOSPC) + "\n";
+  const std::string fiveThree = fixtureOf("full-five-three.txt", kFiveThree);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      // One name stays in the buffer until the end; many fill it on the way.
+      {{"--count", "1", "--seed", "1", wideFile()}, writeError},
+      {{"--count", "100000", "--seed", "1", wideFile()}, writeError},
+      {{"--help"}, writeError},
+      {{"--version"}, writeError},
+      {{"--stats", wideFile()}, writeError},
+      {{"--unique", "--count", "500", "-m", "10", wideFile()}, writeError},
+      // The reason stays that of the failed write after another message.
+      {{"--print-seed", "--seed", "5", "--count", "100000", wideFile()},
+       kPrefix + "seed 5\n" + writeError},
+      {{"--unique", "--count", "1000", fiveThree},
+       kPrefix +
+           "only 100 distinct names can be made within these limits; all "
+           "were printed\n" +
+           writeError},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = cli(c.arguments, Output::kDevFull);
+    EXPECT_EQ(run.status, 1) << joined(c.arguments);
+    EXPECT_EQ(run.err, c.err) << joined(c.arguments);
+  }
+}
+
+// The number of write(2) calls to standard output, seen with strace.
+std::optional<long> writesToStandardOutput(
+    const std::vector<std::string>& arguments, Output output) {
+  const char* const strace = "/usr/bin/strace";
+  if (!fs::exists(strace)) return std::nullopt;
+  const std::string trace = (fixtureFolder() / "writes.trace").string();
+  std::vector<std::string> traced = {"-qq", "-e",  "trace=write",
+                                     "-o",  trace, THARVEL_CLI};
+  traced.insert(traced.end(), arguments.begin(), arguments.end());
+  const ProgramRun run = runProgram(strace, traced, output);
+  if (run.status != 0) return std::nullopt;  // no tracing allowed here
+  std::ifstream file(trace);
+  long writes = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind("write(1,", 0) == 0) ++writes;
+  }
+  return writes;
+}
+
+TEST(Cli, LineByLineOnATerminalInBlocksElsewhere) {
+  const std::vector<std::string> arguments = {"-n", "5", "-s", "1", wideFile()};
+  const std::optional<long> terminal =
+      writesToStandardOutput(arguments, Output::kTerminal);
+  const std::optional<long> pipe =
+      writesToStandardOutput(arguments, Output::kPipe);
+  if (!terminal || !pipe) GTEST_SKIP() << "strace cannot trace here";
+  EXPECT_EQ(*terminal, 5);
+  EXPECT_EQ(*pipe, 1);
+  const std::optional<long> many = writesToStandardOutput(
+      {"-n", "100000", "-s", "1", wideFile()}, Output::kPipe);
+  ASSERT_TRUE(many);
+  EXPECT_LT(*many, 100000 / 1000) << "names should go out in big blocks";
 }
 
 }  // namespace

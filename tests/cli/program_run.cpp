@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,21 @@ struct Pipe {
     if (pipe2(ends, O_CLOEXEC) != 0) fail("pipe2");
     read = ends[0];
     write = ends[1];
+  }
+  // A pseudo-terminal in place of a pipe: the program writes to its
+  // terminal end, the test reads the other.
+  static void openTerminal(Pipe& pipe) {
+    pipe.closeRead();
+    pipe.closeWrite();
+    int controller = -1;
+    int terminal = -1;
+    if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) {
+      fail("openpty");
+    }
+    fcntl(controller, F_SETFD, FD_CLOEXEC);
+    fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    pipe.read = controller;
+    pipe.write = terminal;
   }
   ~Pipe() {
     closeRead();
@@ -61,6 +77,7 @@ void drain(Pipe& outPipe, std::string& out, Pipe& errPipe, std::string& err) {
       if (got > 0) {
         texts[i]->append(buffer, static_cast<std::size_t>(got));
       } else if (got == 0 || errno != EINTR) {
+        // A terminal whose other end has closed reads as EIO: its end.
         pipes[i]->closeRead();
       }
     }
@@ -70,8 +87,8 @@ void drain(Pipe& outPipe, std::string& out, Pipe& errPipe, std::string& err) {
 }  // namespace
 
 ProgramRun runProgram(const std::string& program,
-                      const std::vector<std::string>& arguments,
-                      Output output) {
+                      const std::vector<std::string>& arguments, Output output,
+                      const std::string& input) {
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -80,9 +97,10 @@ ProgramRun runProgram(const std::string& program,
 
   Pipe outPipe;
   Pipe errPipe;
+  if (output == Output::kTerminal) Pipe::openTerminal(outPipe);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   if (output == Output::kDevFull) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
   } else {

@@ -9,6 +9,7 @@ enum class Output {
   kPipe,        // captured in `out`; standard error in `err`
   kSharedPipe,  // standard error joins standard output in `out`
   kDevFull,     // /dev/full, where every write fails
+  kTerminal,    // a pseudo-terminal, read back into `out`
 };
 
 struct ProgramRun {
@@ -17,8 +18,9 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs `program` with `arguments` and standard input from /dev/null, and
-// waits for it to end.
+// Runs `program` with `arguments` and standard input from the file `input`,
+// and waits for it to end.
 ProgramRun runProgram(const std::string& program,
                       const std::vector<std::string>& arguments,
-                      Output output = Output::kPipe);
+                      Output output = Output::kPipe,
+                      const std::string& input = "/dev/null");

@@ -1,0 +1,30 @@
+// tharvel-cli's command line: what it may say, and how it is read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* kProgram = "tharvel-cli";
+inline constexpr int kExitFailure = 1;  // no (more) names, or output failed
+inline constexpr int kExitUsage = 2;    // bad command line or unreadable file
+
+struct Options {
+  long long count = 1;
+  int minSyllables = 2;
+  int maxSyllables = 3;
+  std::uint32_t seed = 0;
+  bool seedGiven = false;
+  bool printSeed = false;
+  bool unique = false;
+  bool newOnly = false;
+  std::string excludeFile;  // empty when not given
+  bool stats = false;
+  bool json = false;
+  std::string nameFile;  // "-" for standard input
+};
+
+// Reads the arguments into `options`. Returns -1 when they were accepted;
+// otherwise help, the version or a one-line error has been written (help and
+// version to standard output, through stdio) and the result is the exit
+// status before any write error is taken into account.
+int parseArguments(int argc, char** argv, Options& options);
