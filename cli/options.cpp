@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "generator/name_generator.h"
@@ -94,7 +96,7 @@ int parseArguments(int argc, char** argv, Options& options) {
                      "Start of the random sequence (0 to 4294967295); the "
                      "same seed, file and options give the same names")
           ->type_name("N")
-          ->check(integerIn(0, UINT32_MAX));
+          ->check(integerIn(0, std::numeric_limits<std::uint32_t>::max()));
   app.add_flag("--print-seed", options.printSeed,
                "Write the seed used to standard error "
                "(\"tharvel-cli: seed N\"), to repeat a run with --seed");
