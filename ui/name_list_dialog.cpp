@@ -89,7 +89,7 @@ NameListDialog::NameListDialog(QWidget* parent)
           &NameListDialog::copyName);
   connect(m_list, &QListWidget::itemSelectionChanged, this,
           &NameListDialog::updateButtons);
-  // The list's own Ctrl+C copies only the current name, not the selection.
+  // Ctrl+C anywhere in the window copies the selection, one name a line.
   auto* copyKey = new QShortcut(QKeySequence::Copy, this);
   connect(copyKey, &QShortcut::activated, this,
           &NameListDialog::copySelection);
