@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 #include "namedata/show_message.h"
 #include "product/product_info.h"
@@ -36,11 +38,10 @@ void putOnClipboard(const QStringList& names) {
 }  // namespace
 
 NameListDialog::NameListDialog(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint |
-                          Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName("nameListDialog");
   setWindowTitle(QString(kProductName) + " Name List");
   // It stays open beside the main window, which goes on generating.
@@ -91,8 +92,7 @@ NameListDialog::NameListDialog(QWidget* parent)
           &NameListDialog::updateButtons);
   // Ctrl+C anywhere in the window copies the selection, one name a line.
   auto* copyKey = new QShortcut(QKeySequence::Copy, this);
-  connect(copyKey, &QShortcut::activated, this,
-          &NameListDialog::copySelection);
+  connect(copyKey, &QShortcut::activated, this, &NameListDialog::copySelection);
 
   new WindowMenu(this, true);
   m_list->setFocus();
@@ -107,12 +107,19 @@ void NameListDialog::addName(const QString& name) {
 
 QStringList NameListDialog::names() const {
   QStringList all;
-  for (int row = 0; row < m_list->count(); ++row) all << m_list->item(row)->text();
+  for (int row = 0; row < m_list->count(); ++row)
+    all << m_list->item(row)->text();
   return all;
 }
 
 void NameListDialog::showList() {
-  if (!isVisible() && !m_geometry.isEmpty()) restoreGeometry(m_geometry);
+  if (!isVisible()) {
+    if (m_geometry.isEmpty()) {
+      placeBesideMainWindow();
+    } else {
+      restoreGeometry(m_geometry);
+    }
+  }
   if (isMinimized()) {
     showNormal();
   } else {
@@ -120,6 +127,23 @@ void NameListDialog::showList() {
   }
   raise();
   activateWindow();
+}
+
+void NameListDialog::placeBesideMainWindow() {
+  const QWidget* main = parentWidget();
+  if (main == nullptr || main->screen() == nullptr) return;
+  const QRect room = main->screen()->availableGeometry();
+  const QRect mainFrame = main->frameGeometry();
+  const int gap = DialogUnits(font()).toPixelsX(4);
+  // To the right of the main window, or else to its left, so that the
+  // user can go on pressing Generate and watch the list grow.
+  int x = mainFrame.right() + 1 + gap;
+  if (x + width() > room.right() + 1) x = mainFrame.left() - gap - width();
+  x = std::clamp(x, room.left(),
+                 std::max(room.left(), room.right() + 1 - width()));
+  const int y = std::clamp(mainFrame.top(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - height()));
+  move(x, y);
 }
 
 void NameListDialog::done(int result) {
@@ -168,9 +192,9 @@ void NameListDialog::saveAs() {
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
       !file.commit()) {
-    const QString message = QString("Could not save the name list to\n%1\n\n%2")
-                                .arg(QDir::toNativeSeparators(path),
-                                     file.errorString());
+    const QString message =
+        QString("Could not save the name list to\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
     showMessage(message.toUtf8().constData());
   }
 }

@@ -29,8 +29,8 @@ class NameListDialog : public QDialog {
 
  public slots:
   // Shows the window, where and as large as the user last left it in this
-  // run (centred over the main window the first time), and brings it to
-  // the front.
+  // run (beside the main window the first time), and brings it to the
+  // front.
   void showList();
   // Remembers where the window was before it hides.
   void done(int result) override;
@@ -44,6 +44,8 @@ class NameListDialog : public QDialog {
   void updateButtons();
 
  private:
+  void placeBesideMainWindow();
+
   QListWidget* m_list;
   QPushButton* m_copyButton;
   QPushButton* m_copyAllButton;

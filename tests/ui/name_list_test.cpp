@@ -1,6 +1,8 @@
 // Copy Name and the name list, driven as a person would: real keys and
 // clicks in the main window and in the list beside it, the real save
 // dialog and message boxes answered as they come up.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -10,10 +12,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "generator/name_generator.h"
 #include "generator/random_source.h"
@@ -81,7 +83,8 @@ QListWidget* listOf(QDialog* main) {
 QStringList listed(QDialog* main) {
   QStringList names;
   QListWidget* list = listOf(main);
-  for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+  for (int row = 0; row < list->count(); ++row)
+    names << list->item(row)->text();
   return names;
 }
 
@@ -162,6 +165,7 @@ class NameListTest : public QObject {
   void generateMakesTheNameThePrimarySelection();
   void nameListOpens_data();
   void nameListOpens();
+  void theListOpensBesideTheMainWindow();
   void theListGrowsWhileItIsOpen();
   void theListLeavesTheRandomSourceAlone();
   void selectedNamesAreCopied_data();
@@ -317,6 +321,20 @@ void NameListTest::nameListOpens() {
   }));
 }
 
+// Where the screen has room, the list leaves the main window uncovered;
+// it always stays on the screen.
+void NameListTest::theListOpensBesideTheMainWindow() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    QDialog* window = openList(main);
+    QVERIFY(window);
+    const QRect room = main->screen()->availableGeometry();
+    QVERIFY(room.contains(window->geometry()));
+    if (room.width() >= main->frameGeometry().width() + window->width())
+      QVERIFY(!window->frameGeometry().intersects(main->frameGeometry()));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
 void NameListTest::theListGrowsWhileItIsOpen() {
   QVERIFY(runMainWindow([](QDialog* main) {
     QStringList shown = generateSome(main, 1);
@@ -369,9 +387,8 @@ void NameListTest::selectedNamesAreCopied_data() {
   QTest::newRow("a range by Shift+click, Copy button")
       << QList<int>{3, 1} << Qt::ShiftModifier << "button"
       << QList<int>{1, 2, 3};
-  QTest::newRow("Ctrl+A, Ctrl+C")
-      << QList<int>{} << Qt::NoModifier << "ctrl+a"
-      << QList<int>{0, 1, 2, 3, 4, 5};
+  QTest::newRow("Ctrl+A, Ctrl+C") << QList<int>{} << Qt::NoModifier << "ctrl+a"
+                                  << QList<int>{0, 1, 2, 3, 4, 5};
   QTest::newRow("double-click copies only that one")
       << QList<int>{0, 2} << Qt::ShiftModifier << "double-click"
       << QList<int>{4};
@@ -431,10 +448,12 @@ void NameListTest::copyAllCopiesEveryName() {
 void NameListTest::saveWritesOneNameALine_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("written");
-  QTest::newRow("a new .txt file") << "names.txt" << "names.txt";
-  QTest::newRow("no extension: .txt is added") << "tavern" << "tavern.txt";
-  QTest::newRow("a space and letters beyond ASCII")
-      << "Gäste am Tisch.txt" << "Gäste am Tisch.txt";
+  QTest::newRow("a new .txt file") << "names.txt"
+                                   << "names.txt";
+  QTest::newRow("no extension: .txt is added") << "tavern"
+                                               << "tavern.txt";
+  QTest::newRow("a space and letters beyond ASCII") << "Gäste am Tisch.txt"
+                                                    << "Gäste am Tisch.txt";
 }
 
 void NameListTest::saveWritesOneNameALine() {
@@ -485,9 +504,9 @@ void NameListTest::saveAsksBeforeReplacing() {
     script.expect("message", [&](QWidget* w) {
       auto* box = static_cast<QMessageBox*>(w);
       question = box->text();
-      QTest::mouseClick(box->button(replace ? QMessageBox::Yes
-                                            : QMessageBox::No),
-                        Qt::LeftButton);
+      QTest::mouseClick(
+          box->button(replace ? QMessageBox::Yes : QMessageBox::No),
+          Qt::LeftButton);
       // After No the save dialog stays for another name; give up there.
       if (!replace && saveDialog) answerFileDialog(saveDialog, nullptr);
     });
@@ -503,10 +522,11 @@ void NameListTest::saveAsksBeforeReplacing() {
 void NameListTest::aFailedSaveSaysWhyAndKeepsTheList_data() {
   QTest::addColumn<QString>("where");
   QTest::addColumn<QString>("why");
-  QTest::newRow("a folder without write permission")
-      << "locked" << "Permission denied";
+  QTest::newRow("a folder without write permission") << "locked"
+                                                     << "Permission denied";
   QTest::newRow("a regular file where the folder should be")
-      << "plain file" << "Not a directory";
+      << "plain file"
+      << "Not a directory";
 }
 
 void NameListTest::aFailedSaveSaysWhyAndKeepsTheList() {
@@ -520,9 +540,9 @@ void NameListTest::aFailedSaveSaysWhyAndKeepsTheList() {
     if (geteuid() == 0) QSKIP("root may write into any folder");
     const QString locked = folder.filePath("locked");
     QVERIFY(QDir().mkdir(locked));
-    QVERIFY(QFile::setPermissions(
-        locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser |
-                    QFile::ExeUser));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner |
+                                              QFile::ReadUser |
+                                              QFile::ExeUser));
     path = locked + "/names.txt";
   } else {
     const QString plain = folder.filePath("plain.txt");
@@ -555,8 +575,8 @@ void NameListTest::clearEmptiesTheList() {
     click(window, "clearButton");
     QCOMPARE(listed(main), QStringList());
     // Nothing left to copy, save or clear.
-    for (const char* name : {"copyButton", "copyAllButton", "saveButton",
-                             "clearButton"})
+    for (const char* name :
+         {"copyButton", "copyAllButton", "saveButton", "clearButton"})
       QVERIFY2(!control<QPushButton>(window, name)->isEnabled(), name);
     // The main window keeps its name, and the list starts again.
     QCOMPARE(output(main), shown.first());
