@@ -3,6 +3,7 @@
 # photographed once painted, and Escape closes it again. Sourced by
 # tests/e2e/desktop-e2e, whose `step` names the step that runs and whose
 # x11-session.bash helpers drive the keys.
+# shellcheck disable=SC2034  # step is read by the caller on a failure
 
 # e2e_name_list MAIN_ID OUTPUT_DIR: leaves e2e-name-list.png in OUTPUT_DIR.
 e2e_name_list() {
