@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,6 +27,7 @@
 #include "product/product_info.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
+#include "ui/name_list_dialog.h"
 #include "ui/read_only_field.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -132,10 +134,20 @@ MainWindow::MainWindow(QWidget* parent)
   m_maxLengthSlider->setValue(kDefaultLength);
   m_fileLabel->setText("No name files loaded");
 
+  m_nameList = new NameListDialog(this);
+
   m_windowMenu = new WindowMenu(this, true);
+  m_windowMenu->addSeparator();
+  m_copyNameItem = m_windowMenu->addAction("Co&py Name\tCtrl+C", this,
+                                           &MainWindow::copyName);
+  m_windowMenu->addAction("Name &List...\tCtrl+L", m_nameList,
+                          &NameListDialog::showList);
   m_windowMenu->addSeparator();
   m_windowMenu->addAction("&About Mirrowgate Tharvel...", this,
                           &MainWindow::showAbout);
+  connect(m_windowMenu, &QMenu::aboutToShow, this, [this] {
+    m_copyNameItem->setEnabled(!m_nameOutput->text().isEmpty());
+  });
 
   connect(m_generateButton, &QPushButton::clicked, this,
           &MainWindow::generateName);
@@ -146,6 +158,14 @@ MainWindow::MainWindow(QWidget* parent)
   // The program's own help is its readme.
   auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
   connect(helpKey, &QShortcut::activated, this, &MainWindow::showReadme);
+  auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+  connect(copyKey, &QShortcut::activated, this, &MainWindow::copyName);
+  // The read-only fields would keep Ctrl+C for their own selection.
+  m_nameOutput->installEventFilter(this);
+  m_fileLabel->installEventFilter(this);
+  auto* listKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+  connect(listKey, &QShortcut::activated, m_nameList,
+          &NameListDialog::showList);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(0, 0), size());
@@ -165,7 +185,15 @@ void MainWindow::generateName() {
     return;
   }
   const GeneratedName name = ::generateName(m_maxLengthSlider->value());
-  m_nameOutput->setText(QString::fromUtf8(name.text));
+  const QString shown = QString::fromUtf8(name.text);
+  m_nameOutput->setText(shown);
+  // A failed attempt shows nothing, and nothing is a name.
+  if (shown.isEmpty()) return;
+  m_nameList->addName(shown);
+  // Under X11 a middle click then pastes the newest name.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection())
+    clipboard->setText(shown, QClipboard::Selection);
 }
 
 void MainWindow::chooseNameFile() {
@@ -203,6 +231,28 @@ void MainWindow::showReadme() {
 void MainWindow::showAbout() {
   AboutDialog about(this);
   about.exec();
+}
+
+void MainWindow::copyName() {
+  const QString shown = m_nameOutput->text();
+  if (!shown.isEmpty()) QGuiApplication::clipboard()->setText(shown);
+}
+
+void MainWindow::done(int result) {
+  if (m_nameList->isVisible()) m_nameList->close();
+  QDialog::done(result);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // In this window Ctrl+C copies the whole name, also from a field with
+  // part of its text selected; the fields' own context menus still copy a
+  // selection.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    event->ignore();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,10 +1,13 @@
 // The main window: load a name file, set the maximum name length, and
-// generate one name per press of "Generate a Name".
+// generate one name per press of "Generate a Name". Ctrl+C copies the name
+// shown; Ctrl+L opens the list of every name shown in this run.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
+class NameListDialog;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,13 +28,18 @@ class MainWindow : public QDialog {
   // gives the reader's message.
   void loadNameFile(const QString& path);
 
+  // Closes the name list with the window, so that the program ends.
+  void done(int result) override;
+
  private slots:
   void generateName();
   void chooseNameFile();
   void showReadme();
   void showAbout();
+  void copyName();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -47,6 +55,8 @@ class MainWindow : public QDialog {
   QGroupBox* m_lengthGroup;
   QLineEdit* m_fileLabel;
   WindowMenu* m_windowMenu;
+  QAction* m_copyNameItem;
+  NameListDialog* m_nameList;
 
   // The last path accepted in the open-file dialog; empty until then. It
   // alone decides whether Generate may run.

@@ -51,6 +51,15 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "may slow generation down and reduce the number of different names the\n"
     "generator can make. Try a few settings to find the one that suits your\n"
     "campaign best.\n"
+    "     To copy the name shown, press Ctrl+C, wherever you are in the main\n"
+    "window; on Linux desktops the newest name is also ready to paste with\n"
+    "a middle click. Ctrl+L opens the name list, which keeps every name\n"
+    "generated since Tharvel started, the newest at the top, and grows as\n"
+    "you go on generating. Select one or more names and press Ctrl+C or\n"
+    "click 'Copy' to copy them, one to a line, or double-click a name to\n"
+    "copy just that one. 'Copy All' copies the whole list, 'Save As...'\n"
+    "saves it as a text file, and 'Clear' empties it. Both commands are in\n"
+    "the window menu too: right-click the main window or press Shift+F10.\n"
     "\n",
 
     "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES\n"

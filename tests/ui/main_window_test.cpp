@@ -229,7 +229,8 @@ void MainWindowTest::windowMenuOpens() {
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(items, (QStringList{"&Restore", "&Move", "Mi&nimize", "-",
                                  "&Close\tAlt+F4", "-",
-                                 "&About Mirrowgate Tharvel..."}));
+                                 "Co&py Name\tCtrl+C", "Name &List...\tCtrl+L",
+                                 "-", "&About Mirrowgate Tharvel..."}));
     QVERIFY(main->isVisible());
     pressKey(main, Qt::Key_Escape);
   }));
