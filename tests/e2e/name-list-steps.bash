@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The name list, end to end: Ctrl+L on the main window opens it, it is
 # photographed once painted, and Escape closes it again. Sourced by
-# tests/e2e/desktop-e2e, whose `step` names the step that runs and whose
+# tests/e2e/open-file-e2e, whose `step` names the step that runs and whose
 # x11-session.bash helpers drive the keys.
 # shellcheck disable=SC2034  # step is read by the caller on a failure
 
