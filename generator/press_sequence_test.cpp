@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ namespace {
 void fileWords(const std::vector<std::string>& words) {
   for (const std::string& w : words)
     fileNameRecord(splitIntoSyllables(w.c_str()));
+}
+
+// Two-syllable records whose first syllable begins with no letter: the
+// reader never files them, but the tables may hold them.
+void fileNoLetterRecords(int count) {
+  NameRecord record{};
+  std::strcpy(record.syllables[0].text, "9or");
+  std::strcpy(record.syllables[1].text, "el");
+  record.count = 2;
+  for (int i = 0; i < count; ++i) fileNameRecord(record);
 }
 
 std::string textOf(const NameDraw& draw) {
@@ -39,6 +50,7 @@ TEST(PressSequence, GivesTheNamesOfRepeatedCallsWithoutTheFailedOnes) {
     int maxSyllables;
     std::uint32_t seed;
     int calls;
+    int noLetterFirst = 0;  // records filed before the words
   } cases[] = {
       // One table usable out of ten: calls often give up, and some give up
       // with a name built in their last pass; 0.9^99 is about 1 in 34000.
@@ -52,9 +64,12 @@ TEST(PressSequence, GivesTheNamesOfRepeatedCallsWithoutTheFailedOnes) {
        77,
        2000},
       {"only three at maximum two", kFiveThree, 3, 5, 500},
+      // A name that begins with no letter costs its pass.
+      {"some begin with no letter", kFiveTwo, 2, 9, 2000, 3},
   };
   for (const auto& c : cases) {
     clearSyllableTables();
+    fileNoLetterRecords(c.noLetterFirst);
     fileWords(c.words);
     clearMessages();
     setRandomSeed(c.seed);
@@ -90,6 +105,7 @@ TEST(PressSequence, KnowsWhetherAnyPassCanBuildAName) {
     std::vector<std::string> words;
     int minSyllables, maxSyllables;
     bool canMake;
+    int noLetterFirst = 0;  // records filed before the words
   } cases[] = {
       {"nothing loaded", {}, 2, 10, false},
       {"one-syllable names only",
@@ -102,9 +118,12 @@ TEST(PressSequence, KnowsWhetherAnyPassCanBuildAName) {
       {"five of three, maximum two", kFiveThree, 2, 2, false},
       {"five of two, minimum three", kFiveTwo, 3, 10, false},
       {"five of three, minimum three", kFiveThree, 3, 3, true},
+      {"five that begin with no letter", {}, 2, 2, false, 5},
+      {"one of six begins with a letter", {"Moren"}, 2, 2, true, 5},
   };
   for (const auto& c : cases) {
     clearSyllableTables();
+    fileNoLetterRecords(c.noLetterFirst);
     fileWords(c.words);
     const PressSequence sequence(c.minSyllables, c.maxSyllables);
     EXPECT_EQ(sequence.canMakeNames(), c.canMake) << c.label;
@@ -137,6 +156,26 @@ TEST(PressSequence, ACountBelowTheMinimumCostsItsPass) {
     ASSERT_EQ(draw.syllables, 3);
     ASSERT_EQ(textOf(draw), expected[i]) << "name " << i;
   }
+}
+
+// Beyond the names, the sequence gives the draws randomUpTo would give in
+// its place, a bound below 1 taken as 1.
+TEST(PressSequence, FurtherDrawsAreThoseOfRandomUpTo) {
+  clearSyllableTables();
+  fileWords(kFiveTwo);
+  const int bounds[] = {0, -7, 1, 2, 10, 400, 32768};
+  setRandomSeed(12345);
+  std::vector<int> expected;
+  for (int n : bounds) expected.push_back(randomUpTo(n));
+  const std::uint32_t stateAfter = randomState();
+  setRandomSeed(12345);
+  std::vector<int> got;
+  {
+    PressSequence sequence(2, 2);
+    for (int n : bounds) got.push_back(sequence.randomUpTo(n));
+  }
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(randomState(), stateAfter);
 }
 
 }  // namespace

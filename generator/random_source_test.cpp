@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -37,6 +38,17 @@ TEST(RandomSource, RandomUpToStaysInRangeAndKeepsTheRemainder) {
       ASSERT_LE(v, n) << n;
     }
   }
+}
+
+// For runs without a seed: the clock's second when it was called.
+TEST(RandomSource, SeedRandomSeedsFromTheClock) {
+  setRandomSeed(7);
+  const auto before = static_cast<std::uint32_t>(std::time(nullptr));
+  seedRandom();
+  const std::uint32_t seeded = randomState();
+  const auto after = static_cast<std::uint32_t>(std::time(nullptr));
+  EXPECT_GE(seeded, before);
+  EXPECT_LE(seeded, after);
 }
 
 }  // namespace
