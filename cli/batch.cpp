@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "cli/name_key_set.h"
@@ -40,22 +41,81 @@ struct KeyedNames {
   Key of(NameKey key) const { return key; }
 };
 
+// What a run is asked for and how far it got, and how it reports the end;
+// the same however names are told apart, so compiled once.
+class RunState {
+ protected:
+  RunState(PressSequence& sequence, const NameCatalog& catalog,
+           const NameFilters& filters, long long count, OutputBuffer& output)
+      : m_sequence(sequence),
+        m_catalog(catalog),
+        m_unique(filters.unique),
+        m_newOnly(filters.newOnly),
+        m_exclude(filters.exclude),
+        m_count(count),
+        m_output(output) {}
+
+  bool listable() const {
+    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
+  }
+
+  bool passesBlockList(const char* text, const char* end) const {
+    return !m_exclude ||
+           !m_exclude->blocks(text, static_cast<std::size_t>(end - text));
+  }
+
+  const char* limitsText() const {
+    return m_newOnly || m_exclude ? "with these options"
+                                  : "within these limits";
+  }
+
+  int ranDry() {
+    if (m_printed == 0) return nothingPasses();
+    // The names come first where both streams meet; a write error is
+    // reported by the caller, after this.
+    m_output.flush();
+    report("only " + std::to_string(m_printed) +
+           (m_printed == 1 ? " distinct name can" : " distinct names can") +
+           " be made " + limitsText() + "; all were printed");
+    return kExitFailure;
+  }
+
+  int nothingPasses() {
+    const char* why = m_exclude && m_newOnly
+                          ? "is one of its own names or contains a word of "
+                            "--exclude"
+                      : m_exclude ? "contains a word of --exclude"
+                                  : "is one of its own names (--new-only)";
+    m_output.flush();
+    report(std::string("every name the file can make within these limits ") +
+           why);
+    return kExitFailure;
+  }
+
+  PressSequence& m_sequence;
+  const NameCatalog& m_catalog;
+  const bool m_unique;
+  const bool m_newOnly;
+  const BlockList* const m_exclude;
+  const long long m_count;
+  OutputBuffer& m_output;
+  long long m_limit = 0;  // names this run can print
+  long long m_printed = 0;
+  bool m_stocktaken = false;
+};
+
 template <typename Names>
-class Run {
+class Run : RunState {
   using Key = typename Names::Key;
+  // Keys only where names outnumber 64-bit numbers, far more than are ever
+  // listed: such a run never takes stock.
+  static constexpr bool kMayList = !std::is_same_v<Key, NameKey>;
 
  public:
   Run(PressSequence& sequence, const NameCatalog& catalog,
       const NameFilters& filters, long long count, OutputBuffer& output)
-      : m_sequence(sequence),
-        m_catalog(catalog),
+      : RunState(sequence, catalog, filters, count, output),
         m_names{catalog},
-        m_unique(filters.unique),
-        m_newOnly(filters.newOnly),
-        m_exclude(filters.exclude && !filters.exclude->empty() ? filters.exclude
-                                                               : nullptr),
-        m_count(count),
-        m_output(output),
         m_seen(catalog, filters.unique ? count : 0),
         m_examples(filters.newOnly ? 8 * kMaxNamesPerFile : 0) {
     if (m_newOnly) {
@@ -145,9 +205,11 @@ class Run {
               }
             }
             ++streak;
-            if (streak == kStocktakingStreak && listable()) {
-              stop = Stop::kStocktaking;
-              return false;
+            if constexpr (kMayList) {
+              if (streak == kStocktakingStreak && listable()) {
+                stop = Stop::kStocktaking;
+                return false;
+              }
             }
             if (streak == kHopelessStreak) {
               stop = Stop::kHopeless;
@@ -157,15 +219,16 @@ class Run {
           });
     }
     m_printed = printed;
-    if (!m_output.endLine(out) || stop == Stop::kWriteFailed) {
-      return kExitFailure;
-    }
-    if (stop == Stop::kStocktaking) {
-      if (unique) return finishFromList();
-      if (!anyNameLeft()) return nothingPasses();
-      // Names are left: carry on drawing, without taking stock again.
-      m_stocktaken = true;
-      return writeAll();
+    // After a failed write, endLine fails too.
+    if (!m_output.endLine(out)) return kExitFailure;
+    if constexpr (kMayList) {
+      if (stop == Stop::kStocktaking) {
+        if (unique) return finishFromList();
+        if (!anyNameLeft()) return nothingPasses();
+        // Names are left: carry on drawing, without taking stock again.
+        m_stocktaken = true;
+        return writeAll();
+      }
     }
     if (stop == Stop::kHopeless) {
       m_output.flush();
@@ -177,15 +240,6 @@ class Run {
   }
 
  private:
-  bool listable() const {
-    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
-  }
-
-  bool passesBlockList(const char* text, const char* end) const {
-    return !m_exclude ||
-           !m_exclude->blocks(text, static_cast<std::size_t>(end - text));
-  }
-
   // Every distinct name that passes the filters and has not been printed.
   std::vector<NameKey> namesLeft(bool firstOnly) const {
     std::vector<NameKey> left;
@@ -223,47 +277,9 @@ class Run {
     return m_printed < m_count ? ranDry() : 0;
   }
 
-  const char* limitsText() const {
-    return m_newOnly || m_exclude ? "with these options"
-                                  : "within these limits";
-  }
-
-  int ranDry() {
-    if (m_printed == 0) return nothingPasses();
-    // The names come first where both streams meet; a write error is
-    // reported by the caller, after this.
-    m_output.flush();
-    report("only " + std::to_string(m_printed) +
-           (m_printed == 1 ? " distinct name can" : " distinct names can") +
-           " be made " + limitsText() + "; all were printed");
-    return kExitFailure;
-  }
-
-  int nothingPasses() {
-    const char* why = m_exclude && m_newOnly
-                          ? "is one of its own names or contains a word of "
-                            "--exclude"
-                      : m_exclude ? "contains a word of --exclude"
-                                  : "is one of its own names (--new-only)";
-    m_output.flush();
-    report(std::string("every name the file can make within these limits ") +
-           why);
-    return kExitFailure;
-  }
-
-  PressSequence& m_sequence;
-  const NameCatalog& m_catalog;
   const Names m_names;
-  const bool m_unique;
-  const bool m_newOnly;
-  const BlockList* const m_exclude;
-  const long long m_count;
-  OutputBuffer& m_output;
   SeenNames<Key> m_seen;
   KeySet<Key> m_examples;
-  long long m_limit = 0;  // names this run can print
-  long long m_printed = 0;
-  bool m_stocktaken = false;
 };
 
 }  // namespace
@@ -277,8 +293,7 @@ void report(const std::string& text) {
 int writeNames(PressSequence& sequence, const NameCatalog& catalog,
                const NameFilters& filters, long long count,
                OutputBuffer& output) {
-  if (filters.unique || filters.newOnly ||
-      (filters.exclude && !filters.exclude->empty())) {
+  if (filters.unique || filters.newOnly || filters.exclude) {
     if (catalog.ranksFit()) {
       return Run<NumberedNames>(sequence, catalog, filters, count, output)
           .writeAll();

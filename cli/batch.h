@@ -12,7 +12,7 @@
 struct NameFilters {
   bool unique = false;                 // no name twice
   bool newOnly = false;                // none of the file's own names
-  const BlockList* exclude = nullptr;  // none when null or empty
+  const BlockList* exclude = nullptr;  // none when null; never empty
 };
 
 // Writes "tharvel-cli: `text`" as one line to standard error.

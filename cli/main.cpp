@@ -82,7 +82,9 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
+    // No signal handler is installed, so the kernel restarts an interrupted
+    // read rather than fail it with EINTR.
+    if (got < 0 && errno == EINTR) continue;  // GCOVR_EXCL_BR_LINE
     if (got <= 0) break;  // a read error ends the list, as for name files
     text.append(chunk, static_cast<std::size_t>(got));
     if (static_cast<long long>(text.size()) >= kMaxBytesPerFile) {
@@ -129,7 +131,7 @@ int finishStdio(int status) {
 
 // The engine speaks only when a file cannot be opened or a call gives up;
 // tharvel-cli opens files itself and never lets a call give up.
-void showMessage(const char* text) { report(text); }
+void showMessage(const char* text) { report(text); }  // GCOVR_EXCL_LINE
 
 int main(int argc, char** argv) {
   Options options;
@@ -169,7 +171,7 @@ int main(int argc, char** argv) {
   NameFilters filters;
   filters.unique = options.unique;
   filters.newOnly = options.newOnly;
-  filters.exclude = &blockList;
+  filters.exclude = blockList.empty() ? nullptr : &blockList;
   int status = writeNames(sequence, catalog, filters, options.count, output);
   output.flush();
   if (output.error() != 0) {
