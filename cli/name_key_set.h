@@ -110,7 +110,8 @@ class KeySet {
     m_mappingSize = bytes + kHugePage;
     m_mapping = mmap(nullptr, m_mappingSize, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m_mapping == MAP_FAILED) throw std::bad_alloc();
+    // Fails only when memory runs out, which no test makes happen.
+    if (m_mapping == MAP_FAILED) throw std::bad_alloc();  // GCOVR_EXCL_BR_LINE
     char* start = static_cast<char*>(m_mapping);
     start += (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) %
              kHugePage;
@@ -121,8 +122,9 @@ class KeySet {
     m_capacity = capacity;
   }
 
+  // Every set holds a mapping: allocate throws rather than make none.
   static void release(void* mapping, std::size_t size) {
-    if (mapping != nullptr) munmap(mapping, size);
+    munmap(mapping, size);
   }
 
   void grow() {

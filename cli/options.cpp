@@ -44,7 +44,7 @@ CLI::Validator integerIn(long long low, long long high) {
 
 std::string oneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  text.erase(text.find_last_not_of(' ') + 1);  // npos + 1 is 0: all of it
   return std::string(kProgram) + ": " + text + "; try '" + kProgram +
          " --help'\n";
 }
@@ -53,7 +53,8 @@ std::string oneLine(std::string text) {
 // argument too many.
 std::string extraArgumentError(const CLI::App& app) {
   const std::vector<std::string> extras = app.remaining();
-  if (extras.empty()) return "unexpected argument";
+  // CLI11 raises ExtrasError only with arguments left over.
+  if (extras.empty()) return "unexpected argument";  // GCOVR_EXCL_BR_LINE
   const std::string& first = extras.front();
   if (first.size() > 1 && first[0] == '-') {
     return "unknown option '" + first.substr(0, first.find('=')) + "'";
@@ -126,7 +127,9 @@ int parseArguments(int argc, char** argv, Options& options) {
       std::to_string(kMaxWordLength) + " characters.");
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
+    // Its other branch passes on an exception of none of these types, which
+    // parse does not throw.
+  } catch (const CLI::CallForHelp& help) {  // GCOVR_EXCL_BR_LINE
     std::fputs(app.help().c_str(), stdout);
     return 0;
   } catch (const CLI::CallForVersion& version) {

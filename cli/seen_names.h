@@ -18,7 +18,8 @@ template <typename Key>
 class SeenNames {
  public:
   // For a run of about `count` names of `catalog`.
-  SeenNames(const NameCatalog& catalog, long long count) {
+  // The line counts only the path that unwinds an exception.
+  SeenNames(const NameCatalog& catalog, long long count) {  // GCOVR_EXCL_LINE
     Uint128 usable = 0;
     for (int n = 1; n <= kMaxSyllables; ++n) {
       if (catalog.usable(n)) ++usable;
@@ -53,8 +54,8 @@ class SeenNames {
   bool makeRoom(std::size_t more) {
     bool moved = false;
     for (PerCount& c : m_counts) {
-      if (c.small) moved = c.small->makeRoom(more) || moved;
-      if (c.keys) moved = c.keys->makeRoom(more) || moved;
+      if (c.small) moved |= c.small->makeRoom(more);
+      if (c.keys) moved |= c.keys->makeRoom(more);
     }
     return moved;
   }
@@ -72,8 +73,11 @@ class SeenNames {
 
   bool contains(int n, Key key) const {
     const PerCount& c = m_counts[n];
+    // Only for listing, and a space small enough to list has a bitmap.
+    // GCOVR_EXCL_BR_START
     if (c.small) return c.small->contains(smallOf(c, key));
     if (c.keys) return c.keys->contains(key);
+    // GCOVR_EXCL_BR_STOP
     const std::uint64_t bit = bitOf(c, key);
     return (c.bits[bit / 64] >> (bit % 64) & 1) != 0;
   }
