@@ -19,7 +19,8 @@ std::string decimalText(Uint128 value) {
 
 NameCatalog::NameCatalog(int minSyllables, int maxSyllables)
     : m_min(std::clamp(minSyllables, 2, kMaxSyllables)),
-      m_max(std::clamp(maxSyllables, 1, kMaxSyllables)) {
+      // Its other branches unwind the tables built so far, on an exception.
+      m_max(std::clamp(maxSyllables, 1, kMaxSyllables)) {  // GCOVR_EXCL_BR_LINE
   for (int n = m_min; n <= m_max; ++n) {
     const int stored = syllableTableCount(n);
     if (stored < kMinNamesPerTable) continue;

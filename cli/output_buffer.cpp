@@ -25,11 +25,13 @@ bool OutputBuffer::flush() {
   while (m_error == 0 && data < m_end) {
     const ssize_t wrote =
         ::write(m_fd, data, static_cast<std::size_t>(m_end - data));
-    if (wrote < 0 && errno == EINTR) continue;
+    // No signal handler is installed, so EINTR never comes; nor does a
+    // write of more than 0 bytes to a file, pipe or terminal return 0.
+    if (wrote < 0 && errno == EINTR) continue;  // GCOVR_EXCL_BR_LINE
     if (wrote < 0) {
       m_error = errno;
-    } else if (wrote == 0) {
-      m_error = EIO;
+    } else if (wrote == 0) {  // GCOVR_EXCL_BR_LINE
+      m_error = EIO;          // GCOVR_EXCL_LINE
     } else {
       data += wrote;
     }

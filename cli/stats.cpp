@@ -28,7 +28,10 @@ std::string statsText(const NameCatalog& catalog) {
         padLeft(std::to_string(n), 9) + "  " +
         padLeft(std::to_string(stored), 5) + "  " +
         (usable ? "yes   " : "no    ") + "  " +
+        // Its other branches free the temporaries when an exception unwinds.
+        // GCOVR_EXCL_BR_START
         padLeft(usable ? decimalText(catalog.distinctNames(n)) : "-", width) +
+        // GCOVR_EXCL_BR_STOP
         "\n";
   }
   text += padLeft("total", 9) + "  " + padLeft(std::to_string(names), 5) +
