@@ -267,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--exclude"}, "--exclude"}, BadArguments{{}, "NAME_FILE"},
         BadArguments{{"--count", "2"}, "NAME_FILE"},
         BadArguments{{"FILE", "second.txt"},
-                     "unexpected argument 'second.txt'"}));
+                     "unexpected argument 'second.txt'"},
+        // Too short to be an option.
+        BadArguments{{"FILE", "x"}, "unexpected argument 'x'"},
+        BadArguments{{"FILE", "-"}, "unexpected argument '-'"}));
 
 struct GoodArguments {
   std::vector<std::string> arguments;  // the name file is appended
@@ -506,6 +509,30 @@ TEST(Cli, AnEndlessFileIsReadUpToItsBudget) {
                              "rest of the file was ignored\n"),
       std::string::npos)
       << run.err;
+}
+
+// The block list is read up to the same budget as a name file; its one
+// endless line is longer than any name, so it blocks nothing.
+TEST(Cli, AnEndlessBlockListIsReadUpToItsBudget) {
+  const struct {
+    std::string argument, input, shown;
+  } cases[] = {
+      {"/dev/zero", "/dev/null", "/dev/zero"},
+      {"-", "/dev/zero", "standard input"},
+  };
+  const std::vector<std::string> named = {"-n", "50", "-s", "1", wideFile()};
+  const std::string plain = cli(named).out;
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"--exclude", c.argument};
+    arguments.insert(arguments.end(), named.begin(), named.end());
+    const ProgramRun run =
+        runProgram(THARVEL_CLI, arguments, Output::kPipe, c.input);
+    EXPECT_EQ(run.status, 0) << c.shown;
+    EXPECT_EQ(run.out, plain) << c.shown;
+    EXPECT_EQ(run.err, kPrefix + c.shown +
+                           ": only the first 16 MiB were read; the rest of "
+                           "the file was ignored\n");
+  }
 }
 
 TEST(Cli, FileWithoutAUsableTableSaysSoAtOnceWithStatusOne) {
@@ -802,6 +829,10 @@ TEST(Cli, UniqueAgreesWithPlainAcrossSpaceSizes) {
       {"13 million of 4", 60, 4, 30000, true},
       {"10^10 of 10", 10, 10, 3000, false},
       {"120^10 of 10, beyond 64 bits", 120, 10, 3000, false},
+      // Sets of more than a huge page, and a bitmap chosen for a count
+      // large against the space.
+      {"120^10 of 10, a set of huge pages", 120, 10, 70000, false},
+      {"13 million of 4, nearly a name in 64", 60, 4, 200000, true},
   };
   for (const auto& c : cases) {
     const std::string path =
@@ -853,6 +884,145 @@ TEST(Cli, UniqueWithABlockListThatTurnsDownNearlyEverything) {
       {"--unique", "--exclude", list, "-n", "300", "-m", "4", "-s", "9", path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out == expected);
+}
+
+// Beyond 64 bits names are told apart by key: the filters must still give
+// the plain names without the ones they turn down.
+TEST(Cli, FiltersBeyondSixtyFourBitsLeaveOutWhatTheyTurnDown) {
+  const std::string text = productFile(120, 10);
+  const std::string path = writeFixture("filters-beyond-64.txt", text);
+  const std::vector<std::string> examples = lines(text);
+  const struct {
+    const char* label;
+    bool newOnly, unique;
+    std::vector<std::string> blocked;
+    long long count;
+  } cases[] = {
+      // Enough names to fill the buffer on the way.
+      {"new only", true, false, {}, 20000},
+      // About 1 name in 60 passes: the set of names seen grows.
+      {"unique with a block list", false, true, {"a", "e"}, 300},
+  };
+  const ProgramRun plain = cli({"-n", "60000", "-m", "10", "-s", "5", path});
+  for (const auto& c : cases) {
+    std::set<std::string> seen;
+    std::string expected;
+    long long kept = 0;
+    for (const std::string& name : lines(plain.out)) {
+      if (c.newOnly &&
+          std::find(examples.begin(), examples.end(), name) != examples.end()) {
+        continue;
+      }
+      if (std::any_of(c.blocked.begin(), c.blocked.end(),
+                      [&](const std::string& w) {
+                        return name.find(w) != std::string::npos;
+                      })) {
+        continue;
+      }
+      if (c.unique && !seen.insert(name).second) continue;
+      expected += name + "\n";
+      if (++kept == c.count) break;
+    }
+    ASSERT_EQ(kept, c.count) << c.label;
+    std::vector<std::string> arguments = {
+        "-n", std::to_string(c.count), "-m", "10", "-s", "5"};
+    if (c.newOnly) arguments.push_back("--new-only");
+    if (c.unique) arguments.push_back("--unique");
+    std::string list;
+    for (const std::string& w : c.blocked) list += w + "\n";
+    if (!list.empty()) {
+      arguments.push_back("--exclude");
+      arguments.push_back(writeFixture("blocks-beyond-64.txt", list));
+    }
+    arguments.push_back(path);
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, 0) << c.label << ": " << run.err;
+    EXPECT_TRUE(run.out == expected) << c.label;
+  }
+}
+
+// A space too large to list, where the block list turns down every name:
+// the run gives up after a long streak instead of drawing for ever.
+TEST(Cli, FiltersThatTurnDownEverythingOfAHugeSpaceGiveUp) {
+  const std::string vowels =
+      writeFixture("all-vowels.txt", "a\ne\ni\no\nu\ny\n");
+  const struct {
+    const char* label;
+    std::size_t records, length;
+  } cases[] = {
+      {"13 million of 4", 60, 4},
+      {"120^10 of 10, beyond 64 bits", 120, 10},
+  };
+  for (const auto& c : cases) {
+    const std::string path =
+        writeFixture("hopeless.txt", productFile(c.records, c.length));
+    const ProgramRun run = cli(
+        {"--exclude", vowels, "-m", std::to_string(c.length), "-s", "1", path});
+    EXPECT_EQ(run.status, 1) << c.label;
+    EXPECT_EQ(run.out, "") << c.label;
+    EXPECT_EQ(run.err, kPrefix +
+                           "no name passed the filters in 10000000 draws in a "
+                           "row; stopping\n")
+        << c.label;
+  }
+}
+
+// 399 records Mor-av-en and one Kel-id-or: of the 8 names a few come once
+// in 160000 draws, so a run takes stock of what is left long before it
+// draws them.
+TEST(Cli, RareNamesAreFoundAfterTakingStock) {
+  std::string text(399 * 8, ' ');
+  for (std::size_t i = 0; i < 399; ++i) text.replace(i * 8, 7, "Moraven");
+  text += "Kelidor\n";
+  const std::string path = writeFixture("rare.txt", text);
+  const std::string blocks = writeFixture("rare-blocks.txt", "mor\nav\nor\n");
+  const struct {
+    const char* label;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // sorted
+    std::string err;
+  } cases[] = {
+      // Only Keliden passes: stock is taken, a name is left, the run draws
+      // on until it finds it, and again.
+      {"one name left, drawn on",
+       {"--exclude", blocks, "-n", "3"},
+       0,
+       "Keliden\nKeliden\nKeliden\n",
+       ""},
+      {"one name left, asked for twice",
+       {"--exclude", blocks, "--unique", "-n", "2"},
+       1,
+       "Keliden\n",
+       kPrefix +
+           "only 1 distinct name can be made with these options; all were "
+           "printed\n"},
+      // What is left is listed and printed.
+      {"the new names, listed",
+       {"--new-only", "--unique", "-n", "6"},
+       0,
+       "Kelaven\nKelavor\nKeliden\nMoravor\nMoriden\nMoridor\n",
+       ""},
+      {"the new names, one too many asked for",
+       {"--new-only", "--unique", "-n", "7"},
+       1,
+       "Kelaven\nKelavor\nKeliden\nMoravor\nMoriden\nMoridor\n",
+       kPrefix +
+           "only 6 distinct names can be made with these options; all were "
+           "printed\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"-m", "3", "-s", "2", path});
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, c.status) << c.label;
+    std::vector<std::string> names = lines(run.out);
+    std::sort(names.begin(), names.end());
+    std::string sorted;
+    for (const std::string& name : names) sorted += name + "\n";
+    EXPECT_EQ(sorted, c.out) << c.label;
+    EXPECT_EQ(run.err, c.err) << c.label;
+  }
 }
 
 TEST(Cli, UniqueOnTheWholeFixtureSpace) {
@@ -1019,6 +1189,20 @@ TEST(Cli, StatsCountTablesAndDistinctNames) {
        "        9      0  no                   -\n"
        "       10      0  no                   -\n"
        "    total     19                     799\n"},
+      {"no seed to print",
+       {"--stats", "--print-seed", "-m", "4", wideFile()},
+       "syllables  names  usable  distinct names\n"
+       "        1      0  no                   -\n"
+       "        2      7  yes                 49\n"
+       "        3      5  yes                125\n"
+       "        4      5  yes                625\n"
+       "        5      2  no                   -\n"
+       "        6      0  no                   -\n"
+       "        7      0  no                   -\n"
+       "        8      0  no                   -\n"
+       "        9      0  no                   -\n"
+       "       10      0  no                   -\n"
+       "    total     19                     799\n"},
       {"the wide fixture from 3 to 3",
        {"--stats", "--min-syllables", "3", "-m", "3", wideFile()},
        "syllables  names  usable  distinct names\n"
@@ -1109,6 +1293,8 @@ TEST(Cli, WriteErrorIsReportedWithItsCauseAndIsNoSuccess) {
   const std::string writeError =
       kPrefix + "write error: " + std::strerror(ENOSPC) + "\n";
   const std::string fiveThree = fixtureOf("full-five-three.txt", kFiveThree);
+  const std::string beyond64 =
+      writeFixture("full-beyond-64.txt", productFile(120, 10));
   const struct {
     std::vector<std::string> arguments;
     std::string err;
@@ -1120,6 +1306,10 @@ TEST(Cli, WriteErrorIsReportedWithItsCauseAndIsNoSuccess) {
       {{"--version"}, writeError},
       {{"--stats", wideFile()}, writeError},
       {{"--unique", "--count", "500", "-m", "10", wideFile()}, writeError},
+      // A filtered run that fills the buffer on the way, its names told
+      // apart by number and, beyond 64 bits, by key.
+      {{"--new-only", "--count", "100000", wideFile()}, writeError},
+      {{"--new-only", "--count", "100000", "-m", "10", beyond64}, writeError},
       // The reason stays that of the failed write after another message.
       {{"--print-seed", "--seed", "5", "--count", "100000", wideFile()},
        kPrefix + "seed 5\n" + writeError},
