@@ -20,6 +20,7 @@
 #include "product/product_info.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
+#include "ui/name_only_icon_provider.h"
 #include "ui/read_only_field.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -139,8 +140,11 @@ void MainWindow::generateName() {
 }
 
 void MainWindow::loadNameFile() {
+  NameOnlyIconProvider icons;  // outlives the dialog
   QFileDialog dialog(this);
   dialog.setObjectName("fileDialog");
+  // Listing a folder must never read its files.
+  dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a file that does not exist is accepted; the reader
   // then reports it.
