@@ -28,6 +28,7 @@
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/name_list_dialog.h"
+#include "ui/name_only_icon_provider.h"
 #include "ui/read_only_field.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -197,8 +198,12 @@ void MainWindow::generateName() {
 }
 
 void MainWindow::chooseNameFile() {
+  NameOnlyIconProvider icons;  // outlives the dialog
   QFileDialog dialog(this);
   dialog.setObjectName("fileDialog");
+  // Listing a folder must never read its files: a file that never answers
+  // a read, such as one in /proc, would freeze the window.
+  dialog.setIconProvider(&icons);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a file that does not exist is accepted; the reader
   // then reports it.

@@ -130,7 +130,8 @@ void pressOk(QWidget* box, QString* title, QString* text) {
   QTest::mouseClick(messageBox->button(QMessageBox::Ok), Qt::LeftButton);
 }
 
-void answerFileDialog(QWidget* dialog, const QString* path) {
+void answerFileDialog(QWidget* dialog, const QString* path,
+                      const std::function<void()>& beforeEnter) {
   auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
   if (fileDialog == nullptr) return;
   auto* buttons = fileDialog->findChild<QDialogButtonBox*>();
@@ -157,6 +158,7 @@ void answerFileDialog(QWidget* dialog, const QString* path) {
       completer && completer->popup()->isVisible()) {
     QTest::keyClick(completer->popup(), Qt::Key_Escape);
   }
+  if (beforeEnter) beforeEnter();
   QTest::keyClick(name, Qt::Key_Return);
 }
 

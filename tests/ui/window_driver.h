@@ -29,6 +29,8 @@ class ModalScript {
   ModalScript& expect(const QString& kind, Answer answer);
   // True when every expected window appeared and nothing else did.
   bool finished() const { return m_pending.empty() && m_unexpected.isEmpty(); }
+  // The windows that appeared when none, or another kind, was expected.
+  const QStringList& unexpected() const { return m_unexpected; }
   QString report() const;
 
  private:
@@ -62,8 +64,10 @@ T* control(QWidget* dialog, const char* name) {
 void pressOk(QWidget* box, QString* title = nullptr, QString* text = nullptr);
 
 // In Qt's open-file dialog: types `path` into the file-name field and
-// presses Enter, or presses Cancel when `path` is null.
-void answerFileDialog(QWidget* dialog, const QString* path);
+// presses Enter, or presses Cancel when `path` is null. `beforeEnter`, when
+// given, runs once the path is typed, right before Enter.
+void answerFileDialog(QWidget* dialog, const QString* path,
+                      const std::function<void()>& beforeEnter = {});
 
 // Sends `key` to the window that has the focus in `window`.
 void pressKey(QWidget* window, Qt::Key key,
