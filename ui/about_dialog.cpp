@@ -32,8 +32,8 @@ AboutDialog::AboutDialog(QWidget* parent)
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   icon->setAccessibleName(QString(kProductName) + " icon");
-  auto* nameLine = textLine(QString(kProductName) + " " + kProductVersion,
-                            "nameLine", this);
+  auto* nameLine =
+      textLine(QString(kProductName) + " " + kProductVersion, "nameLine", this);
   auto* copyrightLine = textLine(kCopyrightNotice, "copyrightLine", this);
   auto* okButton = new QPushButton("OK", this);
   okButton->setObjectName("okButton");

@@ -32,8 +32,7 @@ int DialogUnits::toPixelsY(int units) const {
 }
 
 QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
-  return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width),
-               toPixelsY(height));
+  return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
 }
 
 void DialogUnits::place(QWidget* widget, int x, int y, int width,

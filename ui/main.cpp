@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   if (const QStringList files = arguments.positionalArguments();
       !files.isEmpty()) {
     // Once the window is up, so that a message box has it as its owner.
-    QTimer::singleShot(0, &window,
-                       [&window, files] { window.loadNameFile(files.first()); });
+    QTimer::singleShot(
+        0, &window, [&window, files] { window.loadNameFile(files.first()); });
   }
   return QApplication::exec();
 }

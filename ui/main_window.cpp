@@ -154,8 +154,7 @@ MainWindow::MainWindow(QWidget* parent)
           &MainWindow::generateName);
   connect(m_loadButton, &QPushButton::clicked, this,
           &MainWindow::chooseNameFile);
-  connect(m_readmeButton, &QPushButton::clicked, this,
-          &MainWindow::showReadme);
+  connect(m_readmeButton, &QPushButton::clicked, this, &MainWindow::showReadme);
   // The program's own help is its readme.
   auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
   connect(helpKey, &QShortcut::activated, this, &MainWindow::showReadme);

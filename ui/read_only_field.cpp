@@ -21,8 +21,8 @@ void ReadOnlyField::paintEvent(QPaintEvent* event) {
   QStyleOptionFrame frame;
   frame.initFrom(this);
   frame.rect = rect();
-  frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame,
-                                         this);
+  frame.lineWidth =
+      style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
   frame.midLineWidth = 0;
   frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
   frame.state &= ~QStyle::State_HasFocus;

@@ -35,7 +35,8 @@ ReadmeDialog::ReadmeDialog(QWidget* parent)
   colours.setColor(QPalette::Base, colours.color(QPalette::Window));
   m_readmeText->setPalette(colours);
   QString text;
-  for (const char* section : kReadmeSections) text += QString::fromUtf8(section);
+  for (const char* section : kReadmeSections)
+    text += QString::fromUtf8(section);
   m_readmeText->setPlainText(text);
 
   const DialogUnits units(font());

@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -154,10 +154,14 @@ void MainWindowTest::looksAsItShould() {
     const QRect inside = group->contentsRect().translated(group->pos());
     QVERIFY2(inside.contains(slider->geometry()),
              qPrintable(QString("slider %1,%2 %3x%4 outside %5,%6 %7x%8")
-                            .arg(slider->x()).arg(slider->y())
-                            .arg(slider->width()).arg(slider->height())
-                            .arg(inside.x()).arg(inside.y())
-                            .arg(inside.width()).arg(inside.height())));
+                            .arg(slider->x())
+                            .arg(slider->y())
+                            .arg(slider->width())
+                            .arg(slider->height())
+                            .arg(inside.x())
+                            .arg(inside.y())
+                            .arg(inside.width())
+                            .arg(inside.height())));
 
     QVERIFY(main->testAttribute(Qt::WA_KeyboardFocusChange));
     pressKey(main, Qt::Key_Escape);
@@ -228,9 +232,9 @@ void MainWindowTest::windowMenuOpens() {
     }
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(items, (QStringList{"&Restore", "&Move", "Mi&nimize", "-",
-                                 "&Close\tAlt+F4", "-",
-                                 "Co&py Name\tCtrl+C", "Name &List...\tCtrl+L",
-                                 "-", "&About Mirrowgate Tharvel..."}));
+                                 "&Close\tAlt+F4", "-", "Co&py Name\tCtrl+C",
+                                 "Name &List...\tCtrl+L", "-",
+                                 "&About Mirrowgate Tharvel..."}));
     QVERIFY(main->isVisible());
     pressKey(main, Qt::Key_Escape);
   }));

@@ -89,13 +89,13 @@ void OpenFileTest::aDroppedFileLoads() {
   const QString good = writeNameFile("dropped names.gen", kFiveNames);
   const QString path = QFileInfo(good).absoluteDir().filePath(file);
   QVERIFY(runMainWindow([&](QDialog* main) {
-    const QUrl url = file.isEmpty()
-                         ? QUrl("https://www.example.org/names.gen")
-                         : QUrl::fromLocalFile(path);
+    const QUrl url = file.isEmpty() ? QUrl("https://www.example.org/names.gen")
+                                    : QUrl::fromLocalFile(path);
     QString shown;
     ModalScript script;
     if (!message.isEmpty())
-      script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &shown); });
+      script.expect("message",
+                    [&](QWidget* w) { pressOk(w, nullptr, &shown); });
     QCOMPARE(dropOn(main, {url}), taken);
     QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(shown, message);
@@ -119,8 +119,7 @@ void OpenFileTest::theDialogOpensWhereTheLastFileWas() {
     QCOMPARE(dialogFolder(main), QDir::currentPath());
     ModalScript script;
     script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
-    QTest::mouseClick(control<QPushButton>(main, "loadButton"),
-                      Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(dialogFolder(main), folder);
     QTest::keyClick(main, Qt::Key_Escape);

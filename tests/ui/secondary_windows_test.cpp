@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "tests/ui/window_driver.h"
 #include "product/product_info.h"
+#include "tests/ui/window_driver.h"
 #include "ui/readme_text.h"
 
 namespace {
@@ -56,7 +56,8 @@ bool mainWindowWorks(QDialog* main) {
   QString text;
   ModalScript script;
   script.expect("message", [&](QWidget* w) { pressOk(w, nullptr, &text); });
-  QTest::mouseClick(control<QPushButton>(main, "generateButton"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(main, "generateButton"),
+                    Qt::LeftButton);
   if (!script.finished() || text != "Please load a name file first")
     qWarning("main window: %s, text \"%s\"", qPrintable(script.report()),
              qPrintable(text));
@@ -162,7 +163,8 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
     bool fieldIsReadOnly = false;
     ModalScript script;
     script.expect("readme", [&](QWidget* w) {
-      focusStartedOnOk = w->focusWidget() == control<QPushButton>(w, "okButton");
+      focusStartedOnOk =
+          w->focusWidget() == control<QPushButton>(w, "okButton");
       auto* field = control<QPlainTextEdit>(w, "readmeText");
       fieldIsReadOnly =
           field->isReadOnly() &&
@@ -176,7 +178,8 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
       stayedOpen = w->isVisible() && field->toPlainText() == before;
       pressKey(w, Qt::Key_Escape);
     });
-    QTest::mouseClick(control<QPushButton>(main, "readmeButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(main, "readmeButton"),
+                      Qt::LeftButton);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QVERIFY(focusStartedOnOk);
     QVERIFY(fieldIsReadOnly);
@@ -206,8 +209,7 @@ void SecondaryWindowsTest::aboutShowsNameCopyrightAndAddress() {
     ModalScript script;
     openAbout(main, script, [&](QWidget* w) {
       caption = w->windowTitle();
-      for (const char* name :
-           {"nameLine", "copyrightLine", "webAddress"})
+      for (const char* name : {"nameLine", "copyrightLine", "webAddress"})
         lines << control<QLabel>(w, name)->text();
       hasIcon = !control<QLabel>(w, "icon")->pixmap().isNull();
       focusOnOk = w->focusWidget() == control<QPushButton>(w, "okButton");
@@ -263,9 +265,8 @@ void SecondaryWindowsTest::aboutCloses() {
     ModalScript script;
     openAbout(main, script, [&](QWidget* w) { closeBy(w, how); });
     QVERIFY2(script.finished(), qPrintable(script.report()));
-    QCOMPARE(
-        control<QWidget>(main, "fileLabel")->property("text").toString(),
-        label);
+    QCOMPARE(control<QWidget>(main, "fileLabel")->property("text").toString(),
+             label);
     QVERIFY(mainWindowWorks(main));
     pressKey(main, Qt::Key_Escape);
   }));
