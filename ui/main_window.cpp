@@ -6,7 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -27,8 +26,9 @@
 #include "product/product_info.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
+#include "ui/file_dialog.h"
 #include "ui/name_list_dialog.h"
-#include "ui/name_only_icon_provider.h"
+#include "ui/push_button.h"
 #include "ui/read_only_field.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -63,15 +63,6 @@ QString droppedFile(const QMimeData* data) {
     return QString();
   const QUrl url = data->urls().first();
   return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-QPushButton* pushButton(const QString& text, const char* name,
-                        QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  // No default button: Enter is the window's to handle.
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace
@@ -197,23 +188,11 @@ void MainWindow::generateName() {
 }
 
 void MainWindow::chooseNameFile() {
-  NameOnlyIconProvider icons;  // outlives the dialog
-  QFileDialog dialog(this);
-  dialog.setObjectName("fileDialog");
-  // Listing a folder must never read its files: a file that never answers
-  // a read, such as one in /proc, would freeze the window.
-  dialog.setIconProvider(&icons);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // A typed name of a file that does not exist is accepted; the reader
   // then reports it.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix("txt");
-  dialog.setNameFilters(kNameFileFilters);
-  dialog.selectNameFilter(kNameFileFilters.first());
-  dialog.setDirectory(startFolder());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return;
-  loadNameFile(dialog.selectedFiles().first());
+  const QString path = askForFile(this, QFileDialog::AcceptOpen, QString(),
+                                  kNameFileFilters, startFolder());
+  if (!path.isEmpty()) loadNameFile(path);
 }
 
 void MainWindow::loadNameFile(const QString& path) {

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -16,20 +15,13 @@
 #include "namedata/show_message.h"
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
+#include "ui/file_dialog.h"
+#include "ui/push_button.h"
 #include "ui/window_menu.h"
 
 namespace {
 
 const QStringList kTextFileFilters = {"Text Files (*.txt)", "All Files (*)"};
-
-QPushButton* pushButton(const QString& text, const char* name,
-                        QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  // No default button: Enter in the list does not press one unasked.
-  button->setAutoDefault(false);
-  return button;
-}
 
 void putOnClipboard(const QStringList& names) {
   if (!names.isEmpty()) QGuiApplication::clipboard()->setText(names.join('\n'));
@@ -167,21 +159,11 @@ void NameListDialog::copyName(QListWidgetItem* item) {
 }
 
 void NameListDialog::saveAs() {
-  QFileDialog dialog(this);
-  dialog.setObjectName("saveDialog");
-  dialog.setWindowTitle("Save the Name List");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix("txt");
-  dialog.setNameFilters(kTextFileFilters);
-  dialog.selectNameFilter(kTextFileFilters.first());
-  dialog.setDirectory(m_lastFolder.isEmpty() ? QDir::currentPath()
-                                             : m_lastFolder);
   // The dialog itself asks before it replaces a file.
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return;
-
-  const QString path = dialog.selectedFiles().first();
+  const QString path = askForFile(
+      this, QFileDialog::AcceptSave, "Save the Name List", kTextFileFilters,
+      m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
+  if (path.isEmpty()) return;
   m_lastFolder = QFileInfo(path).absolutePath();
   QByteArray text;
   for (const QString& name : names()) text += name.toUtf8() + '\n';

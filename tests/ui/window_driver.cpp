@@ -46,7 +46,7 @@ QString windowKind(QWidget* w) {
 
 ModalScript::ModalScript() {
   // The windows already up belong to the test, not to this script.
-  if (QWidget* modal = QApplication::activeModalWidget()) m_seen.insert(modal);
+  if (QWidget* modal = QApplication::activeModalWidget()) markSeen(modal);
   liveScripts().push_back(this);
   m_timer.setInterval(5);
   QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -56,6 +56,13 @@ ModalScript::ModalScript() {
 ModalScript::~ModalScript() {
   m_timer.stop();
   std::erase(liveScripts(), this);
+}
+
+void ModalScript::markSeen(QWidget* w) {
+  m_seen.insert(w);
+  // A window made later may be given the same address.
+  QObject::connect(w, &QObject::destroyed, &m_timer,
+                   [this, w] { m_seen.remove(w); });
 }
 
 ModalScript& ModalScript::expect(const QString& kind, Answer answer) {
@@ -76,7 +83,7 @@ void ModalScript::poll() {
   QWidget* w = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   if (w == nullptr) w = QApplication::activeModalWidget();
   if (w == nullptr || !w->isVisible() || m_seen.contains(w)) return;
-  m_seen.insert(w);
+  markSeen(w);
   const QString kind = windowKind(w);
   if (m_pending.empty() || m_pending.front().first != kind) {
     m_unexpected << kind;

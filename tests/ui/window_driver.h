@@ -35,6 +35,7 @@ class ModalScript {
 
  private:
   void poll();
+  void markSeen(QWidget* w);
 
   QTimer m_timer;
   QSet<QWidget*> m_seen;
