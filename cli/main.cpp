@@ -8,22 +8,32 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
-#include "cli/batch.h"
-#include "cli/block_list.h"
-#include "cli/name_catalog.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
 #include "cli/stats.h"
-#include "generator/press_sequence.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/show_message.h"
-#include "namedata/syllable_tables.h"
+#include "tharvel/block_list.h"
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/name_run.h"
+#include "tharvel/name_space.h"
+#include "tharvel/name_set.h"
 
 namespace {
+
+using tharvel::BlockList;
+using tharvel::kMaxBytesPerFile;
+using tharvel::NameSet;
+
+// Writes "tharvel-cli: `text`" as one line to standard error.
+void report(const std::string& text) {
+  const std::string line = std::string(kProgram) + ": " + text + "\n";
+  // One write, so that the line is not interleaved with anyone else's.
+  [[maybe_unused]] const ssize_t ignored = ::write(2, line.data(), line.size());
+}
 
 // A seed that differs between runs started at the same moment: the
 // system's entropy mixed with a nanosecond clock.
@@ -51,7 +61,7 @@ std::string shownPath(const std::string& path) {
 // after reporting why it cannot be opened.
 int openInput(const std::string& path) {
   if (path == "-") return STDIN_FILENO;
-  const int fd = openNameFile(path.c_str(), FileKinds::kAny);
+  const int fd = tharvel::openNameFile(path.c_str(), tharvel::FileKinds::kAny);
   if (fd < 0) report(path + ": " + std::strerror(errno));
   return fd;
 }
@@ -66,13 +76,14 @@ void reportIgnoredRest(const std::string& path) {
          " MiB were read; the rest of the file was ignored");
 }
 
-bool loadNames(const std::string& path) {
+// The names of `path`, or null after reporting why it cannot be opened.
+std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   const int fd = openInput(path);
-  if (fd < 0) return false;
-  const LoadOutcome outcome = readNameFile(fd);
+  if (fd < 0) return nullptr;
+  const tharvel::LoadResult loaded = tharvel::readNameFile(fd);
   closeInput(fd);
-  if (outcome.budgetReached) reportIgnoredRest(path);
-  return true;
+  if (loaded.budgetReached) reportIgnoredRest(path);
+  return loaded.names;
 }
 
 bool loadBlockList(const std::string& path, BlockList& blockList) {
@@ -100,7 +111,7 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
 
 // "no name of 2 to 3 syllables can be made with --max-syllables 3: 3 names
 // of 2 syllables, 0 of 3; each length needs at least 5"
-std::string noUsableTableText(const Options& options) {
+std::string noUsableTableText(const NameSet& names, const Options& options) {
   const int low = options.minSyllables;
   const int high = options.maxSyllables;
   std::string text = "no name of " + std::to_string(low);
@@ -109,14 +120,14 @@ std::string noUsableTableText(const Options& options) {
   if (low != 2) text += "--min-syllables " + std::to_string(low) + " ";
   text += "--max-syllables " + std::to_string(high) + ": ";
   for (int n = low; n <= high; ++n) {
-    const int stored = syllableTableCount(n);
+    const int stored = names.count(n);
     if (n > low) text += ", ";
     text += std::to_string(stored) +
             (n == low ? (stored == 1 ? " name of " : " names of ") : " of ") +
             std::to_string(n) + (n == low ? " syllables" : "");
   }
   return text + "; each length needs at least " +
-         std::to_string(kMinNamesPerTable);
+         std::to_string(tharvel::kMinNamesPerTable);
 }
 
 // Text through stdio (help, version, --stats) must not end in success when
@@ -127,11 +138,42 @@ int finishStdio(int status) {
   return kExitFailure;
 }
 
-}  // namespace
+// The message for a run that ended before writing every name asked for;
+// empty when there is nothing to say.
+std::string endText(const tharvel::RunResult& result, const Options& options) {
+  const bool filtered = options.newOnly || !options.excludeFile.empty();
+  switch (result.end) {
+    case tharvel::RunEnd::kRanDry:
+      return "only " + std::to_string(result.written) +
+             (result.written == 1 ? " distinct name can" : " distinct names can") +
+             " be made " +
+             (filtered ? "with these options" : "within these limits") +
+             "; all were printed";
+    case tharvel::RunEnd::kNothingPasses: {
+      const bool exclude = !options.excludeFile.empty();
+      const char* why =
+          exclude && options.newOnly
+              ? "is one of its own names or contains a word of --exclude"
+          : exclude ? "contains a word of --exclude"
+                    : "is one of its own names (--new-only)";
+      return std::string("every name the file can make within these limits ") +
+             why;
+    }
+    case tharvel::RunEnd::kHopeless:
+      return "no name passed the filters in " +
+             std::to_string(tharvel::kHopelessStreak) +
+             " draws in a row; stopping";
+    case tharvel::RunEnd::kOutOfMemory:
+      return std::string("out of memory after ") +
+             std::to_string(result.written) + " names";
+    case tharvel::RunEnd::kDone:
+    case tharvel::RunEnd::kSinkFailed:
+      break;
+  }
+  return "";
+}
 
-// The engine speaks only when a file cannot be opened or a call gives up;
-// tharvel-cli opens files itself and never lets a call give up.
-void showMessage(const char* text) { report(text); }  // GCOVR_EXCL_LINE
+}  // namespace
 
 int main(int argc, char** argv) {
   Options options;
@@ -143,37 +185,46 @@ int main(int argc, char** argv) {
     report("seed " + std::to_string(seed));
   }
 
-  if (!loadNames(options.nameFile)) return kExitUsage;
+  const std::shared_ptr<const NameSet> names = loadNames(options.nameFile);
+  if (!names) return kExitUsage;
   BlockList blockList;
   if (!options.excludeFile.empty() &&
       !loadBlockList(options.excludeFile, blockList)) {
     return kExitUsage;
   }
 
-  const NameCatalog catalog(options.minSyllables, options.maxSyllables);
+  const tharvel::Limits limits{options.minSyllables, options.maxSyllables};
+  const tharvel::NameSpace space(*names, limits);
   if (options.stats) {
-    std::fputs((options.json ? statsJson(catalog) : statsText(catalog)).c_str(),
+    std::fputs((options.json ? statsJson(*names, space)
+                             : statsText(*names, space))
+                   .c_str(),
                stdout);
     return finishStdio(0);
   }
   if (options.count == 0) return 0;
 
-  setRandomSeed(seed);
-  PressSequence sequence(options.minSyllables, options.maxSyllables);
-  if (!sequence.canMakeNames()) {
-    report(noUsableTableText(options));
+  tharvel::Generator generator(names, limits, seed);
+  if (!generator.canMakeNames()) {
+    report(noUsableTableText(*names, options));
     return kExitFailure;
   }
 
   // Line by line to a terminal, where someone is reading; in big blocks
   // into pipes and files.
   OutputBuffer output(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0);
-  NameFilters filters;
+  tharvel::NameFilters filters;
   filters.unique = options.unique;
   filters.newOnly = options.newOnly;
   filters.exclude = blockList.empty() ? nullptr : &blockList;
-  int status = writeNames(sequence, catalog, filters, options.count, output);
+  const tharvel::RunResult result =
+      tharvel::writeNames(generator, space, filters, options.count, output);
+  // The names come first where both streams meet.
   output.flush();
+  int status = result.end == tharvel::RunEnd::kDone ? 0 : kExitFailure;
+  if (const std::string text = endText(result, options); !text.empty()) {
+    report(text);
+  }
   if (output.error() != 0) {
     report(std::string("write error: ") + std::strerror(output.error()));
     status = kExitFailure;

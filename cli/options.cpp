@@ -9,8 +9,8 @@
 #include <limits>
 #include <sstream>
 
-#include "generator/name_generator.h"
-#include "namedata/name_file_reader.h"
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
 #include "product/product_info.h"
 
 namespace {
@@ -78,7 +78,7 @@ int parseArguments(int argc, char** argv, Options& options) {
   std::string maxSyllables = "3";
   std::string minSyllables = "2";
   std::string seed;
-  const std::string syllableRange = "2 to " + std::to_string(kMaxSyllables);
+  const std::string syllableRange = "2 to " + std::to_string(tharvel::kMaxSyllables);
   app.add_option("-n,--count", count,
                  "Names to print (default 1; 0 prints none)")
       ->type_name("N")
@@ -86,12 +86,12 @@ int parseArguments(int argc, char** argv, Options& options) {
   app.add_option("-m,--max-syllables", maxSyllables,
                  "Most syllables of a name (" + syllableRange + ", default 3)")
       ->type_name("N")
-      ->check(integerIn(2, kMaxSyllables));
+      ->check(integerIn(2, tharvel::kMaxSyllables));
   app.add_option("--min-syllables", minSyllables,
                  "Fewest syllables of a name (" + syllableRange +
                      ", default 2); a shorter draw is retried")
       ->type_name("N")
-      ->check(integerIn(2, kMaxSyllables));
+      ->check(integerIn(2, tharvel::kMaxSyllables));
   CLI::Option* seedOption =
       app.add_option("-s,--seed", seed,
                      "Start of the random sequence (0 to 4294967295); the "
@@ -123,8 +123,8 @@ int parseArguments(int argc, char** argv, Options& options) {
   app.footer(
       "NAME_FILE is plain text: example names separated by spaces or "
       "line breaks. The first " +
-      std::to_string(kMaxNamesPerFile) + " names are used, each cut to " +
-      std::to_string(kMaxWordLength) + " characters.");
+      std::to_string(tharvel::kMaxNamesPerFile) + " names are used, each cut to " +
+      std::to_string(tharvel::kMaxWordLength) + " characters.");
   try {
     app.parse(argc, argv);
     // Its other branch passes on an exception of none of these types, which

@@ -5,25 +5,28 @@
 
 #include <cstddef>
 
-class OutputBuffer {
+#include "tharvel/name_run.h"
+
+class OutputBuffer final : public tharvel::NameSink {
  public:
   // Writes to `fd`; line by line when `lineByLine`.
   OutputBuffer(int fd, bool lineByLine);
-  ~OutputBuffer() = default;
+  ~OutputBuffer() override = default;
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
   // Where the next line goes; kRoom bytes are free there.
-  static constexpr std::size_t kRoom = 1024;
-  char* position() const { return m_end; }
+  char* position() override { return m_end; }
 
   // A line that ends at or beyond this point must be passed to endLine
   // at once; before it, lines may be gathered and passed on together.
-  const char* dueAt() const { return m_lineByLine ? m_begin : m_flushAt; }
+  const char* dueAt() const override {
+    return m_lineByLine ? m_begin : m_flushAt;
+  }
 
   // Takes the bytes up to `end` (a whole line, its line feed included) as
   // written, and writes out when due. False once a write has failed.
-  bool endLine(char* end) {
+  bool endLine(char* end) override {
     m_end = end;
     if (m_lineByLine || m_end >= m_flushAt) return flush();
     return m_error == 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "namedata/syllable_tables.h"
+
+using tharvel::decimalText;
+using tharvel::kMaxSyllables;
 
 namespace {
 
@@ -13,16 +15,17 @@ std::string padLeft(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string statsText(const NameCatalog& catalog) {
+std::string statsText(const tharvel::NameSet& names,
+                      const tharvel::NameSpace& catalog) {
   const std::string total = decimalText(catalog.distinctNames());
   const std::size_t width =
       std::max<std::size_t>(total.size(), sizeof "distinct names" - 1);
   std::string text =
       "syllables  names  usable  " + padLeft("distinct names", width) + "\n";
-  int names = 0;
+  int storedNames = 0;
   for (int n = 1; n <= kMaxSyllables; ++n) {
-    const int stored = syllableTableCount(n);
-    names += stored;
+    const int stored = names.count(n);
+    storedNames += stored;
     const bool usable = catalog.usable(n);
     text +=
         padLeft(std::to_string(n), 9) + "  " +
@@ -34,12 +37,13 @@ std::string statsText(const NameCatalog& catalog) {
         // GCOVR_EXCL_BR_STOP
         "\n";
   }
-  text += padLeft("total", 9) + "  " + padLeft(std::to_string(names), 5) +
+  text += padLeft("total", 9) + "  " + padLeft(std::to_string(storedNames), 5) +
           "          " + padLeft(total, width) + "\n";
   return text;
 }
 
-std::string statsJson(const NameCatalog& catalog) {
+std::string statsJson(const tharvel::NameSet& names,
+                      const tharvel::NameSpace& catalog) {
   std::string text =
       "{\n  \"minSyllables\": " + std::to_string(catalog.minSyllables()) +
       ",\n  \"maxSyllables\": " + std::to_string(catalog.maxSyllables()) +
@@ -48,7 +52,7 @@ std::string statsJson(const NameCatalog& catalog) {
   for (int n = 1; n <= kMaxSyllables; ++n) {
     const bool isUsable = catalog.usable(n);
     text += "    {\"syllables\": " + std::to_string(n) +
-            ", \"names\": " + std::to_string(syllableTableCount(n)) +
+            ", \"names\": " + std::to_string(names.count(n)) +
             ", \"usable\": " + (isUsable ? "true" : "false") +
             ", \"distinctNames\": " + decimalText(catalog.distinctNames(n)) +
             "}" + (n < kMaxSyllables ? "," : "") + "\n";

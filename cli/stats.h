@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "cli/name_catalog.h"
+#include "tharvel/name_set.h"
+#include "tharvel/name_space.h"
 
-std::string statsText(const NameCatalog& catalog);
-std::string statsJson(const NameCatalog& catalog);
+std::string statsText(const tharvel::NameSet& names,
+                      const tharvel::NameSpace& space);
+std::string statsJson(const tharvel::NameSet& names,
+                      const tharvel::NameSpace& space);

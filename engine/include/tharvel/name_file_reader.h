@@ -1,0 +1,95 @@
+// Reads a name file into a NameSet.
+//
+// A name file is plain text: words separated by any mix of space, tab, line
+// feed, vertical tab, form feed and carriage return. Each word is one example
+// name. Of a file the first kMaxNamesPerFile words are read and the rest is
+// ignored; of a word the first kMaxWordLength characters are used and the
+// rest of that word is dropped. A NUL byte ends a word's text, so a word
+// that starts with one is empty: it is not filed but counts toward the
+// limit, as does every word.
+//
+// The work of a load is bounded: reading also stops, as at the end of the
+// file, after kMaxBytesPerFile bytes, so an endless stream without white
+// space (/dev/zero) ends. A read error ends the file where it happens; the
+// names read before it are kept. Nothing here throws or shows anything: each
+// call returns how the load ended, for the program to word.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "tharvel/export.h"
+#include "tharvel/name_record.h"
+#include "tharvel/name_set.h"
+
+namespace tharvel {
+
+// Words taken from one name file. Not more than kTableCapacity, so no table
+// can overflow even when every word has the same number of syllables.
+inline constexpr int kMaxNamesPerFile = 400;
+// Characters of a word that are used.
+inline constexpr int kMaxWordLength = 20;
+static_assert(kMaxNamesPerFile <= kTableCapacity);
+static_assert(kMaxWordLength < kSlotSize);
+
+// Bytes read from one file at most; reading stops here as at the end of the
+// file. Far above any real name file (400 words of 20 characters), so only
+// a hostile file or an endless stream ever reaches it.
+inline constexpr long long kMaxBytesPerFile = 16LL * 1024 * 1024;
+
+// Which kinds of file a load accepts. A directory is never accepted.
+enum class FileKinds {
+  kAny,          // also FIFOs, devices, /dev/stdin: for the command line
+  kRegularOnly,  // regular files only, so opening never blocks: for windows
+};
+
+// How a load ended.
+enum class LoadEnd {
+  kWholeFile,     // read to its end
+  kByteBudget,    // stopped at kMaxBytesPerFile; the file went on
+  kReadError,     // a read failed (readError); the names before it stay
+  kOpenFailed,    // the file could not be opened (openError); no names
+};
+
+// What one load gave.
+struct LoadResult {
+  // The names read; never null. Empty when the file could not be opened.
+  std::shared_ptr<const NameSet> names;
+  // 0 when the file opened, else the errno value of the failure (EISDIR for
+  // a directory, ENXIO for a file that FileKinds did not accept).
+  int openError = 0;
+  // The errno value of a read that failed, else 0.
+  int readError = 0;
+  // Reading stopped at kMaxBytesPerFile and the rest of the file, which
+  // exists, was ignored.
+  bool budgetReached = false;
+
+  LoadEnd end() const {
+    if (openError != 0) return LoadEnd::kOpenFailed;
+    if (readError != 0) return LoadEnd::kReadError;
+    return budgetReached ? LoadEnd::kByteBudget : LoadEnd::kWholeFile;
+  }
+};
+
+// Opens `path` (the file system's bytes, terminated) for reading only, never
+// creating it, and returns the file descriptor (close-on-exec), or -1 with
+// errno set. A directory is refused with EISDIR; the test is made on the
+// opened file itself, so nothing can be swapped in between. With
+// kRegularOnly anything but a regular file is refused with ENXIO, and the
+// open does not wait for a FIFO's writer; the descriptor returned blocks as
+// usual.
+THARVEL_API int openNameFile(const char* path, FileKinds kinds);
+
+// The reader's core: the words read from the open descriptor `fd`, from its
+// current offset, within the limits above. Does not close `fd`.
+THARVEL_API LoadResult readNameFile(int fd);
+
+// The same rules over `size` bytes in memory.
+THARVEL_API LoadResult readNameBytes(const char* bytes, std::size_t size);
+
+// Opens the file at `path` with openNameFile, reads it with readNameFile and
+// closes it. The file is only read, never changed.
+THARVEL_API LoadResult loadNameFile(const char* path,
+                                    FileKinds kinds = FileKinds::kAny);
+
+}  // namespace tharvel

@@ -1,0 +1,29 @@
+// The fixed-size records that hold split names, and the capacities that
+// size every buffer of the name engine.
+#pragma once
+
+#include <cstdint>
+
+namespace tharvel {
+
+// Most syllables a name can have; also the number of syllable tables.
+inline constexpr int kMaxSyllables = 10;
+// Characters in a syllable slot: up to 20 letters and the terminator.
+inline constexpr int kSlotSize = 21;
+// Records in one syllable table.
+inline constexpr int kTableCapacity = 400;
+
+// One syllable: 0 to kSlotSize - 1 letters followed by a terminator. Empty
+// when its first character is the terminator; what follows the terminator
+// means nothing and is never read.
+struct SyllableSlot {
+  char text[kSlotSize];
+};
+
+// One split name: its syllables in positions 0 to count - 1.
+struct NameRecord {
+  SyllableSlot syllables[kMaxSyllables];
+  std::int32_t count;
+};
+
+}  // namespace tharvel

@@ -1,0 +1,68 @@
+// The example names of one name file: ten fixed tables, table n for names
+// of exactly n syllables (n = 1 to kMaxSyllables), each holding up to
+// kTableCapacity split names in filing order.
+//
+// A NameSet is a value: made by the reader (or a NameSetBuilder), then never
+// changed, so any number of Generators and threads may read one at once.
+#pragma once
+
+#include <memory>
+
+#include "tharvel/export.h"
+#include "tharvel/name_record.h"
+
+namespace tharvel {
+
+class NameSetBuilder;
+
+class THARVEL_API NameSet {
+ public:
+  // An empty set: every table holds no name.
+  NameSet();
+
+  // The number of records stored in table `syllables` (1 to kMaxSyllables);
+  // 0 for any other number.
+  int count(int syllables) const;
+
+  // Syllable `position` (0 to syllables - 1) of record `index` (0 to
+  // count(syllables) - 1) of table `syllables`, as a terminated text.
+  // Arguments outside those ranges give the empty text.
+  const char* syllable(int syllables, int index, int position) const;
+
+  // The whole stored record: its syllables in positions 0 to syllables - 1,
+  // the rest empty, and `count` equal to `syllables`. Both arguments must
+  // be in range.
+  const NameRecord& record(int syllables, int index) const;
+
+ private:
+  friend class NameSetBuilder;
+
+  struct Table {
+    NameRecord records[kTableCapacity];
+  };
+  Table m_tables[kMaxSyllables];
+  int m_counts[kMaxSyllables];
+};
+
+// Fills a NameSet record by record, then hands it over.
+class THARVEL_API NameSetBuilder {
+ public:
+  NameSetBuilder();
+  ~NameSetBuilder();
+  NameSetBuilder(const NameSetBuilder&) = delete;
+  NameSetBuilder& operator=(const NameSetBuilder&) = delete;
+
+  // Appends the first `record.count` syllables of `record` as the next
+  // record of table `record.count`. A count outside 1 to kMaxSyllables files
+  // nothing, and so does a full table.
+  void file(const NameRecord& record);
+
+  // The records filed so far, as a set of their own. The builder starts
+  // again from an empty set.
+  std::shared_ptr<const NameSet> finish();
+
+ private:
+  std::unique_ptr<NameSet> m_set;
+};
+
+}  // namespace tharvel

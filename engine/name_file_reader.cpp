@@ -1,0 +1,202 @@
+#include "tharvel/name_file_reader.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+
+#include "tharvel/splitter.h"
+
+namespace tharvel {
+
+namespace {
+
+constexpr int kEndOfFile = -1;
+
+// The six white-space bytes; nothing else separates words.
+bool isWordSeparator(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+// One read(2) that waits out interruptions and descriptors left
+// non-blocking by whoever opened them. Returns the bytes read, 0 at the end
+// of the file, or -1 on a read error.
+ssize_t readSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = read(fd, buffer, size);
+    if (got >= 0) return got;
+    if (errno == EAGAIN) {  // EWOULDBLOCK is the same value on Linux
+      pollfd ready = {fd, POLLIN, 0};
+      poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      return -1;
+    }
+  }
+}
+
+// The bytes of one load, front to back through a fixed buffer, ending at
+// the end of the file, at the first read error or at kMaxBytesPerFile,
+// whichever comes first.
+class FileSource {
+ public:
+  explicit FileSource(int fd) : m_fd(fd) {}
+
+  // The next byte, 0 to 255, or kEndOfFile.
+  int next() {
+    if (m_position == m_end && !refill()) return kEndOfFile;
+    return static_cast<unsigned char>(m_buffer[m_position++]);
+  }
+
+  bool budgetReached() const { return m_budgetReached; }
+  int readError() const { return m_readError; }
+
+ private:
+  bool refill() {
+    if (m_budgetLeft == 0) {
+      // Only a file that goes on past the budget had something ignored.
+      char probe;
+      m_budgetReached = readSome(m_fd, &probe, 1) > 0;
+      return false;
+    }
+    const std::size_t want =
+        m_budgetLeft < static_cast<long long>(sizeof m_buffer)
+            ? static_cast<std::size_t>(m_budgetLeft)
+            : sizeof m_buffer;
+    const ssize_t got = readSome(m_fd, m_buffer, want);
+    if (got < 0) m_readError = errno;
+    if (got <= 0) return false;
+    m_position = 0;
+    m_end = static_cast<std::size_t>(got);
+    m_budgetLeft -= got;
+    return true;
+  }
+
+  int m_fd;
+  long long m_budgetLeft = kMaxBytesPerFile;
+  bool m_budgetReached = false;
+  int m_readError = 0;
+  std::size_t m_position = 0;
+  std::size_t m_end = 0;
+  char m_buffer[64 * 1024];
+};
+
+// The same, over bytes in memory.
+class MemorySource {
+ public:
+  MemorySource(const char* bytes, std::size_t size)
+      : m_next(bytes),
+        m_end(bytes + (size < kBudget ? size : kBudget)),
+        m_budgetReached(size > kBudget) {}
+
+  int next() {
+    if (m_next == m_end) return kEndOfFile;
+    return static_cast<unsigned char>(*m_next++);
+  }
+
+  bool budgetReached() const { return m_budgetReached; }
+  int readError() const { return 0; }
+
+ private:
+  static constexpr std::size_t kBudget =
+      static_cast<std::size_t>(kMaxBytesPerFile);
+  const char* m_next;
+  const char* m_end;
+  bool m_budgetReached;
+};
+
+// Reads the next word into `word` (kMaxWordLength characters at most,
+// terminated; the rest of a longer run is consumed and dropped). Returns true
+// when the extraction met the end of the file; the word is then possibly
+// empty.
+template <typename Source>
+bool extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
+  int c = in.next();
+  while (isWordSeparator(c)) c = in.next();
+  int length = 0;
+  while (c != kEndOfFile && !isWordSeparator(c)) {
+    if (length < kMaxWordLength) word[length++] = static_cast<char>(c);
+    c = in.next();
+  }
+  word[length] = '\0';
+  return c == kEndOfFile;
+}
+
+template <typename Source>
+LoadResult readWords(Source& in) {
+  NameSetBuilder names;
+  char word[kMaxWordLength + 1];
+  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile; ++wordsRead) {
+    const bool atEnd = extractWord(in, word);
+    // A NUL byte ends the text, so a word that starts with one is empty.
+    if (word[0] != '\0') names.file(splitIntoSyllables(word));
+    if (atEnd) break;
+  }
+  LoadResult result;
+  result.names = names.finish();
+  result.budgetReached = in.budgetReached();
+  result.readError = in.readError();
+  return result;
+}
+
+}  // namespace
+
+int openNameFile(const char* path, FileKinds kinds) {
+  const bool regularOnly = kinds == FileKinds::kRegularOnly;
+  // O_NONBLOCK keeps a FIFO without a writer from holding up the open; the
+  // file's kind is then known before anything waits on it.
+  const int flags =
+      O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
+  const int fd = open(path, flags);
+  if (fd < 0) return -1;
+
+  // On Linux a directory opens like a file and fails only at the first
+  // read, which would look like an empty file: it is refused here, on the
+  // descriptor, so no other file can take its place after the test.
+  struct stat status;
+  int refusal = 0;
+  if (fstat(fd, &status) != 0) {
+    refusal = errno;
+  } else if (S_ISDIR(status.st_mode)) {
+    refusal = EISDIR;
+  } else if (regularOnly && !S_ISREG(status.st_mode)) {
+    refusal = ENXIO;
+  }
+  if (refusal != 0) {
+    close(fd);
+    errno = refusal;
+    return -1;
+  }
+  // Blocking reads again. This cannot fail on an open descriptor, and if it
+  // did, readSome would wait out EAGAIN all the same.
+  if (regularOnly) fcntl(fd, F_SETFL, 0);
+  return fd;
+}
+
+LoadResult readNameFile(int fd) {
+  FileSource in(fd);
+  return readWords(in);
+}
+
+LoadResult readNameBytes(const char* bytes, std::size_t size) {
+  MemorySource in(bytes, size);
+  return readWords(in);
+}
+
+LoadResult loadNameFile(const char* path, FileKinds kinds) {
+  const int fd = openNameFile(path, kinds);
+  if (fd < 0) {
+    LoadResult failed;
+    failed.openError = errno;
+    failed.names = NameSetBuilder().finish();
+    return failed;
+  }
+  LoadResult result = readNameFile(fd);
+  close(fd);
+  return result;
+}
+
+}  // namespace tharvel

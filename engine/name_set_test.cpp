@@ -1,0 +1,89 @@
+#include "tharvel/name_set.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/test_support.h"
+#include "tharvel/splitter.h"
+
+namespace {
+
+using namespace tharvel;
+using Syllables = std::vector<std::string>;
+
+TEST(NameSet, FilesEachRecordInTheTableForItsCount) {
+  NameSetBuilder builder;
+  for (const char* word : {"Arathel", "Morenil", "Brennoc", "-Ann", ""})
+    builder.file(splitIntoSyllables(word));  // "-Ann": one empty syllable;
+                                             // "": count 0, nothing filed
+  const auto names = builder.finish();
+  EXPECT_EQ(tableCounts(*names), (std::vector<int>{1, 1, 2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(storedSyllables(*names, 3, 0), (Syllables{"Ar", "ath", "el"}));
+  EXPECT_EQ(storedSyllables(*names, 3, 1), (Syllables{"Mor", "en", "il"}));
+  EXPECT_EQ(storedSyllables(*names, 2, 0), (Syllables{"Brenn", "oc"}));
+  EXPECT_EQ(storedSyllables(*names, 1, 0), (Syllables{""}));
+  // Each stored record carries its own syllable count.
+  EXPECT_EQ(names->record(3, 0).count, 3);
+  EXPECT_EQ(names->record(3, 1).count, 3);
+  for (int j = 3; j < kMaxSyllables; ++j)
+    EXPECT_EQ(names->record(3, 0).syllables[j].text[0], '\0') << j;
+}
+
+TEST(NameSet, CopiesOnlyTheRecordsOwnSyllables) {
+  // A record reused after a longer split still holds the longer word's
+  // syllables beyond its count; they must not be filed.
+  NameRecord record = splitIntoSyllables("Thalindrae");
+  record.count = 2;
+  NameSetBuilder builder;
+  builder.file(record);
+  const auto names = builder.finish();
+  EXPECT_EQ(storedSyllables(*names, 2, 0), (Syllables{"Thal", "indr"}));
+  for (int j = 2; j < kMaxSyllables; ++j)
+    EXPECT_EQ(names->record(2, 0).syllables[j].text[0], '\0') << j;
+}
+
+TEST(NameSet, ABuilderStartsAfreshAfterEachSet) {
+  NameSetBuilder builder;
+  for (int i = 0; i < kTableCapacity; ++i)
+    builder.file(splitIntoSyllables("Moravel"));
+  const auto full = builder.finish();
+  ASSERT_EQ(full->count(3), kTableCapacity);
+  EXPECT_EQ(storedSyllables(*full, 3, kTableCapacity - 1),
+            (Syllables{"Mor", "av", "el"}));
+
+  builder.file(splitIntoSyllables("Brennoc"));
+  const auto next = builder.finish();
+  EXPECT_EQ(tableCounts(*next), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  // The first set is a value of its own and kept its names.
+  EXPECT_EQ(full->count(3), kTableCapacity);
+  EXPECT_EQ(tableCounts(*builder.finish()), std::vector<int>(kMaxSyllables, 0));
+  const NameSet empty;
+  for (int n = 1; n <= kMaxSyllables; ++n) {
+    for (int i = 0; i < kTableCapacity; ++i) {
+      const NameRecord& r = empty.record(n, i);
+      for (const SyllableSlot& slot : r.syllables)
+        ASSERT_EQ(slot.text[0], '\0') << "table " << n << " record " << i;
+    }
+  }
+}
+
+TEST(NameSet, IgnoresRecordsThatDoNotFit) {
+  NameRecord record = splitIntoSyllables("Arathel");
+  NameSetBuilder builder;
+  for (int bad : {-1, 0, kMaxSyllables + 1}) {
+    record.count = bad;
+    builder.file(record);
+  }
+  record.count = 3;
+  for (int i = 0; i < kTableCapacity + 3; ++i) builder.file(record);
+  const auto names = builder.finish();
+  EXPECT_EQ(tableCounts(*names),
+            (std::vector<int>{0, 0, kTableCapacity, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_STREQ(names->syllable(3, kTableCapacity, 0), "");
+  EXPECT_STREQ(names->syllable(3, -1, 0), "");
+  EXPECT_STREQ(names->syllable(3, 0, 3), "");
+  EXPECT_STREQ(names->syllable(3, 0, -1), "");
+  EXPECT_STREQ(names->syllable(0, 0, 0), "");
+  EXPECT_EQ(names->count(11), 0);
+}
+
+}  // namespace

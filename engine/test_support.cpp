@@ -1,0 +1,58 @@
+#include "engine/test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tharvel/splitter.h"
+
+namespace {
+
+struct FixtureFolder {
+  std::filesystem::path path;
+  FixtureFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tharvel-test-XXXXXX")
+            .string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path = pattern;
+  }
+  ~FixtureFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<const tharvel::NameSet> setOf(
+    const std::vector<std::string>& words) {
+  tharvel::NameSetBuilder builder;
+  for (const std::string& w : words)
+    builder.file(tharvel::splitIntoSyllables(w.c_str()));
+  return builder.finish();
+}
+
+std::vector<std::string> storedSyllables(const tharvel::NameSet& names,
+                                         int syllableCount, int index) {
+  std::vector<std::string> syllables;
+  for (int j = 0; j < syllableCount; ++j)
+    syllables.emplace_back(names.syllable(syllableCount, index, j));
+  return syllables;
+}
+
+std::vector<int> tableCounts(const tharvel::NameSet& names) {
+  std::vector<int> counts;
+  for (int n = 1; n <= tharvel::kMaxSyllables; ++n)
+    counts.push_back(names.count(n));
+  return counts;
+}
+
+std::string writeFixture(const std::string& name, const std::string& bytes) {
+  static FixtureFolder folder;
+  const std::filesystem::path path = folder.path / name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path.string();
+}
