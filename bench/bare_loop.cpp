@@ -13,11 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "namedata/name_file_reader.h"
-#include "namedata/show_message.h"
-#include "namedata/syllable_tables.h"
+#include "tharvel/lcg.h"
+#include "tharvel/name_file_reader.h"
 
 namespace {
+
+using namespace tharvel;
 
 // Same rules as the generator, written out here so that the loop owes the
 // engine nothing but the loaded tables.
@@ -34,15 +35,15 @@ char text[kMaxSyllables + 1][kTableCapacity * kMaxSyllables][kStride];
 std::uint8_t length[kMaxSyllables + 1][kTableCapacity * kMaxSyllables];
 std::uint32_t usable[kMaxSyllables + 1];  // table count, 0 when unusable
 
-void copyTables(unsigned maxSyllables) {
+void copyTables(const NameSet& names, unsigned maxSyllables) {
   for (unsigned n = 2; n <= maxSyllables; ++n) {
-    const int stored = syllableTableCount(static_cast<int>(n));
+    const int stored = names.count(static_cast<int>(n));
     if (stored < kMinNames) continue;
     usable[n] = static_cast<std::uint32_t>(stored);
     for (int i = 0; i < stored; ++i) {
       for (unsigned j = 0; j < n; ++j) {
         const char* syllable =
-            storedSyllable(static_cast<int>(n), i, static_cast<int>(j));
+            names.syllable(static_cast<int>(n), i, static_cast<int>(j));
         const unsigned at = static_cast<unsigned>(i) * n + j;
         length[n][at] = static_cast<std::uint8_t>(std::strlen(syllable));
         std::memcpy(text[n][at], syllable, length[n][at]);
@@ -68,11 +69,6 @@ bool writeAll(const char* data, std::size_t size) {
 
 }  // namespace
 
-void showMessage(const char* message) {
-  std::fprintf(stderr, "bare-loop: %s\n", message);
-  std::exit(2);
-}
-
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 5) {
     std::fprintf(stderr,
@@ -87,8 +83,13 @@ int main(int argc, char** argv) {
       argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 3u;
   if (maxSyllables < 2 || maxSyllables > kMaxSyllables) return 2;
 
-  loadNameFile(argv[1]);
-  copyTables(maxSyllables);
+  const LoadResult load = loadNameFile(argv[1]);
+  if (load.openError != 0) {
+    std::fprintf(stderr, "bare-loop: %s: %s\n", argv[1],
+                 std::strerror(load.openError));
+    return 2;
+  }
+  copyTables(*load.names, maxSyllables);
   bool any = false;
   for (unsigned n = 2; n <= maxSyllables; ++n) any = any || usable[n] != 0;
   if (!any) {
@@ -97,8 +98,7 @@ int main(int argc, char** argv) {
   }
 
   auto upTo = [&state](std::uint32_t n) {
-    state = state * 214013u + 2531011u;
-    return ((state >> 16) & 0x7FFFu) % n + 1;
+    return static_cast<unsigned>(Lcg::upTo(state, n));
   };
   char* out = output;
   char* const flushAt = output + kBufferSize - kLongestLine;

@@ -9,16 +9,13 @@
 #include <iterator>
 #include <string>
 
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/show_message.h"
-#include "namedata/splitter.h"
-#include "namedata/syllable_tables.h"
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/splitter.h"
 
 namespace {
 
-int messagesShown = 0;
+using namespace tharvel;
 
 // Short and long words, clusters, vowel runs and a stop at a non-letter.
 const char* const kWords[] = {
@@ -28,9 +25,9 @@ const char* const kWords[] = {
     "Strykkarn",   "Aeiouaeio", "Velisande", "Zoravin",
 };
 
-int storedNames() {
+int storedNames(const NameSet& names) {
   int total = 0;
-  for (int n = 1; n <= kMaxSyllables; ++n) total += syllableTableCount(n);
+  for (int n = 1; n <= kMaxSyllables; ++n) total += names.count(n);
   return total;
 }
 
@@ -74,8 +71,9 @@ void BM_LoadNameFile(benchmark::State& state) {
   }
   close(fd);
   std::ofstream(path, std::ios::binary) << fourHundredNames();
-  for (auto _ : state) loadNameFile(path);
-  if (storedNames() != kMaxNamesPerFile) {
+  LoadResult load;
+  for (auto _ : state) load = loadNameFile(path);
+  if (storedNames(*load.names) != kMaxNamesPerFile) {
     state.SkipWithError("the generated file did not load whole");
   }
   std::remove(path);
@@ -88,21 +86,20 @@ void BM_GenerateName(benchmark::State& state) {
     state.SkipWithError("data/names.txt is missing");
     return;
   }
-  loadNameFile(sample.c_str());
-  setRandomSeed(1);
-  messagesShown = 0;
   const int maxSyllables = static_cast<int>(state.range(0));
+  Generator generator(loadNameFile(sample.c_str()).names, {2, maxSyllables},
+                      1);
+  int gaveUp = 0;
   for (auto _ : state) {
-    GeneratedName name = generateName(maxSyllables);
+    GeneratedName name = generator.pressName();
+    gaveUp += name.empty();
     benchmark::DoNotOptimize(name);
   }
   // Give-ups are cheap or costly depending on the file; worth seeing.
-  state.counters["gave_up"] = messagesShown;
+  state.counters["gave_up"] = gaveUp;
 }
 BENCHMARK(BM_GenerateName)->Arg(3)->Arg(10);
 
 }  // namespace
-
-void showMessage(const char*) { ++messagesShown; }
 
 BENCHMARK_MAIN();

@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/show_message.h"
-#include "namedata/splitter.h"
-#include "namedata/syllable_tables.h"
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/splitter.h"
 
 namespace {
 
-int messagesShown = 0;
+using namespace tharvel;
 
 bool isWhiteSpace(std::uint8_t c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
@@ -45,25 +42,26 @@ std::vector<std::string> wordsOf(const std::uint8_t* data, std::size_t size) {
   return words;
 }
 
-void checkTables(const std::uint8_t* data, std::size_t size) {
+void checkTables(const NameSet& names, const std::uint8_t* data,
+                 std::size_t size) {
   int position[kMaxSyllables + 1] = {};
   for (const std::string& word : wordsOf(data, size)) {
     if (word.empty()) continue;
     const NameRecord want = splitIntoSyllables(word.c_str());
     const int n = want.count;
     for (int j = 0; j < n; ++j) {
-      FUZZ_CHECK(std::strcmp(storedSyllable(n, position[n], j),
+      FUZZ_CHECK(std::strcmp(names.syllable(n, position[n], j),
                              want.syllables[j].text) == 0);
     }
     ++position[n];
   }
   int total = 0;
   for (int n = 1; n <= kMaxSyllables; ++n) {
-    FUZZ_CHECK(syllableTableCount(n) == position[n]);
-    total += syllableTableCount(n);
-    for (int i = 0; i < syllableTableCount(n); ++i) {
-      const NameRecord& record = storedRecord(n, i);
-      FUZZ_CHECK(record.count == (i == 0 ? syllableTableCount(n) : 0));
+    FUZZ_CHECK(names.count(n) == position[n]);
+    total += names.count(n);
+    for (int i = 0; i < names.count(n); ++i) {
+      const NameRecord& record = names.record(n, i);
+      FUZZ_CHECK(record.count == n);
       for (int j = 0; j < kMaxSyllables; ++j) {
         const char* syllable = record.syllables[j].text;
         if (j >= n) {
@@ -81,18 +79,18 @@ void checkTables(const std::uint8_t* data, std::size_t size) {
 // True when `name` from `at` on is syllables `j` to n - 1, each taken from
 // some record of table n at its own position. `tried` remembers the dead
 // ends, so ambiguous prefixes cost little.
-bool composedFrom(int n, int j, const char* name, std::size_t at,
+bool composedFrom(const NameSet& names, int n, int j, const char* name, std::size_t at,
                   std::vector<bool>& tried) {
   if (j == n) return name[at] == '\0';
   const std::size_t key =
       static_cast<std::size_t>(j) * (kMaxNameLength + 1) + at;
   if (tried[key]) return false;
   tried[key] = true;
-  for (int i = 0; i < syllableTableCount(n); ++i) {
-    const char* syllable = storedSyllable(n, i, j);
+  for (int i = 0; i < names.count(n); ++i) {
+    const char* syllable = names.syllable(n, i, j);
     const std::size_t length = std::strlen(syllable);
     if (std::strncmp(name + at, syllable, length) == 0 &&
-        composedFrom(n, j + 1, name, at + length, tried)) {
+        composedFrom(names, n, j + 1, name, at + length, tried)) {
       return true;
     }
   }
@@ -101,21 +99,17 @@ bool composedFrom(int n, int j, const char* name, std::size_t at,
 
 // A usable table of 2 to maxSyllables syllables has every syllable of the
 // name at its position.
-bool madeFromOneTable(const GeneratedName& name, int maxSyllables) {
+bool madeFromOneTable(const NameSet& names, const GeneratedName& name,
+                      int maxSyllables) {
   for (int n = 2; n <= maxSyllables; ++n) {
-    if (syllableTableCount(n) < kMinNamesPerTable) continue;
+    if (names.count(n) < kMinNamesPerTable) continue;
     std::vector<bool> tried(kMaxSyllables * (kMaxNameLength + 1));
-    if (composedFrom(n, 0, name.text, 0, tried)) return true;
+    if (composedFrom(names, n, 0, name.text, 0, tried)) return true;
   }
   return false;
 }
 
 }  // namespace
-
-void showMessage(const char* text) {
-  FUZZ_CHECK(std::strcmp(text, kAttemptLimitMessage) == 0);
-  ++messagesShown;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -126,19 +120,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   FUZZ_CHECK(pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
   FUZZ_CHECK(lseek(fd, 0, SEEK_SET) == 0);
 
-  const LoadOutcome outcome = readNameFile(fd);
-  FUZZ_CHECK(outcome.openError == 0 && !outcome.budgetReached);
-  checkTables(data, size);
+  const LoadResult outcome = readNameFile(fd);
+  FUZZ_CHECK(outcome.end() == LoadEnd::kWholeFile);
+  const NameSet& names = *outcome.names;
+  checkTables(names, data, size);
+  // The same bytes from memory give the same set.
+  const LoadResult inMemory =
+      readNameBytes(reinterpret_cast<const char*>(data), size);
+  for (int n = 1; n <= kMaxSyllables; ++n) {
+    FUZZ_CHECK(inMemory.names->count(n) == names.count(n));
+    for (int i = 0; i < names.count(n); ++i) {
+      for (int j = 0; j < n; ++j) {
+        FUZZ_CHECK(std::strcmp(inMemory.names->syllable(n, i, j),
+                               names.syllable(n, i, j)) == 0);
+      }
+    }
+  }
 
   std::uint32_t seed = 0;
   std::memcpy(&seed, data, size < sizeof seed ? size : sizeof seed);
-  setRandomSeed(seed);
   for (int maxSyllables = 1; maxSyllables <= kMaxSyllables; ++maxSyllables) {
-    const int before = messagesShown;
-    const GeneratedName name = generateName(maxSyllables);
-    const int shown = messagesShown - before;
-    FUZZ_CHECK(shown == (name.empty() ? 1 : 0));
-    if (!name.empty()) FUZZ_CHECK(madeFromOneTable(name, maxSyllables));
+    Generator generator(outcome.names, {2, maxSyllables}, seed);
+    const GeneratedName name = generator.pressName();
+    if (!name.empty()) FUZZ_CHECK(madeFromOneTable(names, name, maxSyllables));
+    seed = generator.random().state();
   }
   return 0;
 }

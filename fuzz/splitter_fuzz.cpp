@@ -7,10 +7,12 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/splitter.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/splitter.h"
 
 namespace {
+
+using namespace tharvel;
 
 constexpr std::size_t kLongestWord = 4 * kMaxWordLength;
 

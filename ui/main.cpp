@@ -4,8 +4,8 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
+#include <ctime>
 
-#include "generator/random_source.h"
 #include "product/product_info.h"
 #include "ui/main_window.h"
 
@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(kProductVersion);
   QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
-  seedRandom();
 
   QCommandLineParser arguments;
   arguments.setApplicationDescription(kFileDescription);
@@ -23,7 +22,8 @@ int main(int argc, char** argv) {
                                   "[FILE]");
   arguments.process(application);
 
-  MainWindow window;
+  // Each run starts from the calendar time in whole seconds.
+  MainWindow window(static_cast<std::uint32_t>(std::time(nullptr)));
   window.show();
   if (const QStringList files = arguments.positionalArguments();
       !files.isEmpty()) {

@@ -19,14 +19,12 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "generator/name_generator.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/show_message.h"
-#include "namedata/syllable_tables.h"
 #include "product/product_info.h"
+#include "tharvel/name_file_reader.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/messages.h"
 #include "ui/name_list_dialog.h"
 #include "ui/push_button.h"
 #include "ui/read_only_field.h"
@@ -67,13 +65,15 @@ QString droppedFile(const QMimeData* data) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
     : QDialog(parent,
               // A window of its own, with its own task-bar entry, that can
               // be minimized but not resized.
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint) {
+                  Qt::WindowCloseButtonHint),
+      m_names(tharvel::NameSetBuilder().finish()),
+      m_randomState(seed) {
   setObjectName("mainWindow");
   setWindowTitle(kProductName);
 
@@ -165,17 +165,27 @@ MainWindow::MainWindow(QWidget* parent)
   }
   m_generateButton->setFocus();
   setAcceptDrops(true);
+}
 
-  clearSyllableTables();
+void MainWindow::setSeed(std::uint32_t seed) {
+  m_generator.reset();
+  m_randomState = seed;
 }
 
 void MainWindow::generateName() {
   // Whether a file was chosen decides, not what the tables hold.
   if (m_loadedPath.isEmpty()) {
-    showMessage("Please load a name file first");
+    showWarning(this, kNoFileMessage);
     return;
   }
-  const GeneratedName name = ::generateName(m_maxLengthSlider->value());
+  const int maxSyllables = m_maxLengthSlider->value();
+  if (!m_generator || m_generator->limits().maxSyllables != maxSyllables) {
+    m_generator.emplace(m_names, tharvel::Limits{kMinLength, maxSyllables},
+                        m_randomState);
+  }
+  const tharvel::GeneratedName name = m_generator->pressName();
+  m_randomState = m_generator->random().state();
+  if (name.empty()) showWarning(this, kAttemptLimitMessage);
   const QString shown = QString::fromUtf8(name.text);
   m_nameOutput->setText(shown);
   // A failed attempt shows nothing, and nothing is a name.
@@ -202,8 +212,12 @@ void MainWindow::loadNameFile(const QString& path) {
   m_fileLabel->setText(m_loadedPath);
   // Only a regular file is read, so that a FIFO or a device cannot freeze
   // the window.
-  ::loadNameFile(QFile::encodeName(m_loadedPath).constData(),
-                 FileKinds::kRegularOnly);
+  const tharvel::LoadResult loaded =
+      tharvel::loadNameFile(QFile::encodeName(m_loadedPath).constData(),
+                            tharvel::FileKinds::kRegularOnly);
+  if (loaded.openError != 0) showWarning(this, kOpenErrorMessage);
+  m_names = loaded.names;
+  m_generator.reset();
 }
 
 void MainWindow::showReadme() {

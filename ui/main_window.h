@@ -5,6 +5,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "tharvel/generator.h"
+#include "tharvel/name_set.h"
 
 class NameListDialog;
 class QAction;
@@ -19,9 +25,15 @@ class MainWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the window with the slider at 3 and no file chosen, and empties
-  // the syllable tables.
-  explicit MainWindow(QWidget* parent = nullptr);
+  // Builds the window with the slider at 3, no file chosen and no names,
+  // its random source seeded with `seed`.
+  explicit MainWindow(std::uint32_t seed, QWidget* parent = nullptr);
+
+  // Starts the random source afresh at `seed`, so that the same presses
+  // give the same names.
+  void setSeed(std::uint32_t seed);
+  // The random source's state, as setSeed would restore it.
+  std::uint32_t randomState() const { return m_randomState; }
 
   // Loads the name file at `path` as if the user had chosen it in the
   // open-file dialog: the label shows it, and one that cannot be opened
@@ -61,4 +73,10 @@ class MainWindow : public QDialog {
   // The last path accepted in the open-file dialog; empty until then. It
   // alone decides whether Generate may run.
   QString m_loadedPath;
+  // The names of the file loaded last, and the generator that draws from
+  // them at the slider's value, made again when either changes; the random
+  // stream carries on across both.
+  std::shared_ptr<const tharvel::NameSet> m_names;
+  std::optional<tharvel::Generator> m_generator;
+  std::uint32_t m_randomState;
 };

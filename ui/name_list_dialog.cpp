@@ -12,10 +12,10 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "namedata/show_message.h"
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/messages.h"
 #include "ui/push_button.h"
 #include "ui/window_menu.h"
 
@@ -177,7 +177,7 @@ void NameListDialog::saveAs() {
     const QString message =
         QString("Could not save the name list to\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
-    showMessage(message.toUtf8().constData());
+    showWarning(nullptr, message);
   }
 }
 

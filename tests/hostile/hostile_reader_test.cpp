@@ -9,35 +9,28 @@
 #include <string>
 #include <thread>
 
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/splitter.h"
-#include "namedata/syllable_tables.h"
-#include "namedata/test_support.h"
 #include "tests/hostile/hostile_files.h"
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
 
 namespace {
+
+using namespace tharvel;
 
 // A load that hangs ends the test program with SIGALRM after this long.
 constexpr unsigned kTimeoutSeconds = 20;
 
 Outcome loadAndGenerate(const HostileFile& file) {
-  // Names of an earlier load must not pass for this one's.
-  fileNameRecord(splitIntoSyllables("Arathel"));
-  clearMessages();
   alarm(kTimeoutSeconds);
-  const LoadOutcome load =
+  const LoadResult load =
       loadNameFile(file.path.c_str(), FileKinds::kRegularOnly);
   alarm(0);
   if (load.openError != 0) {
-    EXPECT_EQ(shownMessages(), std::vector<std::string>{kOpenErrorMessage});
+    EXPECT_EQ(load.names->count(kMaxSyllables), 0);
     return Outcome::kCannotOpen;
   }
-  EXPECT_TRUE(shownMessages().empty());
-  setRandomSeed(1);
-  return generateName(kMaxSyllables).empty() ? Outcome::kNoNames
-                                             : Outcome::kNames;
+  Generator generator(load.names, {2, kMaxSyllables}, 1);
+  return generator.press().gaveUp() ? Outcome::kNoNames : Outcome::kNames;
 }
 
 TEST(HostileFilesThroughTheReader, EachEndsAsTheReadersRuleSays) {

@@ -7,6 +7,26 @@ set(THARVEL_EXPECTED_FILES
   ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README.md
   ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/copyright
   ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/changelog.gz)
+# The engine library, its headers and its packages for CMake and pkg-config.
+string(TOLOWER "${CMAKE_BUILD_TYPE}" config)
+if(NOT config)
+  set(config noconfig)
+endif()
+file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/engine/include
+  ${PROJECT_SOURCE_DIR}/engine/include/tharvel/*.h)
+foreach(header IN LISTS headers)
+  list(APPEND THARVEL_EXPECTED_FILES ${CMAKE_INSTALL_INCLUDEDIR}/${header})
+endforeach()
+list(APPEND THARVEL_EXPECTED_FILES
+  ${CMAKE_INSTALL_LIBDIR}/libtharvel.so.${PROJECT_VERSION}
+  ${CMAKE_INSTALL_LIBDIR}/libtharvel.so.${PROJECT_VERSION_MAJOR}
+  ${CMAKE_INSTALL_LIBDIR}/libtharvel.so
+  ${CMAKE_INSTALL_LIBDIR}/libtharvel.a
+  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelConfig.cmake
+  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelConfigVersion.cmake
+  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelTargets.cmake
+  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelTargets-${config}.cmake
+  ${CMAKE_INSTALL_LIBDIR}/pkgconfig/tharvel.pc)
 foreach(name coastal-kingdom desert-towns dwarves elves
     orveni-female orveni-male)
   list(APPEND THARVEL_EXPECTED_FILES

@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
-#include "namedata/syllable_tables.h"
-#include "namedata/test_support.h"
+#include "engine/test_support.h"
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
 
 namespace {
 
+using namespace tharvel;
 namespace fs = std::filesystem;
 
 const fs::path kDataDir = fs::path(THARVEL_SOURCE_DIR) / "data";
@@ -88,10 +87,9 @@ TEST(NameFiles, FillEveryTableTheyAreMeantFor) {
   for (const NameFile& file : kNameFiles) {
     SCOPED_TRACE(file.name);
     const auto words = static_cast<int>(wordsOf(kDataDir / file.name).size());
-    clearMessages();
-    loadNameFile((kDataDir / file.name).c_str());
-    EXPECT_TRUE(shownMessages().empty());
-    const std::vector<int> counts = tableCounts();
+    const LoadResult load = loadNameFile((kDataDir / file.name).c_str());
+    EXPECT_EQ(load.end(), LoadEnd::kWholeFile);
+    const std::vector<int> counts = tableCounts(*load.names);
     // One-syllable names are never drawn, so a file has none.
     EXPECT_EQ(counts[0], 0);
     int filed = 0;
@@ -110,12 +108,10 @@ TEST(NameFiles, FillEveryTableTheyAreMeantFor) {
 TEST(NameFiles, GenerateWithoutGivingUpAtTheirMaximum) {
   for (const NameFile& file : kNameFiles) {
     SCOPED_TRACE(file.name);
-    loadNameFile((kDataDir / file.name).c_str());
-    clearMessages();
-    setRandomSeed(7);
+    const LoadResult load = loadNameFile((kDataDir / file.name).c_str());
+    Generator generator(load.names, {2, file.maxSyllables}, 7);
     for (int i = 0; i < 200; ++i)
-      ASSERT_FALSE(generateName(file.maxSyllables).empty()) << "name " << i;
-    EXPECT_TRUE(shownMessages().empty());
+      ASSERT_FALSE(generator.press().gaveUp()) << "name " << i;
   }
 }
 

@@ -23,11 +23,9 @@
 #include <string>
 #include <thread>
 
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
 #include "tests/hostile/hostile_files.h"
 #include "tests/ui/window_driver.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -271,7 +269,7 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
         script.expect("message", [&](QWidget* w) {
           pressOk(w, nullptr, &generateMessage);
         });
-        setRandomSeed(1);
+        seedWindow(main, 1);
         click(main, "generateButton");
         QVERIFY2(script.unexpected().isEmpty(), qPrintable(script.report()));
         ranGenerate = true;

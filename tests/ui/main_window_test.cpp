@@ -15,10 +15,8 @@
 #include <QSlider>
 #include <QTest>
 
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
-#include "namedata/name_file_reader.h"
 #include "tests/ui/window_driver.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -281,7 +279,7 @@ void MainWindowTest::windowMenuMinimizesAndRestores() {
 void MainWindowTest::refusesToGenerateBeforeAFileIsChosen() {
   QVERIFY(runMainWindow([](QDialog* main) {
     control<QLineEdit>(main, "nameOutput")->setText("Kelidor");
-    setRandomSeed(77);
+    seedWindow(main, 77);
     QString title, text;
     ModalScript script;
     script.expect("message", [&](QWidget* w) { pressOk(w, &title, &text); });
@@ -291,9 +289,7 @@ void MainWindowTest::refusesToGenerateBeforeAFileIsChosen() {
     QCOMPARE(title, programTitle());
     QCOMPARE(output(main), QString("Kelidor"));
     // The generator never ran: the random source has not moved.
-    const int next = nextRandom();
-    setRandomSeed(77);
-    QCOMPARE(next, nextRandom());
+    QCOMPARE(windowRandomState(main), 77u);
     pressKey(main, Qt::Key_Escape);
   }));
 }

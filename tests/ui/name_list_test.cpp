@@ -17,9 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "generator/name_generator.h"
-#include "generator/random_source.h"
 #include "tests/ui/window_driver.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -353,8 +352,9 @@ void NameListTest::theListGrowsWhileItIsOpen() {
 // names shown are those the engine gives for the seed.
 void NameListTest::theListLeavesTheRandomSourceAlone() {
   QVERIFY(runMainWindow([](QDialog* main) {
-    loadThroughDialog(main, writeNameFile("five.txt", kFiveNames));
-    setRandomSeed(4242);
+    const QString path = writeNameFile("five.txt", kFiveNames);
+    loadThroughDialog(main, path);
+    seedWindow(main, 4242);
     QStringList shown;
     QDialog* list = openList(main);
     QVERIFY(list);
@@ -365,9 +365,7 @@ void NameListTest::theListLeavesTheRandomSourceAlone() {
       activate(list);
       click(list, "copyAllButton");
     }
-    setRandomSeed(4242);
-    for (const QString& name : shown)
-      QCOMPARE(name, QString::fromUtf8(::generateName(3).text));
+    QCOMPARE(shown, pressedNames(path, 4242, 3, 5));
     pressKey(main, Qt::Key_Escape);
   }));
 }

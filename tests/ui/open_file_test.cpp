@@ -15,9 +15,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "generator/name_generator.h"
-#include "namedata/name_file_reader.h"
 #include "tests/ui/window_driver.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -109,7 +112,7 @@ void setUpLikeTheProgram() {
 }
 
 bool runMainWindow(const std::function<void(QDialog* main)>& script) {
-  MainWindow main;
+  MainWindow main(1);
   main.show();
   bool closedByScript = false;
   if (QTest::qWaitForWindowExposed(&main)) {
@@ -180,4 +183,23 @@ QString writeNameFile(const QString& name, const QByteArray& text) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(text);
   return path;
+}
+
+void seedWindow(QDialog* main, std::uint32_t seed) {
+  static_cast<MainWindow*>(main)->setSeed(seed);
+}
+
+std::uint32_t windowRandomState(QDialog* main) {
+  return static_cast<MainWindow*>(main)->randomState();
+}
+
+QStringList pressedNames(const QString& path, std::uint32_t seed,
+                         int maxSyllables, int count) {
+  tharvel::Generator generator(
+      tharvel::loadNameFile(QFile::encodeName(path).constData()).names,
+      {2, maxSyllables}, seed);
+  QStringList names;
+  for (int i = 0; i < count; ++i)
+    names << QString::fromUtf8(generator.pressName().text);
+  return names;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -54,6 +55,16 @@ void setUpLikeTheProgram();
 // once it is up. Returns whether the script closed the window in a way that
 // ends the program (the last window closed).
 bool runMainWindow(const std::function<void(QDialog* main)>& script);
+
+// Starts the main window's random source afresh at `seed`.
+void seedWindow(QDialog* main, std::uint32_t seed);
+// The state of the main window's random source.
+std::uint32_t windowRandomState(QDialog* main);
+// The names `count` presses of Generate give from the name file at `path`
+// with the slider at `maxSyllables`, the random source at `seed`; a press
+// that gives up gives an empty name.
+QStringList pressedNames(const QString& path, std::uint32_t seed,
+                         int maxSyllables, int count);
 
 // The control of a window by its object name ("generateButton").
 template <typename T>
