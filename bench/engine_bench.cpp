@@ -87,8 +87,7 @@ void BM_GenerateName(benchmark::State& state) {
     return;
   }
   const int maxSyllables = static_cast<int>(state.range(0));
-  Generator generator(loadNameFile(sample.c_str()).names, {2, maxSyllables},
-                      1);
+  Generator generator(loadNameFile(sample.c_str()).names, {2, maxSyllables}, 1);
   int gaveUp = 0;
   for (auto _ : state) {
     GeneratedName name = generator.pressName();

@@ -19,8 +19,8 @@
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "tharvel/name_run.h"
-#include "tharvel/name_space.h"
 #include "tharvel/name_set.h"
+#include "tharvel/name_space.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ std::string endText(const tharvel::RunResult& result, const Options& options) {
   switch (result.end) {
     case tharvel::RunEnd::kRanDry:
       return "only " + std::to_string(result.written) +
-             (result.written == 1 ? " distinct name can" : " distinct names can") +
+             (result.written == 1 ? " distinct name can"
+                                  : " distinct names can") +
              " be made " +
              (filtered ? "with these options" : "within these limits") +
              "; all were printed";
@@ -196,10 +197,10 @@ int main(int argc, char** argv) {
   const tharvel::Limits limits{options.minSyllables, options.maxSyllables};
   const tharvel::NameSpace space(*names, limits);
   if (options.stats) {
-    std::fputs((options.json ? statsJson(*names, space)
-                             : statsText(*names, space))
-                   .c_str(),
-               stdout);
+    std::fputs(
+        (options.json ? statsJson(*names, space) : statsText(*names, space))
+            .c_str(),
+        stdout);
     return finishStdio(0);
   }
   if (options.count == 0) return 0;

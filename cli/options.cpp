@@ -9,9 +9,9 @@
 #include <limits>
 #include <sstream>
 
+#include "product/product_info.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
-#include "product/product_info.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ int parseArguments(int argc, char** argv, Options& options) {
   std::string maxSyllables = "3";
   std::string minSyllables = "2";
   std::string seed;
-  const std::string syllableRange = "2 to " + std::to_string(tharvel::kMaxSyllables);
+  const std::string syllableRange =
+      "2 to " + std::to_string(tharvel::kMaxSyllables);
   app.add_option("-n,--count", count,
                  "Names to print (default 1; 0 prints none)")
       ->type_name("N")
@@ -123,7 +124,8 @@ int parseArguments(int argc, char** argv, Options& options) {
   app.footer(
       "NAME_FILE is plain text: example names separated by spaces or "
       "line breaks. The first " +
-      std::to_string(tharvel::kMaxNamesPerFile) + " names are used, each cut to " +
+      std::to_string(tharvel::kMaxNamesPerFile) +
+      " names are used, each cut to " +
       std::to_string(tharvel::kMaxWordLength) + " characters.");
   try {
     app.parse(argc, argv);

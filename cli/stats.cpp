@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-
 using tharvel::decimalText;
 using tharvel::kMaxSyllables;
 

@@ -90,8 +90,8 @@ class Run : RunState {
   static constexpr bool kMayList = !std::is_same_v<Key, NameKey>;
 
  public:
-  Run(Generator& sequence, const NameSpace& catalog,
-      const NameFilters& filters, long long count, NameSink& output)
+  Run(Generator& sequence, const NameSpace& catalog, const NameFilters& filters,
+      long long count, NameSink& output)
       : RunState(sequence, catalog, filters, count, output),
         m_names{catalog},
         m_seen(catalog, filters.unique ? count : 0),
@@ -262,8 +262,7 @@ RunResult writeFiltered(Generator& sequence, const NameSpace& catalog,
     return Run<NumberedNames>(sequence, catalog, filters, count, output)
         .writeAll();
   }
-  return Run<KeyedNames>(sequence, catalog, filters, count, output)
-      .writeAll();
+  return Run<KeyedNames>(sequence, catalog, filters, count, output).writeAll();
 }
 
 // The plain run: nothing between the draws and the buffer.

@@ -8,10 +8,12 @@ bool isTableNumber(int n) { return n >= 1 && n <= kMaxSyllables; }
 
 }  // namespace
 
-NameSet::NameSet() : m_tables{}, m_counts{} {}
+NameSet::NameSet() = default;
 
 int NameSet::count(int syllables) const {
-  return isTableNumber(syllables) ? m_counts[syllables - 1] : 0;
+  return isTableNumber(syllables)
+             ? static_cast<int>(m_tables[syllables - 1].size())
+             : 0;
 }
 
 const char* NameSet::syllable(int syllables, int index, int position) const {
@@ -19,11 +21,13 @@ const char* NameSet::syllable(int syllables, int index, int position) const {
       position < 0 || position >= syllables) {
     return "";
   }
-  return m_tables[syllables - 1].records[index].syllables[position].text;
+  return m_tables[syllables - 1][static_cast<std::size_t>(index)]
+      .syllables[position]
+      .text;
 }
 
 const NameRecord& NameSet::record(int syllables, int index) const {
-  return m_tables[syllables - 1].records[index];
+  return m_tables[syllables - 1][static_cast<std::size_t>(index)];
 }
 
 NameSetBuilder::NameSetBuilder() = default;
@@ -34,12 +38,17 @@ void NameSetBuilder::file(const NameRecord& record) {
   const int n = record.count;
   if (!isTableNumber(n)) return;
   if (!m_set) m_set = std::make_unique<NameSet>();
-  int& k = m_set->m_counts[n - 1];
-  if (k >= kTableCapacity) return;
-  NameRecord& stored = m_set->m_tables[n - 1].records[k];
-  for (int j = 0; j < n; ++j) stored.syllables[j] = record.syllables[j];
+  std::vector<NameRecord>& table = m_set->m_tables[n - 1];
+  if (table.size() >= static_cast<std::size_t>(kTableCapacity)) return;
+  NameRecord& stored = table.emplace_back();
+  for (int j = 0; j < kMaxSyllables; ++j) {
+    if (j < n) {
+      stored.syllables[j] = record.syllables[j];
+    } else {
+      stored.syllables[j].text[0] = '\0';
+    }
+  }
   stored.count = n;
-  ++k;
 }
 
 std::shared_ptr<const NameSet> NameSetBuilder::finish() {

@@ -16,7 +16,8 @@ TEST(NameSet, FilesEachRecordInTheTableForItsCount) {
     builder.file(splitIntoSyllables(word));  // "-Ann": one empty syllable;
                                              // "": count 0, nothing filed
   const auto names = builder.finish();
-  EXPECT_EQ(tableCounts(*names), (std::vector<int>{1, 1, 2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(tableCounts(*names),
+            (std::vector<int>{1, 1, 2, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(storedSyllables(*names, 3, 0), (Syllables{"Ar", "ath", "el"}));
   EXPECT_EQ(storedSyllables(*names, 3, 1), (Syllables{"Mor", "en", "il"}));
   EXPECT_EQ(storedSyllables(*names, 2, 0), (Syllables{"Brenn", "oc"}));
@@ -52,18 +53,12 @@ TEST(NameSet, ABuilderStartsAfreshAfterEachSet) {
 
   builder.file(splitIntoSyllables("Brennoc"));
   const auto next = builder.finish();
-  EXPECT_EQ(tableCounts(*next), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(tableCounts(*next),
+            (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
   // The first set is a value of its own and kept its names.
   EXPECT_EQ(full->count(3), kTableCapacity);
   EXPECT_EQ(tableCounts(*builder.finish()), std::vector<int>(kMaxSyllables, 0));
-  const NameSet empty;
-  for (int n = 1; n <= kMaxSyllables; ++n) {
-    for (int i = 0; i < kTableCapacity; ++i) {
-      const NameRecord& r = empty.record(n, i);
-      for (const SyllableSlot& slot : r.syllables)
-        ASSERT_EQ(slot.text[0], '\0') << "table " << n << " record " << i;
-    }
-  }
+  EXPECT_EQ(tableCounts(NameSet()), std::vector<int>(kMaxSyllables, 0));
 }
 
 TEST(NameSet, IgnoresRecordsThatDoNotFit) {

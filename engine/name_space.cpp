@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-
 namespace tharvel {
 
 std::string decimalText(Uint128 value) {
@@ -18,8 +17,7 @@ std::string decimalText(Uint128 value) {
   return digits;
 }
 
-NameSpace::NameSpace(const NameSet& names, int minSyllables,
-                     int maxSyllables)
+NameSpace::NameSpace(const NameSet& names, int minSyllables, int maxSyllables)
     : m_min(std::clamp(minSyllables, 2, kMaxSyllables)),
       // Its other branches unwind the tables built so far, on an exception.
       m_max(std::clamp(maxSyllables, 1, kMaxSyllables)) {  // GCOVR_EXCL_BR_LINE

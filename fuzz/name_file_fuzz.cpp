@@ -79,8 +79,8 @@ void checkTables(const NameSet& names, const std::uint8_t* data,
 // True when `name` from `at` on is syllables `j` to n - 1, each taken from
 // some record of table n at its own position. `tried` remembers the dead
 // ends, so ambiguous prefixes cost little.
-bool composedFrom(const NameSet& names, int n, int j, const char* name, std::size_t at,
-                  std::vector<bool>& tried) {
+bool composedFrom(const NameSet& names, int n, int j, const char* name,
+                  std::size_t at, std::vector<bool>& tried) {
   if (j == n) return name[at] == '\0';
   const std::size_t key =
       static_cast<std::size_t>(j) * (kMaxNameLength + 1) + at;

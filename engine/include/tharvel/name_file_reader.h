@@ -45,10 +45,10 @@ enum class FileKinds {
 
 // How a load ended.
 enum class LoadEnd {
-  kWholeFile,     // read to its end
-  kByteBudget,    // stopped at kMaxBytesPerFile; the file went on
-  kReadError,     // a read failed (readError); the names before it stay
-  kOpenFailed,    // the file could not be opened (openError); no names
+  kWholeFile,   // read to its end
+  kByteBudget,  // stopped at kMaxBytesPerFile; the file went on
+  kReadError,   // a read failed (readError); the names before it stay
+  kOpenFailed,  // the file could not be opened (openError); no names
 };
 
 // What one load gave.

@@ -44,15 +44,15 @@ class THARVEL_API NameSink {
 
 // Why a run ended.
 enum class RunEnd {
-  kDone,            // every name asked for was written
-  kSinkFailed,      // the sink refused a line
-  kRanDry,          // fewer distinct names pass the filters than were asked
-                    // for, and every one of them was written
-  kNothingPasses,   // no name the space holds passes the filters
-  kHopeless,        // no name passed in kHopelessStreak draws in a row,
-                    // though the space is too large to tell whether any is
-                    // left
-  kOutOfMemory,     // the memory for the names seen ran out
+  kDone,           // every name asked for was written
+  kSinkFailed,     // the sink refused a line
+  kRanDry,         // fewer distinct names pass the filters than were asked
+                   // for, and every one of them was written
+  kNothingPasses,  // no name the space holds passes the filters
+  kHopeless,       // no name passed in kHopelessStreak draws in a row,
+                   // though the space is too large to tell whether any is
+                   // left
+  kOutOfMemory,    // the memory for the names seen ran out
 };
 
 struct RunResult {

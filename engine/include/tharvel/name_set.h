@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "tharvel/export.h"
 #include "tharvel/name_record.h"
@@ -37,11 +38,9 @@ class THARVEL_API NameSet {
  private:
   friend class NameSetBuilder;
 
-  struct Table {
-    NameRecord records[kTableCapacity];
-  };
-  Table m_tables[kMaxSyllables];
-  int m_counts[kMaxSyllables];
+  // Table n at index n - 1: kTableCapacity records at most, held in no more
+  // room than the records filed.
+  std::vector<NameRecord> m_tables[kMaxSyllables];
 };
 
 // Fills a NameSet record by record, then hands it over.
