@@ -111,7 +111,8 @@ tharvel_status distinctNames(const tharvel_names* names, int minSyllables,
 extern "C" {
 
 const char* tharvel_status_text(tharvel_status status) {
-  switch (status) {
+  // As an int: a caller in another language may pass any number.
+  switch (static_cast<int>(status)) {
     case THARVEL_OK:
       return "ok";
     case THARVEL_GAVE_UP:
