@@ -71,7 +71,7 @@ typedef struct tharvel_generator tharvel_generator;
 
 /* A short English text for `status`, such as "buffer too small"; never
    null, and "unknown status" for a value that is none of the above. */
-THARVEL_API const char *tharvel_status_text(tharvel_status status);
+THARVEL_API const char* tharvel_status_text(tharvel_status status);
 
 /* Reads the name file at `path` (the file system's bytes, terminated),
    which is only read, never changed, and puts the new handle in *names.
@@ -85,25 +85,25 @@ THARVEL_API const char *tharvel_status_text(tharvel_status status);
    after THARVEL_LOAD_READ_ERROR, else 0. `end` and `error` may be null
    when the caller does not want them; `path` and `names` may not. *names
    is null after any status but THARVEL_OK. */
-THARVEL_API tharvel_status tharvel_names_load(const char *path,
+THARVEL_API tharvel_status tharvel_names_load(const char* path,
                                               unsigned int flags,
-                                              tharvel_names **names,
-                                              tharvel_load_end *end,
-                                              int *error);
+                                              tharvel_names** names,
+                                              tharvel_load_end* end,
+                                              int* error);
 
 /* The same rules over `size` bytes at `bytes`, which may be null only when
    `size` is 0 (no names). `end` may be null; *end is
    THARVEL_LOAD_BYTE_BUDGET when more bytes were given than a file may
    hold. */
-THARVEL_API tharvel_status tharvel_names_from_bytes(const char *bytes,
+THARVEL_API tharvel_status tharvel_names_from_bytes(const char* bytes,
                                                     size_t size,
-                                                    tharvel_names **names,
-                                                    tharvel_load_end *end);
+                                                    tharvel_names** names,
+                                                    tharvel_load_end* end);
 
 /* The number of example names of exactly `syllables` syllables (1 to
    THARVEL_MAX_SYLLABLES) that were read, into *count. */
-THARVEL_API tharvel_status tharvel_names_count(const tharvel_names *names,
-                                               int syllables, int *count);
+THARVEL_API tharvel_status tharvel_names_count(const tharvel_names* names,
+                                               int syllables, int* count);
 
 /* The number of distinct names that generators with these limits can make
    from `names` (the size of the name space), which can exceed 64 bits:
@@ -111,37 +111,39 @@ THARVEL_API tharvel_status tharvel_names_count(const tharvel_names *names,
    is larger, else 0. Limits: 2 <= min_syllables <= max_syllables <=
    THARVEL_MAX_SYLLABLES, else THARVEL_OUT_OF_RANGE. Equal limits give the
    count of one length. */
-THARVEL_API tharvel_status tharvel_names_distinct(const tharvel_names *names,
+THARVEL_API tharvel_status tharvel_names_distinct(const tharvel_names* names,
                                                   int min_syllables,
                                                   int max_syllables,
-                                                  uint64_t *count,
-                                                  int *overflow);
+                                                  uint64_t* count,
+                                                  int* overflow);
 
 /* The same number, exact, as decimal digits and a terminator in `buffer`
    of `size` bytes (THARVEL_COUNT_TEXT_ROOM always suffices). On
    THARVEL_BUFFER_TOO_SMALL the buffer holds the empty text, if it has a
    byte. */
-THARVEL_API tharvel_status tharvel_names_distinct_text(
-    const tharvel_names *names, int min_syllables, int max_syllables,
-    char *buffer, size_t size);
+THARVEL_API tharvel_status
+tharvel_names_distinct_text(const tharvel_names* names, int min_syllables,
+                            int max_syllables, char* buffer, size_t size);
 
 /* Releases the handle. Generators made from it keep what they need and
    stay usable. A null handle is no error: nothing happens. */
-THARVEL_API tharvel_status tharvel_names_free(tharvel_names *names);
+THARVEL_API tharvel_status tharvel_names_free(tharvel_names* names);
 
 /* A generator of names of min_syllables to max_syllables syllables (2 <=
    min <= max <= THARVEL_MAX_SYLLABLES, else THARVEL_OUT_OF_RANGE) from
    `names`, its random source seeded with `seed`, into *generator (null
    after any status but THARVEL_OK). It keeps its own hold on the names:
    `names` may be freed first. */
-THARVEL_API tharvel_status tharvel_generator_new(
-    const tharvel_names *names, int min_syllables, int max_syllables,
-    uint32_t seed, tharvel_generator **generator);
+THARVEL_API tharvel_status tharvel_generator_new(const tharvel_names* names,
+                                                 int min_syllables,
+                                                 int max_syllables,
+                                                 uint32_t seed,
+                                                 tharvel_generator** generator);
 
 /* *can is 1 when some press can build a name: some length within the
    limits has at least five example names. Else every press gives up. */
-THARVEL_API tharvel_status tharvel_generator_can_make_names(
-    const tharvel_generator *generator, int *can);
+THARVEL_API tharvel_status
+tharvel_generator_can_make_names(const tharvel_generator* generator, int* can);
 
 /* One press of Generate: writes the name and its terminator into `buffer`
    of `size` bytes, or gives THARVEL_GAVE_UP with the empty text when the
@@ -149,30 +151,29 @@ THARVEL_API tharvel_status tharvel_generator_can_make_names(
    desktop). A name that does not fit gives THARVEL_BUFFER_TOO_SMALL with
    the empty text (if size is not 0) and draws nothing: the same call with
    a larger buffer gives that name. THARVEL_NAME_ROOM bytes always fit. */
-THARVEL_API tharvel_status tharvel_generator_press(
-    tharvel_generator *generator, char *buffer, size_t size);
+THARVEL_API tharvel_status tharvel_generator_press(tharvel_generator* generator,
+                                                   char* buffer, size_t size);
 
 /* The next name of a batch, as tharvel-cli prints them: the names of
    repeated presses, skipping those that gave up. Gives THARVEL_GAVE_UP at
    once, drawing nothing, when the generator can make no name. `buffer`
    and `size` as for tharvel_generator_press. */
-THARVEL_API tharvel_status tharvel_generator_next(
-    tharvel_generator *generator, char *buffer, size_t size);
+THARVEL_API tharvel_status tharvel_generator_next(tharvel_generator* generator,
+                                                  char* buffer, size_t size);
 
 /* The random source's state, into *state. A generator made with this
    state as its seed, or given it with tharvel_generator_set_state, goes on
    with the same names: a script can save it and resume later. */
-THARVEL_API tharvel_status tharvel_generator_state(
-    const tharvel_generator *generator, uint32_t *state);
+THARVEL_API tharvel_status
+tharvel_generator_state(const tharvel_generator* generator, uint32_t* state);
 
 /* Sets the random source's state, as if the generator had been made with
    `state` as its seed. */
-THARVEL_API tharvel_status tharvel_generator_set_state(
-    tharvel_generator *generator, uint32_t state);
+THARVEL_API tharvel_status
+tharvel_generator_set_state(tharvel_generator* generator, uint32_t state);
 
 /* Releases the generator. A null handle is no error: nothing happens. */
-THARVEL_API tharvel_status tharvel_generator_free(
-    tharvel_generator *generator);
+THARVEL_API tharvel_status tharvel_generator_free(tharvel_generator* generator);
 
 #ifdef __cplusplus
 }
