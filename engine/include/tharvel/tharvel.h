@@ -29,11 +29,13 @@
 extern "C" {
 #endif
 
-/* What a call did. */
+/* What a call did. The numbers of this enum and of tharvel_load_end are
+   part of the interface, for languages that cannot read this header: they
+   never change. */
 typedef enum tharvel_status {
   THARVEL_OK = 0,
-  /* A press found no name in its passes (the table-top "gave up"), or the
-     generator can make no name at all. */
+  /* A press found no name in its passes, or the generator can make no name
+     at all. */
   THARVEL_GAVE_UP = 1,
   /* A handle or a pointer that must not be null was null. */
   THARVEL_NULL_ARGUMENT = 2,
