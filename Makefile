@@ -5,6 +5,7 @@
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell nproc)
 # Warnings fail the build in CI.
 WERROR ?= $(if $(CI),ON,OFF)
@@ -16,7 +17,7 @@ COVERAGE_BUILD ?= build-coverage
 # Seconds per fuzz target: `make fuzz` runs long, `make test` briefly.
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan bench fuzz coverage package clean
+.PHONY: deps build run test test-asan test-tsan bench fuzz coverage package clean
 
 deps:
 	scripts/install-deps
@@ -31,6 +32,7 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
 
 # The engine's tests once more, under AddressSanitizer and
@@ -41,6 +43,18 @@ test-asan: deps
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The engine's tests, among them those that share one set between threads,
+# under ThreadSanitizer; any report fails.
+TSAN_TESTS = engine_test name_run_threads_test c_api_test
+test-tsan: deps
+	$(CMAKE_CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTHARVEL_BUILD_GUI=OFF -DCMAKE_CXX_FLAGS="-fsanitize=thread"
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
+	for t in $(TSAN_TESTS); do \
+	  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	    $(TSAN_BUILD)/engine/$$t --gtest_brief=1 || exit 1; \
+	done
 
 bench: deps
 	$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
@@ -82,5 +96,5 @@ package: deps
 	cp $(PACKAGE_BUILD)/tharvel_*.deb .
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-bench \
-	  $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
+	  build-bench $(PACKAGE_BUILD)

@@ -1,5 +1,6 @@
-// Marks the declarations that make up the library's public interface: the
-// shared library exports these and nothing else.
+/* Marks the declarations that make up the library's public interface: the
+   shared library exports these and nothing else. C as well as C++, since
+   the C interface (tharvel.h) includes it. */
 #pragma once
 
 #if defined(_WIN32)

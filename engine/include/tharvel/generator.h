@@ -60,6 +60,7 @@ class THARVEL_API Generator {
   // The random source, for callers that need more randomness in the same
   // seeded stream, and to read or set its state.
   Lcg& random() { return m_random; }
+  const Lcg& random() const { return m_random; }
 
   // True when some pass can build a name: some count within the limits has
   // a table of at least kMinNamesPerTable names, one of which begins with a

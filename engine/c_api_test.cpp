@@ -1,0 +1,575 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tharvel/generator.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/name_space.h"
+#include "tharvel/tharvel.h"
+
+// Allocations fail while this is set, to show that running out of memory
+// is a status like any other. The shared library's own allocations come
+// here too.
+namespace {
+bool failAllocations = false;
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (!failAllocations) {
+    if (void* p = std::malloc(size ? size : 1)) return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const std::string kElvesPath = THARVEL_SOURCE_DIR "/data/elves.gen";
+const std::string kFive = "Moraven Kelidor Sarumel Belarin Torelen";
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The handles of one test, freed at its end.
+struct Names {
+  tharvel_names* handle = nullptr;
+  explicit Names(const std::string& bytes) {
+    EXPECT_EQ(
+        tharvel_names_from_bytes(bytes.data(), bytes.size(), &handle, nullptr),
+        THARVEL_OK);
+  }
+  ~Names() { tharvel_names_free(handle); }
+};
+struct Generator {
+  tharvel_generator* handle = nullptr;
+  Generator(const Names& names, int minSyllables, int maxSyllables,
+            std::uint32_t seed) {
+    EXPECT_EQ(tharvel_generator_new(names.handle, minSyllables, maxSyllables,
+                                    seed, &handle),
+              THARVEL_OK);
+  }
+  ~Generator() { tharvel_generator_free(handle); }
+};
+
+std::uint32_t stateOf(const tharvel_generator* generator) {
+  std::uint32_t state = 0;
+  EXPECT_EQ(tharvel_generator_state(generator, &state), THARVEL_OK);
+  return state;
+}
+
+// Ten-syllable names of 120 distinct syllables at every position: 120^10
+// distinct names, more than 64 bits count.
+std::string hugeSpaceFile() {
+  const std::string vowels = "aeiouy";
+  const std::string consonants = "bcdfghjklmnpqrstvwxz";
+  std::string file;
+  for (int i = 0; i < 120; ++i) {
+    for (int j = 0; j < 10; ++j) {
+      const int s = (i + 7 * j) % 120;
+      file += vowels[static_cast<std::size_t>(s % 6)];
+      file += consonants[static_cast<std::size_t>(s / 6)];
+    }
+    file += '\n';
+  }
+  return file;
+}
+
+TEST(CInterface, RefusesBadArgumentsWithAStatus) {
+  Names names(kFive);
+  Generator generator(names, 2, 3, 1);
+  tharvel_names* namesOut = nullptr;
+  tharvel_generator* generatorOut = nullptr;
+  tharvel_load_end end;
+  int number = 0;
+  std::uint64_t count = 0;
+  std::uint32_t state = 0;
+  char buffer[THARVEL_NAME_ROOM];
+  tharvel_names* const n = names.handle;
+  tharvel_generator* const g = generator.handle;
+  const char* const path = kElvesPath.c_str();
+
+  const struct {
+    const char* what;
+    std::function<tharvel_status()> call;
+    tharvel_status want;
+  } cases[] = {
+      {"load from a null path",
+       [&] { return tharvel_names_load(nullptr, 0, &namesOut, &end, &number); },
+       THARVEL_NULL_ARGUMENT},
+      {"load into a null handle",
+       [&] { return tharvel_names_load(path, 0, nullptr, &end, &number); },
+       THARVEL_NULL_ARGUMENT},
+      {"load with an unknown flag",
+       [&] { return tharvel_names_load(path, 2u, &namesOut, &end, &number); },
+       THARVEL_OUT_OF_RANGE},
+      {"null bytes of a size",
+       [&] { return tharvel_names_from_bytes(nullptr, 3, &namesOut, &end); },
+       THARVEL_NULL_ARGUMENT},
+      {"bytes into a null handle",
+       [&] { return tharvel_names_from_bytes("a", 1, nullptr, &end); },
+       THARVEL_NULL_ARGUMENT},
+      {"count of null names",
+       [&] { return tharvel_names_count(nullptr, 2, &number); },
+       THARVEL_NULL_ARGUMENT},
+      {"count into null", [&] { return tharvel_names_count(n, 2, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"count of 0 syllables",
+       [&] { return tharvel_names_count(n, 0, &number); },
+       THARVEL_OUT_OF_RANGE},
+      {"count of 11 syllables",
+       [&] { return tharvel_names_count(n, 11, &number); },
+       THARVEL_OUT_OF_RANGE},
+      {"distinct of null names",
+       [&] { return tharvel_names_distinct(nullptr, 2, 3, &count, &number); },
+       THARVEL_NULL_ARGUMENT},
+      {"distinct into a null count",
+       [&] { return tharvel_names_distinct(n, 2, 3, nullptr, &number); },
+       THARVEL_NULL_ARGUMENT},
+      {"distinct into a null flag",
+       [&] { return tharvel_names_distinct(n, 2, 3, &count, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"distinct from 1 syllable",
+       [&] { return tharvel_names_distinct(n, 1, 3, &count, &number); },
+       THARVEL_OUT_OF_RANGE},
+      {"distinct to 11 syllables",
+       [&] { return tharvel_names_distinct(n, 2, 11, &count, &number); },
+       THARVEL_OUT_OF_RANGE},
+      {"distinct with the minimum above the maximum",
+       [&] { return tharvel_names_distinct(n, 4, 3, &count, &number); },
+       THARVEL_OUT_OF_RANGE},
+      {"distinct text of null names",
+       [&] {
+         return tharvel_names_distinct_text(nullptr, 2, 3, buffer,
+                                            sizeof buffer);
+       },
+       THARVEL_NULL_ARGUMENT},
+      {"distinct text into a null buffer",
+       [&] { return tharvel_names_distinct_text(n, 2, 3, nullptr, 40); },
+       THARVEL_NULL_ARGUMENT},
+      {"distinct text into 0 bytes",
+       [&] { return tharvel_names_distinct_text(n, 2, 3, buffer, 0); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"distinct text into 2 bytes",  // the count has three digits
+       [&] { return tharvel_names_distinct_text(n, 2, 3, buffer, 2); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"distinct text with limits out of range",
+       [&] {
+         return tharvel_names_distinct_text(n, 0, 3, buffer, sizeof buffer);
+       },
+       THARVEL_OUT_OF_RANGE},
+      {"generator of null names",
+       [&] { return tharvel_generator_new(nullptr, 2, 3, 1, &generatorOut); },
+       THARVEL_NULL_ARGUMENT},
+      {"generator into a null handle",
+       [&] { return tharvel_generator_new(n, 2, 3, 1, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"generator from 1 syllable",
+       [&] { return tharvel_generator_new(n, 1, 3, 1, &generatorOut); },
+       THARVEL_OUT_OF_RANGE},
+      {"generator to 11 syllables",
+       [&] { return tharvel_generator_new(n, 2, 11, 1, &generatorOut); },
+       THARVEL_OUT_OF_RANGE},
+      {"generator with the minimum above the maximum",
+       [&] { return tharvel_generator_new(n, 3, 2, 1, &generatorOut); },
+       THARVEL_OUT_OF_RANGE},
+      {"generator with negative limits",
+       [&] { return tharvel_generator_new(n, -2, -1, 1, &generatorOut); },
+       THARVEL_OUT_OF_RANGE},
+      {"can make names of null",
+       [&] { return tharvel_generator_can_make_names(nullptr, &number); },
+       THARVEL_NULL_ARGUMENT},
+      {"can make names into null",
+       [&] { return tharvel_generator_can_make_names(g, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"press of null",
+       [&] { return tharvel_generator_press(nullptr, buffer, sizeof buffer); },
+       THARVEL_NULL_ARGUMENT},
+      {"press into a null buffer",
+       [&] { return tharvel_generator_press(g, nullptr, sizeof buffer); },
+       THARVEL_NULL_ARGUMENT},
+      {"press into 0 bytes",
+       [&] { return tharvel_generator_press(g, buffer, 0); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"press into 1 byte",
+       [&] { return tharvel_generator_press(g, buffer, 1); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"next of null",
+       [&] { return tharvel_generator_next(nullptr, buffer, sizeof buffer); },
+       THARVEL_NULL_ARGUMENT},
+      {"next into a null buffer",
+       [&] { return tharvel_generator_next(g, nullptr, sizeof buffer); },
+       THARVEL_NULL_ARGUMENT},
+      {"next into 0 bytes",
+       [&] { return tharvel_generator_next(g, buffer, 0); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"next into 3 bytes",
+       [&] { return tharvel_generator_next(g, buffer, 3); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"state of null",
+       [&] { return tharvel_generator_state(nullptr, &state); },
+       THARVEL_NULL_ARGUMENT},
+      {"state into null", [&] { return tharvel_generator_state(g, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"set the state of null",
+       [&] { return tharvel_generator_set_state(nullptr, 5); },
+       THARVEL_NULL_ARGUMENT},
+      {"free null names", [&] { return tharvel_names_free(nullptr); },
+       THARVEL_OK},
+      {"free a null generator", [&] { return tharvel_generator_free(nullptr); },
+       THARVEL_OK},
+  };
+  const std::uint32_t before = stateOf(g);
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.call(), c.want) << c.what;
+    // No refused call draws.
+    EXPECT_EQ(stateOf(g), before) << c.what;
+  }
+}
+
+// A failed make sets the caller's handle to null, whatever it held.
+TEST(CInterface, AFailedMakeGivesANullHandle) {
+  tharvel_names* names = reinterpret_cast<tharvel_names*>(&names);
+  EXPECT_EQ(
+      tharvel_names_load("/nonexistent/names.gen", 0, &names, nullptr, nullptr),
+      THARVEL_OPEN_FAILED);
+  EXPECT_EQ(names, nullptr);
+  names = reinterpret_cast<tharvel_names*>(&names);
+  EXPECT_EQ(tharvel_names_from_bytes(nullptr, 1, &names, nullptr),
+            THARVEL_NULL_ARGUMENT);
+  EXPECT_EQ(names, nullptr);
+
+  Names five(kFive);
+  tharvel_generator* generator = reinterpret_cast<tharvel_generator*>(&names);
+  EXPECT_EQ(tharvel_generator_new(five.handle, 2, 1, 1, &generator),
+            THARVEL_OUT_OF_RANGE);
+  EXPECT_EQ(generator, nullptr);
+}
+
+// Press and next give, name for name, what the C++ interface gives for the
+// same file, limits and seed.
+TEST(CInterface, NamesEqualTheCppInterface) {
+  const std::string file = bytesOf(kElvesPath);
+  ASSERT_FALSE(file.empty());
+  Names names(file);
+  const auto set = tharvel::readNameBytes(file.data(), file.size()).names;
+  const struct {
+    int min, max;
+    std::uint32_t seed;
+  } cases[] = {{2, 3, 1}, {2, 4, 7}, {3, 10, 4294967295u}, {2, 10, 0}};
+  for (const auto& c : cases) {
+    const std::string row = std::to_string(c.min) + " to " +
+                            std::to_string(c.max) + ", seed " +
+                            std::to_string(c.seed);
+    Generator pressing(names, c.min, c.max, c.seed);
+    Generator batch(names, c.min, c.max, c.seed);
+    tharvel::Generator pressingWant(set, {c.min, c.max}, c.seed);
+    tharvel::Generator batchWant(set, {c.min, c.max}, c.seed);
+    for (int i = 0; i < 500; ++i) {
+      char got[THARVEL_NAME_ROOM];
+      const tharvel::GeneratedName want = pressingWant.pressName();
+      EXPECT_EQ(tharvel_generator_press(pressing.handle, got, sizeof got),
+                want.empty() ? THARVEL_GAVE_UP : THARVEL_OK)
+          << row;
+      EXPECT_STREQ(got, want.text) << row << ", press " << i;
+      EXPECT_EQ(tharvel_generator_next(batch.handle, got, sizeof got),
+                THARVEL_OK);
+      EXPECT_STREQ(got, batchWant.textOf(batchWant.next()).text)
+          << row << ", name " << i;
+    }
+    EXPECT_EQ(stateOf(pressing.handle), pressingWant.random().state()) << row;
+    EXPECT_EQ(stateOf(batch.handle), batchWant.random().state()) << row;
+  }
+}
+
+// A press that finds nothing spends its draws and gives the empty text; a
+// batch that can find nothing gives up at once.
+TEST(CInterface, GivesUpWhereNoNameCanBeMade) {
+  Names fourNames("Moraven Kelidor Sarumel Belarin");
+  Generator generator(fourNames, 2, 3, 1);
+  int can = 1;
+  EXPECT_EQ(tharvel_generator_can_make_names(generator.handle, &can),
+            THARVEL_OK);
+  EXPECT_EQ(can, 0);
+  char name[THARVEL_NAME_ROOM] = "x";
+  EXPECT_EQ(tharvel_generator_next(generator.handle, name, sizeof name),
+            THARVEL_GAVE_UP);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(stateOf(generator.handle), 1u);
+
+  const std::string four = "Moraven Kelidor Sarumel Belarin";
+  tharvel::Generator want(
+      tharvel::readNameBytes(four.data(), four.size()).names, {2, 3}, 1);
+  want.press();
+  std::strcpy(name, "x");
+  EXPECT_EQ(tharvel_generator_press(generator.handle, name, sizeof name),
+            THARVEL_GAVE_UP);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(stateOf(generator.handle), want.random().state());
+}
+
+// A name that does not fit draws nothing: asked again with room enough,
+// the generator gives that same name.
+TEST(CInterface, ANameTooLongForTheBufferIsKept) {
+  Names names(kFive);
+  Generator generator(names, 2, 3, 1);
+  Generator twin(names, 2, 3, 1);
+  char want[THARVEL_NAME_ROOM];
+  ASSERT_EQ(tharvel_generator_press(twin.handle, want, sizeof want),
+            THARVEL_OK);
+  const std::size_t length = std::strlen(want);
+
+  char name[THARVEL_NAME_ROOM] = "x";
+  EXPECT_EQ(tharvel_generator_press(generator.handle, name, length),
+            THARVEL_BUFFER_TOO_SMALL);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(stateOf(generator.handle), 1u);
+  EXPECT_EQ(tharvel_generator_press(generator.handle, name, length + 1),
+            THARVEL_OK);
+  EXPECT_STREQ(name, want);
+
+  ASSERT_EQ(tharvel_generator_next(twin.handle, want, sizeof want), THARVEL_OK);
+  const std::uint32_t before = stateOf(generator.handle);
+  EXPECT_EQ(tharvel_generator_next(generator.handle, name, 2),
+            THARVEL_BUFFER_TOO_SMALL);
+  EXPECT_EQ(stateOf(generator.handle), before);
+  EXPECT_EQ(tharvel_generator_next(generator.handle, name, sizeof name),
+            THARVEL_OK);
+  EXPECT_STREQ(name, want);
+}
+
+std::vector<std::string> nextNames(tharvel_generator* generator, int count) {
+  std::vector<std::string> names;
+  char name[THARVEL_NAME_ROOM];
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(tharvel_generator_next(generator, name, sizeof name), THARVEL_OK);
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+// The state read after some names lets a new generator, or another one
+// given it, go on with the names that follow.
+TEST(CInterface, TheStateResumesARun) {
+  Names names(bytesOf(kElvesPath));
+  Generator first(names, 2, 4, 99);
+  const std::vector<std::string> all = nextNames(first.handle, 40);
+
+  Generator start(names, 2, 4, 99);
+  nextNames(start.handle, 15);
+  const std::uint32_t saved = stateOf(start.handle);
+  const std::vector<std::string> rest(all.begin() + 15, all.end());
+
+  Generator resumed(names, 2, 4, saved);
+  EXPECT_EQ(nextNames(resumed.handle, 25), rest);
+  Generator other(names, 2, 4, 12345);
+  EXPECT_EQ(tharvel_generator_set_state(other.handle, saved), THARVEL_OK);
+  EXPECT_EQ(nextNames(other.handle, 25), rest);
+}
+
+// The name space's size, beyond 64 bits: exact as text, saturated with a
+// flag as a number.
+TEST(CInterface, CountsTheNameSpaceExactly) {
+  const std::string huge = hugeSpaceFile();
+  const std::string elves = bytesOf(kElvesPath);
+  const struct {
+    const char* what;
+    const std::string& file;
+    int min, max;
+    const char* want;
+  } cases[] = {
+      {"five names, 2 to 3", kFive, 2, 3, "100"},
+      {"five names, 3 only", kFive, 3, 3, "100"},
+      {"five names, 2 only (none)", kFive, 2, 2, "0"},
+      {"a file beyond 64 bits", huge, 2, 10, "619173642240000000000"},
+      {"elves, 2 to 4", elves, 2, 4, nullptr},
+      {"elves, 2 to 10", elves, 2, 10, nullptr},
+  };
+  for (const auto& c : cases) {
+    Names names(c.file);
+    const auto set = tharvel::readNameBytes(c.file.data(), c.file.size()).names;
+    const tharvel::Uint128 exact =
+        tharvel::NameSpace(*set, c.min, c.max).distinctNames();
+    if (c.want != nullptr) {
+      EXPECT_EQ(tharvel::decimalText(exact), c.want) << c.what;
+    }
+
+    char text[THARVEL_COUNT_TEXT_ROOM];
+    EXPECT_EQ(tharvel_names_distinct_text(names.handle, c.min, c.max, text,
+                                          sizeof text),
+              THARVEL_OK)
+        << c.what;
+    EXPECT_EQ(text, tharvel::decimalText(exact)) << c.what;
+    const std::size_t digits = std::strlen(text);
+    EXPECT_EQ(
+        tharvel_names_distinct_text(names.handle, c.min, c.max, text, digits),
+        THARVEL_BUFFER_TOO_SMALL)
+        << c.what;
+    EXPECT_STREQ(text, "") << c.what;
+
+    std::uint64_t count = 0;
+    int overflow = -1;
+    EXPECT_EQ(
+        tharvel_names_distinct(names.handle, c.min, c.max, &count, &overflow),
+        THARVEL_OK);
+    const bool beyond = exact > ~std::uint64_t{0};
+    EXPECT_EQ(overflow, beyond ? 1 : 0) << c.what;
+    EXPECT_EQ(count,
+              beyond ? ~std::uint64_t{0} : static_cast<std::uint64_t>(exact))
+        << c.what;
+  }
+}
+
+TEST(CInterface, CountsTheNamesOfEachLength) {
+  Names names(kFive + " Moren Kelid Ar");
+  const int want[] = {1, 2, 5, 0, 0, 0, 0, 0, 0, 0};
+  for (int n = 1; n <= THARVEL_MAX_SYLLABLES; ++n) {
+    int count = -1;
+    EXPECT_EQ(tharvel_names_count(names.handle, n, &count), THARVEL_OK);
+    EXPECT_EQ(count, want[n - 1]) << n << " syllables";
+  }
+}
+
+// How each load ended, with the errno value of a failed open.
+TEST(CInterface, TellsHowALoadEnded) {
+  const std::string missing = "/nonexistent/names.gen";
+  const struct {
+    const char* what;
+    const std::string& path;
+    unsigned int flags;
+    tharvel_status status;
+    tharvel_load_end end;
+    int error;
+  } cases[] = {
+      {"a name file", kElvesPath, 0, THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, 0},
+      {"a name file, regular only", kElvesPath, THARVEL_LOAD_REGULAR_ONLY,
+       THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, 0},
+      {"a missing file", missing, 0, THARVEL_OPEN_FAILED,
+       THARVEL_LOAD_OPEN_FAILED, ENOENT},
+      {"a folder", std::string(THARVEL_SOURCE_DIR), 0, THARVEL_OPEN_FAILED,
+       THARVEL_LOAD_OPEN_FAILED, EISDIR},
+      {"a device, regular only", "/dev/null", THARVEL_LOAD_REGULAR_ONLY,
+       THARVEL_OPEN_FAILED, THARVEL_LOAD_OPEN_FAILED, ENXIO},
+      {"a device", "/dev/null", 0, THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, 0},
+  };
+  for (const auto& c : cases) {
+    tharvel_names* names = nullptr;
+    tharvel_load_end end = THARVEL_LOAD_READ_ERROR;
+    int error = -1;
+    EXPECT_EQ(tharvel_names_load(c.path.c_str(), c.flags, &names, &end, &error),
+              c.status)
+        << c.what;
+    EXPECT_EQ(end, c.end) << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+    EXPECT_EQ(names != nullptr, c.status == THARVEL_OK) << c.what;
+    tharvel_names_free(names);
+  }
+  // Optional outputs may be left out.
+  tharvel_names* names = nullptr;
+  EXPECT_EQ(tharvel_names_load(kElvesPath.c_str(), 0, &names, nullptr, nullptr),
+            THARVEL_OK);
+  tharvel_names_free(names);
+}
+
+TEST(CInterface, ReadsBytesWithTheFileRules) {
+  const std::string endless(16 * 1024 * 1024 + 1, 'a');
+  const struct {
+    const char* what;
+    const char* bytes;
+    std::size_t size;
+    tharvel_load_end end;
+    int twoSyllableNames;
+  } cases[] = {
+      {"no bytes", nullptr, 0, THARVEL_LOAD_WHOLE_FILE, 0},
+      {"an empty text", "", 0, THARVEL_LOAD_WHOLE_FILE, 0},
+      {"names", "Moren Kelid\nSarum", 17, THARVEL_LOAD_WHOLE_FILE, 3},
+      {"a NUL inside", "Moren\0Kelid Sarum", 17, THARVEL_LOAD_WHOLE_FILE, 2},
+      {"more than a file may hold", endless.data(), endless.size(),
+       THARVEL_LOAD_BYTE_BUDGET, 0},
+  };
+  for (const auto& c : cases) {
+    tharvel_names* names = nullptr;
+    tharvel_load_end end = THARVEL_LOAD_OPEN_FAILED;
+    EXPECT_EQ(tharvel_names_from_bytes(c.bytes, c.size, &names, &end),
+              THARVEL_OK)
+        << c.what;
+    EXPECT_EQ(end, c.end) << c.what;
+    int count = -1;
+    EXPECT_EQ(tharvel_names_count(names, 2, &count), THARVEL_OK) << c.what;
+    EXPECT_EQ(count, c.twoSyllableNames) << c.what;
+    tharvel_names_free(names);
+  }
+}
+
+// A generator holds on to its names: freeing the handle first is safe.
+TEST(CInterface, AGeneratorOutlivesItsNamesHandle) {
+  tharvel_names* names = nullptr;
+  ASSERT_EQ(
+      tharvel_names_from_bytes(kFive.data(), kFive.size(), &names, nullptr),
+      THARVEL_OK);
+  tharvel_generator* generator = nullptr;
+  ASSERT_EQ(tharvel_generator_new(names, 2, 3, 5, &generator), THARVEL_OK);
+  tharvel_names_free(names);
+  char name[THARVEL_NAME_ROOM];
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(tharvel_generator_next(generator, name, sizeof name), THARVEL_OK);
+  }
+  tharvel_generator_free(generator);
+}
+
+// Memory that runs out is a status, never an abort, and leaves no handle.
+TEST(CInterface, RunningOutOfMemoryIsAStatus) {
+  Names names(kFive);
+  tharvel_names* madeNames = nullptr;
+  tharvel_generator* madeGenerator = nullptr;
+  std::uint64_t count = 0;
+  int overflow = 0;
+  char text[THARVEL_COUNT_TEXT_ROOM];
+  failAllocations = true;
+  const tharvel_status fromBytes =
+      tharvel_names_from_bytes(kFive.data(), kFive.size(), &madeNames, nullptr);
+  const tharvel_status load =
+      tharvel_names_load(kElvesPath.c_str(), 0, &madeNames, nullptr, nullptr);
+  const tharvel_status generator =
+      tharvel_generator_new(names.handle, 2, 3, 1, &madeGenerator);
+  const tharvel_status distinct =
+      tharvel_names_distinct(names.handle, 2, 3, &count, &overflow);
+  const tharvel_status distinctText =
+      tharvel_names_distinct_text(names.handle, 2, 3, text, sizeof text);
+  failAllocations = false;
+  EXPECT_EQ(fromBytes, THARVEL_OUT_OF_MEMORY);
+  EXPECT_EQ(load, THARVEL_OUT_OF_MEMORY);
+  EXPECT_EQ(generator, THARVEL_OUT_OF_MEMORY);
+  EXPECT_EQ(distinct, THARVEL_OUT_OF_MEMORY);
+  EXPECT_EQ(distinctText, THARVEL_OUT_OF_MEMORY);
+  EXPECT_EQ(madeNames, nullptr);
+  EXPECT_EQ(madeGenerator, nullptr);
+}
+
+TEST(CInterface, NamesEachStatus) {
+  std::set<std::string> texts;
+  for (int s = THARVEL_OK; s <= THARVEL_OUT_OF_MEMORY; ++s) {
+    const char* text = tharvel_status_text(static_cast<tharvel_status>(s));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(std::string(text), "unknown status") << s;
+    texts.insert(text);
+  }
+  EXPECT_EQ(texts.size(), 7u);
+  EXPECT_STREQ(tharvel_status_text(static_cast<tharvel_status>(7)),
+               "unknown status");
+}
+
+}  // namespace
