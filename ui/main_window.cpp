@@ -20,13 +20,13 @@
 #include <QTimer>
 
 #include "generator/name_generator.h"
-#include "namedata/name_file_reader.h"
 #include "namedata/show_message.h"
 #include "namedata/syllable_tables.h"
 #include "product/product_info.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/name_file_load.h"
 #include "ui/name_list_dialog.h"
 #include "ui/push_button.h"
 #include "ui/read_only_field.h"
@@ -197,13 +197,17 @@ void MainWindow::chooseNameFile() {
 
 void MainWindow::loadNameFile(const QString& path) {
   const QFileInfo chosen(path);
+  // A file that cannot be opened changes nothing: the file loaded before
+  // keeps working, with its label and its folder.
+  if (const int error = loadIntoTables(chosen.absoluteFilePath()); error != 0) {
+    showMessage(openErrorText(chosen.fileName(), error).toUtf8().constData());
+    return;
+  }
   settings().setValue(kLastFolderKey, chosen.absolutePath());
   m_loadedPath = chosen.absoluteFilePath();
   m_fileLabel->setText(m_loadedPath);
-  // Only a regular file is read, so that a FIFO or a device cannot freeze
-  // the window.
-  ::loadNameFile(QFile::encodeName(m_loadedPath).constData(),
-                 FileKinds::kRegularOnly);
+  if (const QString unusable = unusableFileText(); !unusable.isEmpty())
+    showMessage(unusable.toUtf8().constData());
 }
 
 void MainWindow::showReadme() {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSlider>
 #include <QTest>
 
@@ -84,7 +85,11 @@ class MainWindowTest : public QObject {
   void refusesToGenerateBeforeAFileIsChosen();
   void generatesFromALoadedFile();
   void cancellingTheDialogKeepsTheLoadedFile();
-  void aMissingFileIsChosenButGivesNoNames();
+  void aTypoKeepsTheLoadedFile();
+  void aMissingFirstFileLeavesNoFileChosen();
+  void aFileThatCanMakeNothingSaysSoAtLoad_data();
+  void aFileThatCanMakeNothingSaysSoAtLoad();
+  void fiveNamesOfOneLengthLoadWithoutAWord();
   void passesTheSliderPositionToTheGenerator_data();
   void passesTheSliderPositionToTheGenerator();
   void closes_data();
@@ -350,23 +355,94 @@ void MainWindowTest::cancellingTheDialogKeepsTheLoadedFile() {
   }));
 }
 
-void MainWindowTest::aMissingFileIsChosenButGivesNoNames() {
-  const QString good = writeNameFile("good.txt", kFiveNames);
-  const QString missing = QFileInfo(good).absolutePath() + "/no such names.gen";
+void MainWindowTest::aTypoKeepsTheLoadedFile() {
+  QSettings("Mirrowgate", "Tharvel").clear();
+  const QString good = writeNameFile("elves.gen", kFiveNames);
+  const QString folder = QFileInfo(good).absolutePath();
+  const QString typo = folder + "/nowhere/elvs.gen";
   QVERIFY(runMainWindow([&](QDialog* main) {
     loadThroughDialog(main, good);
-    QVERIFY(!generate(main).isEmpty());
+    const QString shown = generate(main);
+    QVERIFY(!shown.isEmpty());
 
     QString message;
-    loadThroughDialog(main, missing, true, &message);
-    QCOMPARE(message, QString(kOpenErrorMessage));
-    QCOMPARE(label(main), missing);
+    loadThroughDialog(main, typo, true, &message);
+    QCOMPARE(message, QString(kOpenErrorMessage) +
+                          "\nelvs.gen: No such file or directory");
+    // Nothing changed: the label, the name shown, the remembered folder and
+    // the names the next press draws from.
+    QCOMPARE(label(main), good);
+    QCOMPARE(output(main), shown);
+    QCOMPARE(QSettings("Mirrowgate", "Tharvel").value("lastFolder").toString(),
+             folder);
+    QVERIFY(kFiveNamesPattern.match(generate(main)).hasMatch());
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
 
-    // A file was chosen, so Generate runs, and fails for want of names; the
-    // earlier name is gone.
+void MainWindowTest::aMissingFirstFileLeavesNoFileChosen() {
+  const QString missing =
+      QFileInfo(writeNameFile("good.txt", kFiveNames)).absolutePath() +
+      "/no such names.gen";
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QString message;
+    loadThroughDialog(main, missing, true, &message);
+    QVERIFY(message.startsWith(kOpenErrorMessage));
+    QCOMPARE(label(main), QString("No name files loaded"));
+    message.clear();
+    generate(main, true, &message);
+    QCOMPARE(message, QString("Please load a name file first"));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::aFileThatCanMakeNothingSaysSoAtLoad_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("holds");
+  QTest::newRow("an empty file")
+      << QByteArray() << "no names of 2 to 10 syllables";
+  QTest::newRow("a program's bytes")
+      << QByteArray(
+             "\x7f"
+             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"
+             "\x01\0\0\0\x80\xe6\0\0\0\0\0\0@\0\0\0\xff\xfe",
+             40)
+      << "no names of 2 to 10 syllables";
+  QTest::newRow("one-syllable words only")
+      << QByteArray("Bram Tor Kell Ash Mar Bel Dun Fen\n")
+      << "no names of 2 to 10 syllables";
+  QTest::newRow("too few of every length")
+      << QByteArray("Moraven Kelidor Sarumel Belarin Tor Ana\n")
+      << "1 name of 2 syllables and 4 names of 3 syllables";
+}
+
+void MainWindowTest::aFileThatCanMakeNothingSaysSoAtLoad() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, holds);
+  const QString path = writeNameFile(
+      QString("nothing %1.gen").arg(QTest::currentDataTag()), content);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QString message;
+    loadThroughDialog(main, path, true, &message);
+    QCOMPARE(message,
+             "No name can be made from this file at any slider value.\n"
+             "It holds " +
+                 holds + "; each length needs at least 5.");
+    // The file opened, so it is the one loaded; a press still gives up
+    // with the attempt-limit message.
+    QCOMPARE(label(main), path);
     message.clear();
     QCOMPARE(generate(main, true, &message), QString());
     QCOMPARE(message, QString(kAttemptLimitMessage));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::fiveNamesOfOneLengthLoadWithoutAWord() {
+  const QString path = writeNameFile("just enough.gen", kFiveNames);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    loadThroughDialog(main, path);  // fails on any message box
+    QVERIFY(kFiveNamesPattern.match(generate(main)).hasMatch());
     pressKey(main, Qt::Key_Escape);
   }));
 }

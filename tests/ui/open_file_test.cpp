@@ -76,17 +76,27 @@ void OpenFileTest::aDroppedFileLoads_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<bool>("taken");
   QTest::addColumn<QString>("message");
-  QTest::newRow("a name file") << "dropped names.gen" << true << QString();
+  QTest::addColumn<bool>("loaded");
+  QTest::newRow("a name file")
+      << "dropped names.gen" << true << QString() << true;
   QTest::newRow("a missing file")
-      << "no such file.gen" << true << QString(kOpenErrorMessage);
-  QTest::newRow("a web address, refused") << "" << false << QString();
+      << "no such file.gen" << true
+      << QString(kOpenErrorMessage) +
+             "\nno such file.gen: No such file or directory"
+      << false;
+  QTest::newRow("a folder")
+      << "names" << true
+      << QString(kOpenErrorMessage) + "\nnames: Is a directory" << false;
+  QTest::newRow("a web address, refused") << "" << false << QString() << false;
 }
 
 void OpenFileTest::aDroppedFileLoads() {
   QFETCH(QString, file);
   QFETCH(bool, taken);
   QFETCH(QString, message);
+  QFETCH(bool, loaded);
   const QString good = writeNameFile("dropped names.gen", kFiveNames);
+  QVERIFY(QFileInfo(good).absoluteDir().mkpath("names"));
   const QString path = QFileInfo(good).absoluteDir().filePath(file);
   QVERIFY(runMainWindow([&](QDialog* main) {
     const QUrl url = file.isEmpty() ? QUrl("https://www.example.org/names.gen")
@@ -100,8 +110,9 @@ void OpenFileTest::aDroppedFileLoads() {
     QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(shown, message);
     // The load follows the drop once the drop has finished.
-    QTRY_COMPARE(label(main), taken ? path : QString("No name files loaded"));
-    if (message.isEmpty() && taken) {
+    // A file that cannot be opened changes nothing.
+    QTRY_COMPARE(label(main), loaded ? path : QString("No name files loaded"));
+    if (loaded) {
       QTest::mouseClick(control<QPushButton>(main, "generateButton"),
                         Qt::LeftButton);
       QVERIFY(!control<QLineEdit>(main, "nameOutput")->text().isEmpty());

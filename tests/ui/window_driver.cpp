@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -104,6 +105,8 @@ void ModalScript::poll() {
 }
 
 void setUpLikeTheProgram() {
+  // The remembered folder goes to a test location, never the user's own.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
