@@ -20,12 +20,12 @@
 #include <QTimer>
 
 #include "generator/name_generator.h"
-#include "namedata/show_message.h"
 #include "namedata/syllable_tables.h"
 #include "product/product_info.h"
 #include "ui/about_dialog.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/message_box.h"
 #include "ui/name_file_load.h"
 #include "ui/name_list_dialog.h"
 #include "ui/push_button.h"
@@ -172,7 +172,7 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::generateName() {
   // Whether a file was chosen decides, not what the tables hold.
   if (m_loadedPath.isEmpty()) {
-    showMessage("Please load a name file first");
+    showMessageBox(this, "Please load a name file first");
     return;
   }
   const GeneratedName name = ::generateName(m_maxLengthSlider->value());
@@ -190,8 +190,9 @@ void MainWindow::generateName() {
 void MainWindow::chooseNameFile() {
   // A typed name of a file that does not exist is accepted; the reader
   // then reports it.
-  const QString path = askForFile(this, QFileDialog::AcceptOpen, QString(),
-                                  kNameFileFilters, startFolder());
+  const QString path =
+      askForFile(this, QFileDialog::AcceptOpen, "Open a Name File",
+                 kNameFileFilters, startFolder());
   if (!path.isEmpty()) loadNameFile(path);
 }
 
@@ -200,14 +201,14 @@ void MainWindow::loadNameFile(const QString& path) {
   // A file that cannot be opened changes nothing: the file loaded before
   // keeps working, with its label and its folder.
   if (const int error = loadIntoTables(chosen.absoluteFilePath()); error != 0) {
-    showMessage(openErrorText(chosen.fileName(), error).toUtf8().constData());
+    showMessageBox(this, openErrorText(chosen.fileName(), error));
     return;
   }
   settings().setValue(kLastFolderKey, chosen.absolutePath());
   m_loadedPath = chosen.absoluteFilePath();
   m_fileLabel->setText(m_loadedPath);
   if (const QString unusable = unusableFileText(); !unusable.isEmpty())
-    showMessage(unusable.toUtf8().constData());
+    showMessageBox(this, unusable);
 }
 
 void MainWindow::showReadme() {

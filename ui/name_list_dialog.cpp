@@ -12,10 +12,10 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "namedata/show_message.h"
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/message_box.h"
 #include "ui/push_button.h"
 #include "ui/window_menu.h"
 
@@ -112,6 +112,10 @@ void NameListDialog::showList() {
       restoreGeometry(m_geometry);
     }
   }
+  // The row that looks current is the one Ctrl+C copies.
+  if (m_list->count() > 0 && m_list->selectedItems().isEmpty())
+    m_list->setCurrentRow(std::max(m_list->currentRow(), 0),
+                          QItemSelectionModel::ClearAndSelect);
   if (isMinimized()) {
     showNormal();
   } else {
@@ -177,7 +181,8 @@ void NameListDialog::saveAs() {
     const QString message =
         QString("Could not save the name list to\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
-    showMessage(message.toUtf8().constData());
+    // Over the list, whichever window the desktop made active meanwhile.
+    showMessageBox(this, message);
   }
 }
 

@@ -1,18 +1,13 @@
-// The engine's messages, as the desktop program shows them: a modal warning
-// box with one OK button, titled with the program file's name.
+// The engine's messages, as the desktop program shows them: over the
+// window the user is working in.
 #include "namedata/show_message.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QMessageBox>
+
+#include "ui/message_box.h"
 
 void showMessage(const char* text) {
   QWidget* owner = QApplication::activeModalWidget();
   if (owner == nullptr) owner = QApplication::activeWindow();
-  const QString title =
-      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-  QMessageBox box(QMessageBox::Warning, title, QString::fromUtf8(text),
-                  QMessageBox::Ok, owner);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  showMessageBox(owner, QString::fromUtf8(text));
 }

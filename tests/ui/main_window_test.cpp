@@ -309,10 +309,11 @@ void MainWindowTest::generatesFromALoadedFile() {
   const QString path = writeNameFile("fünf Namen – Märchen.txt", kFiveNames);
   QVERIFY(runMainWindow([&](QDialog* main) {
     QStringList filters;
-    QString selected, suffix;
+    QString selected, suffix, title;
     ModalScript script;
     script.expect("file", [&](QWidget* w) {
       auto* dialog = static_cast<QFileDialog*>(w);
+      title = dialog->windowTitle();
       filters = dialog->nameFilters();
       selected = dialog->selectedNameFilter();
       suffix = dialog->defaultSuffix();
@@ -324,6 +325,8 @@ void MainWindowTest::generatesFromALoadedFile() {
                                    "Text Files (*.txt)", "All Files (*)"}));
     QCOMPARE(selected, filters.first());
     QCOMPARE(suffix, QString("txt"));
+    // The desktop's own dialog shows no title unless given one.
+    QCOMPARE(title, QString("Open a Name File"));
     QCOMPARE(label(main), path);
 
     QSet<QString> names;

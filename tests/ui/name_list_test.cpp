@@ -44,9 +44,13 @@ QString output(QDialog* main) {
   return control<QLineEdit>(main, "nameOutput")->text();
 }
 
-void loadThroughDialog(QDialog* main, const QString& path) {
+// Loads `path`; `expectMessage` when the load itself says something (a file
+// that can make no name).
+void loadThroughDialog(QDialog* main, const QString& path,
+                       bool expectMessage = false) {
   ModalScript script;
   script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
+  if (expectMessage) script.expect("message", [](QWidget* w) { pressOk(w); });
   click(main, "loadButton");
   QVERIFY2(script.finished(), qPrintable(script.report()));
   // Offscreen, nothing hands the focus back once the dialog has gone.
@@ -260,7 +264,7 @@ void NameListTest::withNoNameShownNothingIsCopiedOrListed() {
   QFETCH(bool, loadTooFew);
   QVERIFY(runMainWindow([&](QDialog* main) {
     if (loadTooFew) {
-      loadThroughDialog(main, writeNameFile("two.txt", kTooFewNames));
+      loadThroughDialog(main, writeNameFile("two.txt", kTooFewNames), true);
       QCOMPARE(generate(main, true), QString());
     }
     pressKey(main, Qt::Key_C, Qt::ControlModifier);
@@ -317,6 +321,12 @@ void NameListTest::nameListOpens() {
     QCOMPARE(listed(main), shown);
     QCOMPARE(listOf(main)->selectionMode(),
              QAbstractItemView::ExtendedSelection);
+    // The newest name is current and selected, so Ctrl+C copies it at once.
+    QCOMPARE(listOf(main)->currentRow(), 0);
+    QCOMPARE(listOf(main)->selectedItems().size(), 1);
+    QApplication::setActiveWindow(list);
+    pressKey(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboardText(), shown.first());
     pressKey(main, Qt::Key_Escape);
   }));
 }
@@ -555,10 +565,24 @@ void NameListTest::aFailedSaveSaysWhyAndKeepsTheList() {
     QDialog* window = openList(main);
     QVERIFY(window);
     QString title, text;
+    QWidget* owner = nullptr;
+    QPoint boxCentre;
     saveAs(window, path, [&](ModalScript& script) {
-      script.expect("message", [&](QWidget* w) { pressOk(w, &title, &text); });
+      script.expect("message", [&](QWidget* w) {
+        owner = w->parentWidget();
+        boxCentre = w->frameGeometry().center();
+        pressOk(w, &title, &text);
+      });
     });
     QCOMPARE(title, programTitle());
+    // Over the list it is about, not over the main window.
+    QCOMPARE(owner, window);
+    QVERIFY2(window->frameGeometry().contains(boxCentre),
+             qPrintable(QString("box centred at %1,%2, list at %3,%4")
+                            .arg(boxCentre.x())
+                            .arg(boxCentre.y())
+                            .arg(window->frameGeometry().center().x())
+                            .arg(window->frameGeometry().center().y())));
     QVERIFY2(text.contains(path) && text.contains(why), qPrintable(text));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(listed(main), shown);

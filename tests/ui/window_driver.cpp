@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -105,8 +105,11 @@ void ModalScript::poll() {
 }
 
 void setUpLikeTheProgram() {
-  // The remembered folder goes to a test location, never the user's own.
-  QStandardPaths::setTestModeEnabled(true);
+  // Settings (the remembered folder) go to a folder of this test's own,
+  // never the user's, nor another test's running beside it.
+  static QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     settingsFolder.path());
   QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
