@@ -2,13 +2,13 @@
 // example names.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 #include "generator/random_source.h"
 #include "product/product_info.h"
+#include "ui/art.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(kProductVersion);
-  QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
+  QApplication::setWindowIcon(programIcon());
   // Task bars and docks match the running window to its menu entry by this.
   QGuiApplication::setDesktopFileName("org.example.Tharvel");
   seedRandom();

@@ -18,11 +18,13 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 
 #include "generator/name_generator.h"
 #include "namedata/syllable_tables.h"
 #include "product/product_info.h"
 #include "ui/about_dialog.h"
+#include "ui/art.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -38,6 +40,8 @@ namespace {
 constexpr int kMinLength = 2;
 constexpr int kMaxLength = 10;
 constexpr int kDefaultLength = 3;
+// The logo's height: its 52 pixels at the reference font's 13-pixel line.
+constexpr int kLogoHeightUnits = 32;
 
 const QStringList kNameFileFilters = {"Name Generation Files (*.gen)",
                                       "Text Files (*.txt)", "All Files (*)"};
@@ -89,7 +93,6 @@ MainWindow::MainWindow(QWidget* parent)
   m_nameOutput->setAccessibleName("Generated name");
   m_logo = new QLabel(this);
   m_logo->setObjectName("logo");
-  m_logo->setPixmap(QPixmap(":/tharvel/logo.bmp"));
   m_logo->setAlignment(Qt::AlignCenter);
   m_logo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   m_logo->setAccessibleName("Mirrowgate Tharvel logo");
@@ -163,6 +166,7 @@ MainWindow::MainWindow(QWidget* parent)
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
+  showLogo();
   m_generateButton->setFocus();
   setAcceptDrops(true);
 
@@ -209,6 +213,15 @@ void MainWindow::loadNameFile(const QString& path) {
   m_fileLabel->setText(m_loadedPath);
   if (const QString unusable = unusableFileText(); !unusable.isEmpty())
     showMessageBox(this, unusable);
+}
+
+void MainWindow::showLogo() {
+  // As tall in dialog units as the logo's 52 pixels at the reference font,
+  // and drawn from the art made for the screen's pixel ratio.
+  const int height = DialogUnits(font()).toPixelsY(kLogoHeightUnits);
+  const QSize size(
+      qRound(height * double(kLogoSize.width()) / kLogoSize.height()), height);
+  m_logo->setPixmap(logoPixmap(size, devicePixelRatioF()));
 }
 
 void MainWindow::showReadme() {
@@ -261,6 +274,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Moved to a screen of another pixel ratio, the logo is drawn anew.
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, &MainWindow::showLogo,
+            Qt::UniqueConnection);
   // Show where the keyboard focus is from the start, not only after the
   // first Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);

@@ -39,6 +39,7 @@ class MainWindow : public QDialog {
   void showReadme();
   void showAbout();
   void copyName();
+  void showLogo();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,6 +20,7 @@
 #include "generator/random_source.h"
 #include "namedata/name_file_reader.h"
 #include "tests/ui/window_driver.h"
+#include "ui/dialog_units.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ QString programTitle() {
 const QByteArray kFiveNames = "Moraven Kelidor\nSarumel\tBelarin  Torelen\n";
 const QRegularExpression kFiveNamesPattern(
     "^(Mor|Kel|Sar|Bel|Tor)(av|id|um|ar|el)(en|or|el|in)$");
+
+// `image` in one pixel format and pixel ratio, to compare pixels alone.
+QImage sameRatio(QImage image, qreal ratio) {
+  image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
 
 void click(QDialog* main, const char* name) {
   QTest::mouseClick(control<QPushButton>(main, name), Qt::LeftButton);
@@ -79,6 +87,8 @@ class MainWindowTest : public QObject {
   void startsReadyToGenerate();
   void looksAsItShould();
   void everyControlHasAnAccessibleName();
+  void theArtIsDrawnForThePixelRatio_data();
+  void theArtIsDrawnForThePixelRatio();
   void windowMenuOpens_data();
   void windowMenuOpens();
   void windowMenuMinimizesAndRestores();
@@ -171,6 +181,53 @@ void MainWindowTest::looksAsItShould() {
     QVERIFY(main->testAttribute(Qt::WA_KeyboardFocusChange));
     pressKey(main, Qt::Key_Escape);
   }));
+}
+
+// The logo and the icon come from the art made for the screen's pixel ratio
+// (also run with QT_SCALE_FACTOR=2), never from a smaller one scaled up.
+void MainWindowTest::theArtIsDrawnForThePixelRatio_data() {
+  QTest::addColumn<int>("fontPixels");
+  QTest::addColumn<bool>("atArtSize");
+  QTest::newRow("the reference font, 11 px") << 11 << true;
+  QTest::newRow("a larger font, 15 px") << 15 << false;
+}
+
+void MainWindowTest::theArtIsDrawnForThePixelRatio() {
+  QFETCH(int, fontPixels);
+  QFETCH(bool, atArtSize);
+  const QFont before = QApplication::font();
+  QFont font("DejaVu Sans");
+  font.setPixelSize(fontPixels);
+  QApplication::setFont(font);
+  const bool closed = runMainWindow([&](QDialog* main) {
+    const qreal ratio = main->devicePixelRatioF();
+    const QPixmap logo = control<QLabel>(main, "logo")->pixmap();
+    // The logo is 32 dialog units high, its art's 52 pixels at 11 px.
+    const int height = DialogUnits(main->font()).toPixelsY(32);
+    const QSize logical(qRound(height * 111.0 / 52), height);
+    QCOMPARE(logo.devicePixelRatio(), ratio);
+    QCOMPARE(logo.size(), logical * ratio);
+    QCOMPARE(logical == QSize(111, 52), atArtSize);
+    const int whole = qRound(ratio);
+    if (logical == QSize(111, 52) && whole == ratio && whole <= 3) {
+      const QString art = whole == 1
+                              ? QString(":/tharvel/logo.png")
+                              : QString(":/tharvel/logo@%1x.png").arg(whole);
+      QCOMPARE(sameRatio(logo.toImage(), 1), sameRatio(QImage(art), 1));
+    }
+    const QPixmap icon =
+        QApplication::windowIcon().pixmap(QSize(32, 32), ratio);
+    QCOMPARE(icon.size(), QSize(32, 32) * ratio);
+    if (whole == ratio) {
+      QCOMPARE(
+          sameRatio(icon.toImage(), 1),
+          sameRatio(QImage(QString(":/tharvel/icon/%1.png").arg(32 * whole)),
+                    1));
+    }
+    pressKey(main, Qt::Key_Escape);
+  });
+  QApplication::setFont(before);
+  QVERIFY(closed);
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName() {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/art.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -110,7 +111,7 @@ void setUpLikeTheProgram() {
   static QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      settingsFolder.path());
-  QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
+  QApplication::setWindowIcon(programIcon());
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
