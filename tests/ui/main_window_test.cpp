@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -576,7 +576,7 @@ void MainWindowTest::f1OpensTheReadme() {
     QString text;
     ModalScript script;
     script.expect("readme", [&](QWidget* w) {
-      text = control<QPlainTextEdit>(w, "readmeText")->toPlainText();
+      text = control<QTextEdit>(w, "readmeText")->toPlainText();
       pressKey(w, Qt::Key_Escape);
     });
     pressKey(main, Qt::Key_F1);
