@@ -7,12 +7,17 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include "generator/name_generator.h"
@@ -70,6 +75,7 @@ class OpenFileTest : public QObject {
   void aDroppedFileLoads_data();
   void aDroppedFileLoads();
   void theDialogOpensWhereTheLastFileWas();
+  void nameFilesShowAsNameFiles();
 };
 
 void OpenFileTest::aDroppedFileLoads_data() {
@@ -138,6 +144,57 @@ void OpenFileTest::theDialogOpensWhereTheLastFileWas() {
   // The next run starts there too.
   QVERIFY(runMainWindow([&](QDialog* main) {
     QCOMPARE(dialogFolder(main), folder);
+    QTest::keyClick(main, Qt::Key_Escape);
+  }));
+}
+
+// The system's database gives *.gen to another type as well; the
+// program's MIME package (set up for this test beside the system's) is the
+// one the dialog names. Its detail view gives Size, Type and Date the room
+// they need.
+void OpenFileTest::nameFilesShowAsNameFiles() {
+  const QMimeDatabase types;
+  QStringList claims;
+  for (const QMimeType& type : types.mimeTypesForFileName("elves.gen"))
+    claims << type.name();
+  QVERIFY2(claims.contains("text/x-tharvel-names"),
+           qPrintable(claims.join(' ')));
+  if (claims.size() < 2) QSKIP("no other type claims *.gen here");
+
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QFile file(folder.filePath("elves.gen"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(592, 'a').replace(5, 1, "\n"));
+  file.close();
+  QSettings("Mirrowgate", "Tharvel").setValue("lastFolder", folder.path());
+
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QStringList shown;
+    QStringList cut;
+    ModalScript script;
+    script.expect("file", [&](QWidget* w) {
+      QTest::mouseClick(w->findChild<QToolButton*>("detailModeButton"),
+                        Qt::LeftButton);
+      auto* details = w->findChild<QTreeView*>("treeView");
+      QAbstractItemModel* model = details->model();
+      const QModelIndex root = details->rootIndex();
+      QTRY_COMPARE(model->rowCount(root), 1);
+      const QFontMetrics metrics(details->font());
+      for (int column = 0; column < 4; ++column) {
+        const QString text =
+            model->index(0, column, root).data(Qt::DisplayRole).toString();
+        shown << text;
+        if (column > 0 && metrics.horizontalAdvance(text) >=
+                              details->header()->sectionSize(column))
+          cut << text;
+      }
+      answerFileDialog(w, nullptr);
+    });
+    QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(shown.value(2), QString("Tharvel name file"));
+    QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
     QTest::keyClick(main, Qt::Key_Escape);
   }));
 }
