@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "generator/name_generator.h"
 #include "namedata/syllable_tables.h"
@@ -130,6 +131,7 @@ MainWindow::MainWindow(QWidget* parent)
   m_fileLabel->setText("No name files loaded");
 
   m_nameList = new NameListDialog(this);
+  m_nameList->keepInSight({m_nameOutput, m_generateButton});
 
   m_windowMenu = new WindowMenu(this, true);
   m_windowMenu->addSeparator();
@@ -162,9 +164,13 @@ MainWindow::MainWindow(QWidget* parent)
           &NameListDialog::showList);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred; on a screen too small for it, its title bar and its top
+    // left, where the buttons start, stay in sight.
+    const QRect room = screen->availableGeometry();
     QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()),
+         std::max(frame.top(), room.top()));
   }
   showLogo();
   m_generateButton->setFocus();

@@ -169,6 +169,7 @@ class NameListTest : public QObject {
   void generateMakesTheNameThePrimarySelection();
   void nameListOpens_data();
   void nameListOpens();
+  void theListOpensBesideTheMainWindow_data();
   void theListOpensBesideTheMainWindow();
   void theListGrowsWhileItIsOpen();
   void theListLeavesTheRandomSourceAlone();
@@ -331,18 +332,61 @@ void NameListTest::nameListOpens() {
   }));
 }
 
-// Where the screen has room, the list leaves the main window uncovered;
-// it always stays on the screen.
+// Where the screen has room, the list opens beside the main window, else
+// below it, else out of the way of the name and the Generate button; it
+// always opens on the screen. Also run on a 1024 x 600 screen, where the
+// larger fonts (as at 144 dpi) leave no room beside.
+void NameListTest::theListOpensBesideTheMainWindow_data() {
+  QTest::addColumn<int>("fontPixels");
+  QTest::newRow("11 px, 96 dpi") << 11;
+  QTest::newRow("16 px, as at 144 dpi") << 16;
+  QTest::newRow("22 px, as at 192 dpi") << 22;
+}
+
 void NameListTest::theListOpensBesideTheMainWindow() {
-  QVERIFY(runMainWindow([](QDialog* main) {
+  QFETCH(int, fontPixels);
+  const QFont before = QApplication::font();
+  QFont font("DejaVu Sans");
+  font.setPixelSize(fontPixels);
+  QApplication::setFont(font);
+  const bool closed = runMainWindow([](QDialog* main) {
     QDialog* window = openList(main);
     QVERIFY(window);
     const QRect room = main->screen()->availableGeometry();
-    QVERIFY(room.contains(window->geometry()));
-    if (room.width() >= main->frameGeometry().width() + window->width())
-      QVERIFY(!window->frameGeometry().intersects(main->frameGeometry()));
+    const QRect list = window->frameGeometry();
+    const QRect mainFrame = main->frameGeometry();
+    const auto where = [&] {
+      return qPrintable(QString("screen %1x%2, main %3,%4 %5x%6, list %7,%8 "
+                                "%9x%10")
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(mainFrame.x())
+                            .arg(mainFrame.y())
+                            .arg(mainFrame.width())
+                            .arg(mainFrame.height())
+                            .arg(list.x())
+                            .arg(list.y())
+                            .arg(list.width())
+                            .arg(list.height()));
+    };
+    QVERIFY2(room.contains(list), where());
+    for (const char* name : {"nameOutput", "generateButton"}) {
+      auto* part = main->findChild<QWidget*>(name);
+      const QRect seen(part->mapToGlobal(QPoint(0, 0)), part->size());
+      QVERIFY2(!list.intersects(seen), where());
+    }
+    // Room beside the main window, with some to spare for the gap.
+    const int spare = 20;
+    const bool roomBeside =
+        room.right() - mainFrame.right() >= list.width() + spare ||
+        mainFrame.left() - room.left() >= list.width() + spare ||
+        room.bottom() - mainFrame.bottom() >= list.height() + spare ||
+        mainFrame.top() - room.top() >= list.height() + spare;
+    if (roomBeside) QVERIFY2(!list.intersects(mainFrame), where());
     pressKey(main, Qt::Key_Escape);
-  }));
+  });
+  QApplication::setFont(before);
+  QVERIFY(closed);
 }
 
 void NameListTest::theListGrowsWhileItIsOpen() {
