@@ -9,10 +9,11 @@
 // The program's icon, from 16 x 16 to 256 x 256 pixels.
 QIcon programIcon();
 
-// The logo's size in pixels at 1x, where its art is drawn pixel for pixel.
+// The logo's size in pixels at 1x at the reference font, its drawing's own.
 inline constexpr QSize kLogoSize(111, 52);
 
-// The main window's logo at `size` logical pixels on a screen of pixel
-// ratio `ratio`: its art at 1x, 2x or 3x, the smallest that is at least as
-// large, scaled down smoothly where it is larger.
-QPixmap logoPixmap(const QSize& size, qreal ratio);
+// The main window's logo, `height` logical pixels high on a screen of pixel
+// ratio `ratio`, and as wide as its shape: drawn at that height where the
+// build made it, else the next larger drawing scaled down smoothly (the
+// largest scaled up, past them all).
+QPixmap logoPixmap(int height, qreal ratio);

@@ -224,10 +224,8 @@ void MainWindow::loadNameFile(const QString& path) {
 void MainWindow::showLogo() {
   // As tall in dialog units as the logo's 52 pixels at the reference font,
   // and drawn from the art made for the screen's pixel ratio.
-  const int height = DialogUnits(font()).toPixelsY(kLogoHeightUnits);
-  const QSize size(
-      qRound(height * double(kLogoSize.width()) / kLogoSize.height()), height);
-  m_logo->setPixmap(logoPixmap(size, devicePixelRatioF()));
+  m_logo->setPixmap(logoPixmap(DialogUnits(font()).toPixelsY(kLogoHeightUnits),
+                               devicePixelRatioF()));
 }
 
 void MainWindow::showReadme() {

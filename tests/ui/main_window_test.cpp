@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -189,6 +190,7 @@ void MainWindowTest::theArtIsDrawnForThePixelRatio_data() {
   QTest::addColumn<int>("fontPixels");
   QTest::addColumn<bool>("atArtSize");
   QTest::newRow("the reference font, 11 px") << 11 << true;
+  QTest::newRow("the desktop's 12 px") << 12 << false;
   QTest::newRow("a larger font, 15 px") << 15 << false;
 }
 
@@ -202,19 +204,21 @@ void MainWindowTest::theArtIsDrawnForThePixelRatio() {
   const bool closed = runMainWindow([&](QDialog* main) {
     const qreal ratio = main->devicePixelRatioF();
     const QPixmap logo = control<QLabel>(main, "logo")->pixmap();
-    // The logo is 32 dialog units high, its art's 52 pixels at 11 px.
+    // The logo is 32 dialog units high, its art's 52 pixels at 11 px, and
+    // as wide as its shape; drawn at the screen's pixel ratio.
     const int height = DialogUnits(main->font()).toPixelsY(32);
-    const QSize logical(qRound(height * 111.0 / 52), height);
+    const QSize logical = logo.deviceIndependentSize().toSize();
     QCOMPARE(logo.devicePixelRatio(), ratio);
-    QCOMPARE(logo.size(), logical * ratio);
+    QCOMPARE(logical.height(), height);
+    QVERIFY2(qAbs(logical.width() - height * 111.0 / 52) <= 1,
+             qPrintable(QString::number(logical.width())));
     QCOMPARE(logical == QSize(111, 52), atArtSize);
+    // Where the build drew the logo at this size, it is that drawing, pixel
+    // for pixel.
+    const QString drawing = QString(":/tharvel/logo/%1.png").arg(logo.height());
+    QVERIFY2(QFile::exists(drawing), qPrintable(drawing));
+    QCOMPARE(sameRatio(logo.toImage(), 1), sameRatio(QImage(drawing), 1));
     const int whole = qRound(ratio);
-    if (logical == QSize(111, 52) && whole == ratio && whole <= 3) {
-      const QString art = whole == 1
-                              ? QString(":/tharvel/logo.png")
-                              : QString(":/tharvel/logo@%1x.png").arg(whole);
-      QCOMPARE(sameRatio(logo.toImage(), 1), sameRatio(QImage(art), 1));
-    }
     const QPixmap icon =
         QApplication::windowIcon().pixmap(QSize(32, 32), ratio);
     QCOMPARE(icon.size(), QSize(32, 32) * ratio);
