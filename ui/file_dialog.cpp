@@ -7,7 +7,10 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QScreen>
+#include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,23 @@ void roomForDetails(QFileDialog& dialog) {
     if (header->sectionSize(column) < wanted)
       header->resizeSection(column, wanted);
   }
+  // Every column in sight once the dialog is up and laid out: wider where
+  // the screen allows, else a narrower Name column (never below 20
+  // letters).
+  QTimer::singleShot(0, &dialog, [&dialog, details, header, metrics] {
+    const int overflow = header->length() - details->viewport()->width();
+    if (overflow <= 0) return;
+    int grow = 0;
+    if (const QScreen* screen = dialog.screen())
+      grow = std::clamp(
+          screen->availableGeometry().width() - dialog.frameGeometry().width(),
+          0, overflow);
+    dialog.resize(dialog.width() + grow, dialog.height());
+    const int rest = overflow - grow;
+    if (rest > 0)
+      header->resizeSection(0, std::max(header->sectionSize(0) - rest,
+                                        20 * metrics.averageCharWidth()));
+  });
 }
 
 // Icons and type names for the dialog's list, told from file names alone.

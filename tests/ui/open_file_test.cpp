@@ -189,6 +189,18 @@ void OpenFileTest::nameFilesShowAsNameFiles() {
                               details->header()->sectionSize(column))
           cut << text;
       }
+      // Every column in sight, without scrolling.
+      QHeaderView* header = details->header();
+      if (header->sectionViewportPosition(3) + header->sectionSize(3) >
+          details->viewport()->width())
+        cut << QString(
+                   "the Date column, out of sight: %1+%2 > %3, dialog %4, "
+                   "header %5")
+                   .arg(header->sectionViewportPosition(3))
+                   .arg(header->sectionSize(3))
+                   .arg(details->viewport()->width())
+                   .arg(w->width())
+                   .arg(header->length());
       answerFileDialog(w, nullptr);
     });
     QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
