@@ -205,7 +205,8 @@ void SecondaryWindowsTest::readmeFlowsAtEveryFontSize() {
         }
         const QRegularExpressionMatch item = itemStart.match(text);
         if (item.hasMatch() && layout->lineCount() > 1) {
-          const qreal textX = layout->lineAt(0).cursorToX(item.capturedEnd());
+          const qreal textX =
+              layout->lineAt(0).cursorToX(static_cast<int>(item.capturedEnd()));
           if (qAbs(layout->lineAt(1).x() - textX) > 0.5)
             faults << QString("item \"%1\" goes on at %2, its text at %3")
                           .arg(text.left(12))
