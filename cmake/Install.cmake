@@ -45,9 +45,12 @@ if(TARGET tharvel)
   # Declares *.gen files as name files, so that file managers open them here.
   install(FILES ${PROJECT_SOURCE_DIR}/data/${THARVEL_APP_ID}.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-  # The folder holds the hicolor theme's layout: <N>x<N> and scalable, with
-  # the program's icon in apps/ and the name files' in mimetypes/.
+  # The hicolor theme's layout, with the program's icon in apps/ and the
+  # name files' in mimetypes/: the SVG sources as scalable, and the PNGs
+  # rendered from them at each size (ui/CMakeLists.txt).
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/icons/
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  install(DIRECTORY ${THARVEL_ICON_THEME}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
   tharvel_install_gzipped(${PROJECT_SOURCE_DIR}/data/tharvel.1
     ${CMAKE_INSTALL_MANDIR}/man1)

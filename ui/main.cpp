@@ -2,24 +2,66 @@
 // example names.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "product/product_info.h"
+#include "ui/art.h"
 #include "ui/main_window.h"
 
+namespace {
+
+constexpr const char* kHelpText =
+    "Usage: tharvel [OPTIONS] [NAME_FILE]\n"
+    "Opens a window that invents pronounceable fantasy names from a file of\n"
+    "example names; given NAME_FILE, the window opens with it loaded.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Print this help and exit\n"
+    "  -v, --version  Print the version and exit\n"
+    "\n"
+    "Qt's own options (-platform, -display, -style, ...) are accepted too.\n";
+
+// --help and --version are answered before the window system starts, so
+// that they work without a display, as tharvel-cli's do. Returns -1 when
+// neither was asked for, else the exit status.
+int answerHelpOrVersion(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0) break;
+    if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0 ||
+        std::strcmp(arg, "-?") == 0) {
+      std::fputs(kHelpText, stdout);
+    } else if (std::strcmp(arg, "-v") == 0 ||
+               std::strcmp(arg, "--version") == 0) {
+      std::printf("tharvel (%s) %s\n%s\n", kProductName, kProductVersion,
+                  kCopyrightNotice);
+    } else {
+      continue;
+    }
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const int status = answerHelpOrVersion(argc, argv); status >= 0)
+    return status;
+
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(kProductVersion);
-  QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
+  QApplication::setWindowIcon(programIcon());
+  // Task bars and docks match the running window to its menu entry by this.
+  QGuiApplication::setDesktopFileName("org.example.Tharvel");
 
   QCommandLineParser arguments;
   arguments.setApplicationDescription(kFileDescription);
-  arguments.addHelpOption();
-  arguments.addVersionOption();
-  arguments.addPositionalArgument("FILE", "A name file to load at start.",
-                                  "[FILE]");
+  arguments.addPositionalArgument("NAME_FILE", "A name file to load at start.",
+                                  "[NAME_FILE]");
   arguments.process(application);
 
   // Each run starts from the calendar time in whole seconds.

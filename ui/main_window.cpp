@@ -18,13 +18,18 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "product/product_info.h"
 #include "tharvel/name_file_reader.h"
 #include "ui/about_dialog.h"
+#include "ui/art.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
+#include "ui/name_file_load.h"
 #include "ui/name_list_dialog.h"
 #include "ui/push_button.h"
 #include "ui/read_only_field.h"
@@ -36,6 +41,8 @@ namespace {
 constexpr int kMinLength = 2;
 constexpr int kMaxLength = 10;
 constexpr int kDefaultLength = 3;
+// The logo's height: its 52 pixels at the reference font's 13-pixel line.
+constexpr int kLogoHeightUnits = 32;
 
 const QStringList kNameFileFilters = {"Name Generation Files (*.gen)",
                                       "Text Files (*.txt)", "All Files (*)"};
@@ -89,7 +96,6 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_nameOutput->setAccessibleName("Generated name");
   m_logo = new QLabel(this);
   m_logo->setObjectName("logo");
-  m_logo->setPixmap(QPixmap(":/tharvel/logo.bmp"));
   m_logo->setAlignment(Qt::AlignCenter);
   m_logo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   m_logo->setAccessibleName("Mirrowgate Tharvel logo");
@@ -127,6 +133,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_fileLabel->setText("No name files loaded");
 
   m_nameList = new NameListDialog(this);
+  m_nameList->keepInSight({m_nameOutput, m_generateButton});
 
   m_windowMenu = new WindowMenu(this, true);
   m_windowMenu->addSeparator();
@@ -159,10 +166,15 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
           &NameListDialog::showList);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred; on a screen too small for it, its title bar and its top
+    // left, where the buttons start, stay in sight.
+    const QRect room = screen->availableGeometry();
     QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()),
+         std::max(frame.top(), room.top()));
   }
+  showLogo();
   m_generateButton->setFocus();
   setAcceptDrops(true);
 }
@@ -175,7 +187,7 @@ void MainWindow::setSeed(std::uint32_t seed) {
 void MainWindow::generateName() {
   // Whether a file was chosen decides, not what the tables hold.
   if (m_loadedPath.isEmpty()) {
-    showWarning(this, kNoFileMessage);
+    showMessageBox(this, kNoFileMessage);
     return;
   }
   const int maxSyllables = m_maxLengthSlider->value();
@@ -185,7 +197,7 @@ void MainWindow::generateName() {
   }
   const tharvel::GeneratedName name = m_generator->pressName();
   m_randomState = m_generator->random().state();
-  if (name.empty()) showWarning(this, kAttemptLimitMessage);
+  if (name.empty()) showMessageBox(this, kAttemptLimitMessage);
   const QString shown = QString::fromUtf8(name.text);
   m_nameOutput->setText(shown);
   // A failed attempt shows nothing, and nothing is a name.
@@ -200,24 +212,35 @@ void MainWindow::generateName() {
 void MainWindow::chooseNameFile() {
   // A typed name of a file that does not exist is accepted; the reader
   // then reports it.
-  const QString path = askForFile(this, QFileDialog::AcceptOpen, QString(),
-                                  kNameFileFilters, startFolder());
+  const QString path =
+      askForFile(this, QFileDialog::AcceptOpen, "Open a Name File",
+                 kNameFileFilters, startFolder());
   if (!path.isEmpty()) loadNameFile(path);
 }
 
 void MainWindow::loadNameFile(const QString& path) {
   const QFileInfo chosen(path);
+  // A file that cannot be opened changes nothing: the file loaded before
+  // keeps working, with its label and its folder.
+  const tharvel::LoadResult loaded = loadNameSet(chosen.absoluteFilePath());
+  if (loaded.openError != 0) {
+    showMessageBox(this, openErrorText(chosen.fileName(), loaded.openError));
+    return;
+  }
   settings().setValue(kLastFolderKey, chosen.absolutePath());
   m_loadedPath = chosen.absoluteFilePath();
   m_fileLabel->setText(m_loadedPath);
-  // Only a regular file is read, so that a FIFO or a device cannot freeze
-  // the window.
-  const tharvel::LoadResult loaded =
-      tharvel::loadNameFile(QFile::encodeName(m_loadedPath).constData(),
-                            tharvel::FileKinds::kRegularOnly);
-  if (loaded.openError != 0) showWarning(this, kOpenErrorMessage);
   m_names = loaded.names;
   m_generator.reset();
+  if (const QString unusable = unusableFileText(*m_names); !unusable.isEmpty())
+    showMessageBox(this, unusable);
+}
+
+void MainWindow::showLogo() {
+  // As tall in dialog units as the logo's 52 pixels at the reference font,
+  // and drawn from the art made for the screen's pixel ratio.
+  m_logo->setPixmap(logoPixmap(DialogUnits(font()).toPixelsY(kLogoHeightUnits),
+                               devicePixelRatioF()));
 }
 
 void MainWindow::showReadme() {
@@ -270,6 +293,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Moved to a screen of another pixel ratio, the logo is drawn anew.
+  if (QWindow* window = windowHandle())
+    connect(window, &QWindow::screenChanged, this, &MainWindow::showLogo,
+            Qt::UniqueConnection);
   // Show where the keyboard focus is from the start, not only after the
   // first Tab.
   setAttribute(Qt::WA_KeyboardFocusChange);

@@ -36,8 +36,10 @@ class MainWindow : public QDialog {
   std::uint32_t randomState() const { return m_randomState; }
 
   // Loads the name file at `path` as if the user had chosen it in the
-  // open-file dialog: the label shows it, and one that cannot be opened
-  // gives the reader's message.
+  // open-file dialog: the label shows it, and the open-file dialog starts in
+  // its folder from then on. One that cannot be opened gives the open-error
+  // message with the system's reason and changes nothing; one that can make
+  // no name at any slider value says so at once.
   void loadNameFile(const QString& path);
 
   // Closes the name list with the window, so that the program ends.
@@ -49,6 +51,7 @@ class MainWindow : public QDialog {
   void showReadme();
   void showAbout();
   void copyName();
+  void showLogo();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,8 +73,8 @@ class MainWindow : public QDialog {
   QAction* m_copyNameItem;
   NameListDialog* m_nameList;
 
-  // The last path accepted in the open-file dialog; empty until then. It
-  // alone decides whether Generate may run.
+  // The last file loaded; empty until then. It alone decides whether
+  // Generate may run.
   QString m_loadedPath;
   // The names of the file loaded last, and the generator that draws from
   // them at the slider's value, made again when either changes; the random

@@ -1,11 +1,5 @@
-// The desktop program's messages: their texts, and the one way it shows
-// them, a modal warning box with one OK button titled with the program
-// file's name.
+// The texts of the desktop program's messages, shown with showMessageBox.
 #pragma once
-
-#include <QString>
-
-class QWidget;
 
 inline constexpr const char* kNoFileMessage = "Please load a name file first";
 
@@ -20,7 +14,3 @@ inline constexpr const char* kAttemptLimitMessage =
     "Tharvel couldn't think of a good name\n"
     "Make sure there are enough names in the input file you selected.\n"
     "Sliding the 'Maximum Name Length' slider to the right may also help.";
-
-// Shows `text` (line feeds break lines) over `owner`, or over the active
-// window when `owner` is null, and returns once the user has closed it.
-void showWarning(QWidget* owner, const QString& text);

@@ -15,9 +15,10 @@
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
-#include "ui/messages.h"
+#include "ui/message_box.h"
 #include "ui/push_button.h"
 #include "ui/window_menu.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -112,6 +113,10 @@ void NameListDialog::showList() {
       restoreGeometry(m_geometry);
     }
   }
+  // The row that looks current is the one Ctrl+C copies.
+  if (m_list->count() > 0 && m_list->selectedItems().isEmpty())
+    m_list->setCurrentRow(std::max(m_list->currentRow(), 0),
+                          QItemSelectionModel::ClearAndSelect);
   if (isMinimized()) {
     showNormal();
   } else {
@@ -121,21 +126,25 @@ void NameListDialog::showList() {
   activateWindow();
 }
 
+void NameListDialog::keepInSight(const QList<QWidget*>& parts) {
+  m_inSight = parts;
+}
+
 void NameListDialog::placeBesideMainWindow() {
   const QWidget* main = parentWidget();
   if (main == nullptr || main->screen() == nullptr) return;
-  const QRect room = main->screen()->availableGeometry();
+  // Before it is first shown a window has no frame of its own yet; the
+  // window manager gives it the main window's.
   const QRect mainFrame = main->frameGeometry();
-  const int gap = DialogUnits(font()).toPixelsX(4);
-  // To the right of the main window, or else to its left, so that the
-  // user can go on pressing Generate and watch the list grow.
-  int x = mainFrame.right() + 1 + gap;
-  if (x + width() > room.right() + 1) x = mainFrame.left() - gap - width();
-  x = std::clamp(x, room.left(),
-                 std::max(room.left(), room.right() + 1 - width()));
-  const int y = std::clamp(mainFrame.top(), room.top(),
-                           std::max(room.top(), room.bottom() + 1 - height()));
-  move(x, y);
+  const QSize frameExtra = mainFrame.size() - main->size();
+  QList<QRect> inSight;
+  for (const QWidget* part : m_inSight)
+    inSight << QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+  const QRect frame = placeNextTo(
+      mainFrame, size() + frameExtra, minimumSizeHint() + frameExtra, inSight,
+      main->screen()->availableGeometry(), DialogUnits(font()).toPixelsX(4));
+  resize(frame.size() - frameExtra);
+  move(frame.topLeft());
 }
 
 void NameListDialog::done(int result) {
@@ -177,7 +186,8 @@ void NameListDialog::saveAs() {
     const QString message =
         QString("Could not save the name list to\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
-    showWarning(nullptr, message);
+    // Over the list, whichever window the desktop made active meanwhile.
+    showMessageBox(this, message);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ class NameListDialog : public QDialog {
 
   // The names, newest first.
   QStringList names() const;
+
+  // Parts of the main window that the list never covers when it opens
+  // (the name and the Generate button), where the screen allows.
+  void keepInSight(const QList<QWidget*>& parts);
 
  public slots:
   // Shows the window, where and as large as the user last left it in this
@@ -53,6 +58,7 @@ class NameListDialog : public QDialog {
   QPushButton* m_clearButton;
   QPushButton* m_closeButton;
 
+  QList<QWidget*> m_inSight;
   // The window's place and size when it last closed; empty until then.
   QByteArray m_geometry;
   // Where the next save dialog starts: the folder of the last save.

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 class ReadmeDialog : public QDialog {
@@ -17,6 +17,8 @@ class ReadmeDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void hangListItems();
+
   QPushButton* m_okButton;
-  QPlainTextEdit* m_readmeText;
+  QTextEdit* m_readmeText;
 };

@@ -1,7 +1,13 @@
-// The readme text. Lines are broken by hand at 72 columns or fewer;
-// the product constants are pointers, so they cannot be spliced into
-// literals, and the text spells them out (the test keeps them in step).
+// The readme text. Lines are broken by hand at 72 columns or fewer, so that
+// the source reads well; the field shows each paragraph flowed
+// (flowedReadme). The product constants are pointers, so they cannot be
+// spliced into literals, and the text spells them out (the test keeps them
+// in step); the release date is a macro and closes the last section.
 #include "ui/readme_text.h"
+
+#include <string_view>
+
+#include "product/product_info.h"
 
 const char* const kReadmeSections[kReadmeSectionCount] = {
     "Mirrowgate\n"
@@ -44,7 +50,8 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "'.gen' extension; files ending in '.txt' are supported as well, to\n"
     "make name files easier to create. Once a file is open, each click on\n"
     "'Generate a Name' generates a new name from it and shows it in place\n"
-    "of the one before.\n"
+    "of the one before. You can also open a name file by dragging it from\n"
+    "your file manager and dropping it on the main window.\n"
     "     You can limit the length of the names with the 'Maximum Name\n"
     "Length' slider bar. Move it to the left for shorter names, or to the\n"
     "right for longer ones. Be aware that moving the slider to the left\n"
@@ -105,7 +112,6 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "     4.  Support for surnames and titles.\n"
     "     5.  More efficient name generation.\n"
     "     6.  Support for non-alphabetic characters, such as hyphens.\n"
-    "     7.  A drag-and-drop interface.\n"
     "\n"
     "If you have any further ideas for improving Tharvel, please send them\n"
     "in (see the contact information below).\n"
@@ -133,5 +139,49 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "the screen name TharvelGM. Mirrowgate's home page can be found at\n"
     "https://www.example.org/tharvel on the web.\n"
     "\n"
-    "readme last updated December 4, 2000\n",
+    "readme last updated " THARVEL_RELEASE_DATE_TEXT "\n",
 };
+
+namespace {
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+  return line.substr(0, prefix.size()) == prefix;
+}
+
+// A line that goes on with the paragraph or item above it: at the margin,
+// or nine spaces in (an item's continuation), but never five (a paragraph
+// or an item of its own).
+bool continuesAbove(std::string_view line) {
+  if (line.empty()) return false;
+  if (startsWith(line, "         ")) return line[9] != ' ';
+  return line[0] != ' ';
+}
+
+}  // namespace
+
+std::string flowParagraphs(std::string_view text) {
+  std::string flowed;
+  std::string_view previous;  // the source line before, empty at the start
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    // A heading is followed by an indented paragraph, never a continuation,
+    // so only body lines are ever joined.
+    if (!previous.empty() && continuesAbove(line)) {
+      flowed.back() = ' ';  // the line feed before it
+      line.remove_prefix(line.find_first_not_of(' '));
+    }
+    flowed.append(line);
+    flowed += '\n';
+    previous = line;
+    start = end + 1;
+  }
+  return flowed;
+}
+
+std::string flowedReadme() {
+  std::string text;
+  for (const char* section : kReadmeSections) text += section;
+  return flowParagraphs(text);
+}

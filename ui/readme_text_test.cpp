@@ -32,7 +32,8 @@ constexpr const char* kHeadings[kReadmeSectionCount] = {
 constexpr const char* kBanner[] = {"Mirrowgate", "", "T H A R V E L", ""};
 constexpr std::size_t kBannerLines = std::size(kBanner);
 
-constexpr const char* kClosingLine = "readme last updated December 4, 2000";
+constexpr const char* kClosingLine =
+    "readme last updated " THARVEL_RELEASE_DATE_TEXT;
 
 // Sections are numbered from 1 in messages, as a reader would count them.
 std::string Where(int section, std::size_t line) {
@@ -153,7 +154,7 @@ TEST(ReadmeText, ParagraphsAndListsAreIndented) {
   // section 10 closes with the date line.
   constexpr Expectation kExpected[kReadmeSectionCount] = {
       {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1},
-      {3, -1}, {7, 2},  {0, -1}, {0, -1}, {0, 1},
+      {3, -1}, {6, 2},  {0, -1}, {0, -1}, {0, 1},
   };
 
   enum class Prev { kBlockStart, kParagraph, kItem };
@@ -219,6 +220,76 @@ TEST(ReadmeText, NamesTheProductAndHowToReachItsMaker) {
     EXPECT_NE(text.find(c.text), std::string_view::npos)
         << "section " << c.section << " lacks \"" << c.text << "\"";
   }
+}
+
+TEST(ReadmeText, ParagraphsAndItemsFlowIntoOneLineEach) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* want;
+  } kCases[] = {
+      {"a heading and a paragraph",
+       "HEADING\n     One two\nthree four\nfive.\n\n",
+       "HEADING\n     One two three four five.\n\n"},
+      {"two paragraphs stay apart", "     One\ntwo.\n     Three\nfour.\n",
+       "     One two.\n     Three four.\n"},
+      {"an item's continuation loses its nine spaces",
+       "     1.  One\n         two.\n     2.  Three.\n",
+       "     1.  One two.\n     2.  Three.\n"},
+      {"a paragraph at the margin after an empty line",
+       "     1.  One.\n\nSend them\nin.\n", "     1.  One.\n\nSend them in.\n"},
+      {"the banner keeps its lines", "Mirrowgate\n\nT H A R V E L\n\nGENERAL\n",
+       "Mirrowgate\n\nT H A R V E L\n\nGENERAL\n"},
+      {"nothing", "", ""},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(flowParagraphs(c.text), c.want) << c.name;
+}
+
+// Flowing only joins lines: the words and their order stay, and each line
+// shown opens a paragraph, an item, a heading or a block after an empty line.
+TEST(ReadmeText, TheFlowedReadmeKeepsEveryWord) {
+  std::string source;
+  for (const char* section : kReadmeSections) source += section;
+  const std::string flowed = flowedReadme();
+  const auto words = [](const std::string& text) {
+    std::vector<std::string> all;
+    std::string word;
+    for (char c : text + " ") {
+      if (c == ' ' || c == '\n') {
+        if (!word.empty()) all.push_back(word);
+        word.clear();
+      } else {
+        word += c;
+      }
+    }
+    return all;
+  };
+  EXPECT_EQ(words(flowed), words(source));
+  const std::vector<std::string> lines = Lines(flowed);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty() || lines[i - 1].empty()) continue;
+    EXPECT_TRUE(
+        LeadingSpaces(lines[i]) == 5 ||
+        std::none_of(
+            lines[i].begin(), lines[i].end(),
+            [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+        << "flowed line " << i + 1
+        << " goes on from the one above: " << lines[i];
+  }
+}
+
+// The readme is as new as the program: its date is the release's, in the
+// year of the copyright notice.
+TEST(ReadmeText, ClosesWithTheReleaseDate) {
+  const std::string_view last = kReadmeSections[kReadmeSectionCount - 1];
+  EXPECT_TRUE(last.ends_with(std::string("readme last updated ") +
+                             kReleaseDate + "\n"));
+  const std::string_view date = kReleaseDate;
+  const std::string_view year = date.substr(date.size() - 4);
+  EXPECT_NE(std::string_view(kCopyrightNotice).find(year),
+            std::string_view::npos)
+      << kCopyrightNotice << " / " << kReleaseDate;
 }
 
 }  // namespace

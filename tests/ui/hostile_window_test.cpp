@@ -214,6 +214,7 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
   bool dialogStayedOpen = false;
   QString dialogFolder;
   QString loadMessage;
+  bool cannotOpen = false;
   QString generateMessage;
   QString name;
   bool ranGenerate = false;
@@ -261,10 +262,22 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
         return;
       }
       QVERIFY2(!dialogStayedOpen, "the dialog refused the file");
-      QCOMPARE(text(main, "fileLabel"), chosen);
-      if (!loadMessage.isEmpty()) {
-        QCOMPARE(loadMessage, QString(kOpenErrorMessage));
+      cannotOpen = loadMessage.startsWith(kOpenErrorMessage);
+      if (cannotOpen) {
+        // The reason follows on a line of its own, and nothing changes.
+        const QString reasonLine = "\n" + QFileInfo(chosen).fileName() + ": ";
+        QVERIFY2(loadMessage.startsWith(kOpenErrorMessage + reasonLine),
+                 qPrintable(loadMessage));
+        QCOMPARE(text(main, "fileLabel"), QString("No name files loaded"));
       } else {
+        QCOMPARE(text(main, "fileLabel"), chosen);
+        // A file that can make nothing at any slider value says so at
+        // load; the press then gives up as always.
+        const bool unusable = !loadMessage.isEmpty();
+        if (unusable)
+          QVERIFY2(loadMessage.startsWith("No name can be made from this "
+                                          "file at any slider value.\n"),
+                   qPrintable(loadMessage));
         ModalScript script;
         script.expect("message", [&](QWidget* w) {
           pressOk(w, nullptr, &generateMessage);
@@ -274,7 +287,7 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
         QVERIFY2(script.unexpected().isEmpty(), qPrintable(script.report()));
         ranGenerate = true;
         name = text(main, "nameOutput");
-        if (!generateMessage.isEmpty()) {
+        if (!generateMessage.isEmpty() || unusable) {
           QCOMPARE(generateMessage, QString(kAttemptLimitMessage));
           QCOMPARE(name, QString());
         } else {
@@ -292,9 +305,9 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
                           .arg(residentKib)));
   if (folder) return;
 
-  const Outcome got = !loadMessage.isEmpty() ? Outcome::kCannotOpen
-                      : !name.isEmpty()      ? Outcome::kNames
-                                             : Outcome::kNoNames;
+  const Outcome got = cannotOpen        ? Outcome::kCannotOpen
+                      : !name.isEmpty() ? Outcome::kNames
+                                        : Outcome::kNoNames;
   QVERIFY(got == Outcome::kCannotOpen || ranGenerate);
   // Qt holds file names as text, and bytes that are not valid UTF-8 do not
   // survive the decoding: the dialog names a file that is not there.

@@ -3,19 +3,22 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <QTextEdit>
 
 #include "tests/ui/window_driver.h"
+#include "ui/dialog_units.h"
 #include "ui/messages.h"
 
 namespace {
@@ -30,6 +33,13 @@ QString programTitle() {
 const QByteArray kFiveNames = "Moraven Kelidor\nSarumel\tBelarin  Torelen\n";
 const QRegularExpression kFiveNamesPattern(
     "^(Mor|Kel|Sar|Bel|Tor)(av|id|um|ar|el)(en|or|el|in)$");
+
+// `image` in one pixel format and pixel ratio, to compare pixels alone.
+QImage sameRatio(QImage image, qreal ratio) {
+  image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
 
 void click(QDialog* main, const char* name) {
   QTest::mouseClick(control<QPushButton>(main, name), Qt::LeftButton);
@@ -76,13 +86,19 @@ class MainWindowTest : public QObject {
   void startsReadyToGenerate();
   void looksAsItShould();
   void everyControlHasAnAccessibleName();
+  void theArtIsDrawnForThePixelRatio_data();
+  void theArtIsDrawnForThePixelRatio();
   void windowMenuOpens_data();
   void windowMenuOpens();
   void windowMenuMinimizesAndRestores();
   void refusesToGenerateBeforeAFileIsChosen();
   void generatesFromALoadedFile();
   void cancellingTheDialogKeepsTheLoadedFile();
-  void aMissingFileIsChosenButGivesNoNames();
+  void aTypoKeepsTheLoadedFile();
+  void aMissingFirstFileLeavesNoFileChosen();
+  void aFileThatCanMakeNothingSaysSoAtLoad_data();
+  void aFileThatCanMakeNothingSaysSoAtLoad();
+  void fiveNamesOfOneLengthLoadWithoutAWord();
   void passesTheSliderPositionToTheGenerator_data();
   void passesTheSliderPositionToTheGenerator();
   void closes_data();
@@ -164,6 +180,56 @@ void MainWindowTest::looksAsItShould() {
     QVERIFY(main->testAttribute(Qt::WA_KeyboardFocusChange));
     pressKey(main, Qt::Key_Escape);
   }));
+}
+
+// The logo and the icon come from the art made for the screen's pixel ratio
+// (also run with QT_SCALE_FACTOR=2), never from a smaller one scaled up.
+void MainWindowTest::theArtIsDrawnForThePixelRatio_data() {
+  QTest::addColumn<int>("fontPixels");
+  QTest::addColumn<bool>("atArtSize");
+  QTest::newRow("the reference font, 11 px") << 11 << true;
+  QTest::newRow("the desktop's 12 px") << 12 << false;
+  QTest::newRow("a larger font, 15 px") << 15 << false;
+}
+
+void MainWindowTest::theArtIsDrawnForThePixelRatio() {
+  QFETCH(int, fontPixels);
+  QFETCH(bool, atArtSize);
+  const QFont before = QApplication::font();
+  QFont font("DejaVu Sans");
+  font.setPixelSize(fontPixels);
+  QApplication::setFont(font);
+  const bool closed = runMainWindow([&](QDialog* main) {
+    const qreal ratio = main->devicePixelRatioF();
+    const QPixmap logo = control<QLabel>(main, "logo")->pixmap();
+    // The logo is 32 dialog units high, its art's 52 pixels at 11 px, and
+    // as wide as its shape; drawn at the screen's pixel ratio.
+    const int height = DialogUnits(main->font()).toPixelsY(32);
+    const QSize logical = logo.deviceIndependentSize().toSize();
+    QCOMPARE(logo.devicePixelRatio(), ratio);
+    QCOMPARE(logical.height(), height);
+    QVERIFY2(qAbs(logical.width() - height * 111.0 / 52) <= 1,
+             qPrintable(QString::number(logical.width())));
+    QCOMPARE(logical == QSize(111, 52), atArtSize);
+    // Where the build drew the logo at this size, it is that drawing, pixel
+    // for pixel.
+    const QString drawing = QString(":/tharvel/logo/%1.png").arg(logo.height());
+    QVERIFY2(QFile::exists(drawing), qPrintable(drawing));
+    QCOMPARE(sameRatio(logo.toImage(), 1), sameRatio(QImage(drawing), 1));
+    const int whole = qRound(ratio);
+    const QPixmap icon =
+        QApplication::windowIcon().pixmap(QSize(32, 32), ratio);
+    QCOMPARE(icon.size(), QSize(32, 32) * ratio);
+    if (whole == ratio) {
+      QCOMPARE(
+          sameRatio(icon.toImage(), 1),
+          sameRatio(QImage(QString(":/tharvel/icon/%1.png").arg(32 * whole)),
+                    1));
+    }
+    pressKey(main, Qt::Key_Escape);
+  });
+  QApplication::setFont(before);
+  QVERIFY(closed);
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName() {
@@ -300,10 +366,11 @@ void MainWindowTest::generatesFromALoadedFile() {
   const QString path = writeNameFile("fünf Namen – Märchen.txt", kFiveNames);
   QVERIFY(runMainWindow([&](QDialog* main) {
     QStringList filters;
-    QString selected, suffix;
+    QString selected, suffix, title;
     ModalScript script;
     script.expect("file", [&](QWidget* w) {
       auto* dialog = static_cast<QFileDialog*>(w);
+      title = dialog->windowTitle();
       filters = dialog->nameFilters();
       selected = dialog->selectedNameFilter();
       suffix = dialog->defaultSuffix();
@@ -315,6 +382,8 @@ void MainWindowTest::generatesFromALoadedFile() {
                                    "Text Files (*.txt)", "All Files (*)"}));
     QCOMPARE(selected, filters.first());
     QCOMPARE(suffix, QString("txt"));
+    // The desktop's own dialog shows no title unless given one.
+    QCOMPARE(title, QString("Open a Name File"));
     QCOMPARE(label(main), path);
 
     QSet<QString> names;
@@ -346,23 +415,94 @@ void MainWindowTest::cancellingTheDialogKeepsTheLoadedFile() {
   }));
 }
 
-void MainWindowTest::aMissingFileIsChosenButGivesNoNames() {
-  const QString good = writeNameFile("good.txt", kFiveNames);
-  const QString missing = QFileInfo(good).absolutePath() + "/no such names.gen";
+void MainWindowTest::aTypoKeepsTheLoadedFile() {
+  QSettings("Mirrowgate", "Tharvel").clear();
+  const QString good = writeNameFile("elves.gen", kFiveNames);
+  const QString folder = QFileInfo(good).absolutePath();
+  const QString typo = folder + "/nowhere/elvs.gen";
   QVERIFY(runMainWindow([&](QDialog* main) {
     loadThroughDialog(main, good);
-    QVERIFY(!generate(main).isEmpty());
+    const QString shown = generate(main);
+    QVERIFY(!shown.isEmpty());
 
     QString message;
-    loadThroughDialog(main, missing, true, &message);
-    QCOMPARE(message, QString(kOpenErrorMessage));
-    QCOMPARE(label(main), missing);
+    loadThroughDialog(main, typo, true, &message);
+    QCOMPARE(message, QString(kOpenErrorMessage) +
+                          "\nelvs.gen: No such file or directory");
+    // Nothing changed: the label, the name shown, the remembered folder and
+    // the names the next press draws from.
+    QCOMPARE(label(main), good);
+    QCOMPARE(output(main), shown);
+    QCOMPARE(QSettings("Mirrowgate", "Tharvel").value("lastFolder").toString(),
+             folder);
+    QVERIFY(kFiveNamesPattern.match(generate(main)).hasMatch());
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
 
-    // A file was chosen, so Generate runs, and fails for want of names; the
-    // earlier name is gone.
+void MainWindowTest::aMissingFirstFileLeavesNoFileChosen() {
+  const QString missing =
+      QFileInfo(writeNameFile("good.txt", kFiveNames)).absolutePath() +
+      "/no such names.gen";
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QString message;
+    loadThroughDialog(main, missing, true, &message);
+    QVERIFY(message.startsWith(kOpenErrorMessage));
+    QCOMPARE(label(main), QString("No name files loaded"));
+    message.clear();
+    generate(main, true, &message);
+    QCOMPARE(message, QString("Please load a name file first"));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::aFileThatCanMakeNothingSaysSoAtLoad_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("holds");
+  QTest::newRow("an empty file")
+      << QByteArray() << "no names of 2 to 10 syllables";
+  QTest::newRow("a program's bytes")
+      << QByteArray(
+             "\x7f"
+             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"
+             "\x01\0\0\0\x80\xe6\0\0\0\0\0\0@\0\0\0\xff\xfe",
+             40)
+      << "no names of 2 to 10 syllables";
+  QTest::newRow("one-syllable words only")
+      << QByteArray("Bram Tor Kell Ash Mar Bel Dun Fen\n")
+      << "no names of 2 to 10 syllables";
+  QTest::newRow("too few of every length")
+      << QByteArray("Moraven Kelidor Sarumel Belarin Tor Ana\n")
+      << "1 name of 2 syllables and 4 names of 3 syllables";
+}
+
+void MainWindowTest::aFileThatCanMakeNothingSaysSoAtLoad() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, holds);
+  const QString path = writeNameFile(
+      QString("nothing %1.gen").arg(QTest::currentDataTag()), content);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QString message;
+    loadThroughDialog(main, path, true, &message);
+    QCOMPARE(message,
+             "No name can be made from this file at any slider value.\n"
+             "It holds " +
+                 holds + "; each length needs at least 5.");
+    // The file opened, so it is the one loaded; a press still gives up
+    // with the attempt-limit message.
+    QCOMPARE(label(main), path);
     message.clear();
     QCOMPARE(generate(main, true, &message), QString());
     QCOMPARE(message, QString(kAttemptLimitMessage));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::fiveNamesOfOneLengthLoadWithoutAWord() {
+  const QString path = writeNameFile("just enough.gen", kFiveNames);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    loadThroughDialog(main, path);  // fails on any message box
+    QVERIFY(kFiveNamesPattern.match(generate(main)).hasMatch());
     pressKey(main, Qt::Key_Escape);
   }));
 }
@@ -436,7 +576,7 @@ void MainWindowTest::f1OpensTheReadme() {
     QString text;
     ModalScript script;
     script.expect("readme", [&](QWidget* w) {
-      text = control<QPlainTextEdit>(w, "readmeText")->toPlainText();
+      text = control<QTextEdit>(w, "readmeText")->toPlainText();
       pressKey(w, Qt::Key_Escape);
     });
     pressKey(main, Qt::Key_F1);

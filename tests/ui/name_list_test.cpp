@@ -43,9 +43,13 @@ QString output(QDialog* main) {
   return control<QLineEdit>(main, "nameOutput")->text();
 }
 
-void loadThroughDialog(QDialog* main, const QString& path) {
+// Loads `path`; `expectMessage` when the load itself says something (a file
+// that can make no name).
+void loadThroughDialog(QDialog* main, const QString& path,
+                       bool expectMessage = false) {
   ModalScript script;
   script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
+  if (expectMessage) script.expect("message", [](QWidget* w) { pressOk(w); });
   click(main, "loadButton");
   QVERIFY2(script.finished(), qPrintable(script.report()));
   // Offscreen, nothing hands the focus back once the dialog has gone.
@@ -164,6 +168,7 @@ class NameListTest : public QObject {
   void generateMakesTheNameThePrimarySelection();
   void nameListOpens_data();
   void nameListOpens();
+  void theListOpensBesideTheMainWindow_data();
   void theListOpensBesideTheMainWindow();
   void theListGrowsWhileItIsOpen();
   void theListLeavesTheRandomSourceAlone();
@@ -259,7 +264,7 @@ void NameListTest::withNoNameShownNothingIsCopiedOrListed() {
   QFETCH(bool, loadTooFew);
   QVERIFY(runMainWindow([&](QDialog* main) {
     if (loadTooFew) {
-      loadThroughDialog(main, writeNameFile("two.txt", kTooFewNames));
+      loadThroughDialog(main, writeNameFile("two.txt", kTooFewNames), true);
       QCOMPARE(generate(main, true), QString());
     }
     pressKey(main, Qt::Key_C, Qt::ControlModifier);
@@ -316,22 +321,71 @@ void NameListTest::nameListOpens() {
     QCOMPARE(listed(main), shown);
     QCOMPARE(listOf(main)->selectionMode(),
              QAbstractItemView::ExtendedSelection);
+    // The newest name is current and selected, so Ctrl+C copies it at once.
+    QCOMPARE(listOf(main)->currentRow(), 0);
+    QCOMPARE(listOf(main)->selectedItems().size(), 1);
+    QApplication::setActiveWindow(list);
+    pressKey(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboardText(), shown.first());
     pressKey(main, Qt::Key_Escape);
   }));
 }
 
-// Where the screen has room, the list leaves the main window uncovered;
-// it always stays on the screen.
+// Where the screen has room, the list opens beside the main window, else
+// below it, else out of the way of the name and the Generate button; it
+// always opens on the screen. Also run on a 1024 x 600 screen, where the
+// larger fonts (as at 144 dpi) leave no room beside.
+void NameListTest::theListOpensBesideTheMainWindow_data() {
+  QTest::addColumn<int>("fontPixels");
+  QTest::newRow("11 px, 96 dpi") << 11;
+  QTest::newRow("16 px, as at 144 dpi") << 16;
+  QTest::newRow("22 px, as at 192 dpi") << 22;
+}
+
 void NameListTest::theListOpensBesideTheMainWindow() {
-  QVERIFY(runMainWindow([](QDialog* main) {
+  QFETCH(int, fontPixels);
+  const QFont before = QApplication::font();
+  QFont font("DejaVu Sans");
+  font.setPixelSize(fontPixels);
+  QApplication::setFont(font);
+  const bool closed = runMainWindow([](QDialog* main) {
     QDialog* window = openList(main);
     QVERIFY(window);
     const QRect room = main->screen()->availableGeometry();
-    QVERIFY(room.contains(window->geometry()));
-    if (room.width() >= main->frameGeometry().width() + window->width())
-      QVERIFY(!window->frameGeometry().intersects(main->frameGeometry()));
+    const QRect list = window->frameGeometry();
+    const QRect mainFrame = main->frameGeometry();
+    const auto where = [&] {
+      return qPrintable(QString("screen %1x%2, main %3,%4 %5x%6, list %7,%8 "
+                                "%9x%10")
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(mainFrame.x())
+                            .arg(mainFrame.y())
+                            .arg(mainFrame.width())
+                            .arg(mainFrame.height())
+                            .arg(list.x())
+                            .arg(list.y())
+                            .arg(list.width())
+                            .arg(list.height()));
+    };
+    QVERIFY2(room.contains(list), where());
+    for (const char* name : {"nameOutput", "generateButton"}) {
+      auto* part = main->findChild<QWidget*>(name);
+      const QRect seen(part->mapToGlobal(QPoint(0, 0)), part->size());
+      QVERIFY2(!list.intersects(seen), where());
+    }
+    // Room beside the main window, with some to spare for the gap.
+    const int spare = 20;
+    const bool roomBeside =
+        room.right() - mainFrame.right() >= list.width() + spare ||
+        mainFrame.left() - room.left() >= list.width() + spare ||
+        room.bottom() - mainFrame.bottom() >= list.height() + spare ||
+        mainFrame.top() - room.top() >= list.height() + spare;
+    if (roomBeside) QVERIFY2(!list.intersects(mainFrame), where());
     pressKey(main, Qt::Key_Escape);
-  }));
+  });
+  QApplication::setFont(before);
+  QVERIFY(closed);
 }
 
 void NameListTest::theListGrowsWhileItIsOpen() {
@@ -553,10 +607,24 @@ void NameListTest::aFailedSaveSaysWhyAndKeepsTheList() {
     QDialog* window = openList(main);
     QVERIFY(window);
     QString title, text;
+    QWidget* owner = nullptr;
+    QPoint boxCentre;
     saveAs(window, path, [&](ModalScript& script) {
-      script.expect("message", [&](QWidget* w) { pressOk(w, &title, &text); });
+      script.expect("message", [&](QWidget* w) {
+        owner = w->parentWidget();
+        boxCentre = w->frameGeometry().center();
+        pressOk(w, &title, &text);
+      });
     });
     QCOMPARE(title, programTitle());
+    // Over the list it is about, not over the main window.
+    QCOMPARE(owner, window);
+    QVERIFY2(window->frameGeometry().contains(boxCentre),
+             qPrintable(QString("box centred at %1,%2, list at %3,%4")
+                            .arg(boxCentre.x())
+                            .arg(boxCentre.y())
+                            .arg(window->frameGeometry().center().x())
+                            .arg(window->frameGeometry().center().y())));
     QVERIFY2(text.contains(path) && text.contains(why), qPrintable(text));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(listed(main), shown);

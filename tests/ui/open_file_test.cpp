@@ -7,12 +7,17 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include "tests/ui/window_driver.h"
@@ -69,23 +74,34 @@ class OpenFileTest : public QObject {
   void aDroppedFileLoads_data();
   void aDroppedFileLoads();
   void theDialogOpensWhereTheLastFileWas();
+  void nameFilesShowAsNameFiles();
 };
 
 void OpenFileTest::aDroppedFileLoads_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<bool>("taken");
   QTest::addColumn<QString>("message");
-  QTest::newRow("a name file") << "dropped names.gen" << true << QString();
+  QTest::addColumn<bool>("loaded");
+  QTest::newRow("a name file")
+      << "dropped names.gen" << true << QString() << true;
   QTest::newRow("a missing file")
-      << "no such file.gen" << true << QString(kOpenErrorMessage);
-  QTest::newRow("a web address, refused") << "" << false << QString();
+      << "no such file.gen" << true
+      << QString(kOpenErrorMessage) +
+             "\nno such file.gen: No such file or directory"
+      << false;
+  QTest::newRow("a folder")
+      << "names" << true
+      << QString(kOpenErrorMessage) + "\nnames: Is a directory" << false;
+  QTest::newRow("a web address, refused") << "" << false << QString() << false;
 }
 
 void OpenFileTest::aDroppedFileLoads() {
   QFETCH(QString, file);
   QFETCH(bool, taken);
   QFETCH(QString, message);
+  QFETCH(bool, loaded);
   const QString good = writeNameFile("dropped names.gen", kFiveNames);
+  QVERIFY(QFileInfo(good).absoluteDir().mkpath("names"));
   const QString path = QFileInfo(good).absoluteDir().filePath(file);
   QVERIFY(runMainWindow([&](QDialog* main) {
     const QUrl url = file.isEmpty() ? QUrl("https://www.example.org/names.gen")
@@ -99,8 +115,9 @@ void OpenFileTest::aDroppedFileLoads() {
     QTRY_VERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(shown, message);
     // The load follows the drop once the drop has finished.
-    QTRY_COMPARE(label(main), taken ? path : QString("No name files loaded"));
-    if (message.isEmpty() && taken) {
+    // A file that cannot be opened changes nothing.
+    QTRY_COMPARE(label(main), loaded ? path : QString("No name files loaded"));
+    if (loaded) {
       QTest::mouseClick(control<QPushButton>(main, "generateButton"),
                         Qt::LeftButton);
       QVERIFY(!control<QLineEdit>(main, "nameOutput")->text().isEmpty());
@@ -126,6 +143,69 @@ void OpenFileTest::theDialogOpensWhereTheLastFileWas() {
   // The next run starts there too.
   QVERIFY(runMainWindow([&](QDialog* main) {
     QCOMPARE(dialogFolder(main), folder);
+    QTest::keyClick(main, Qt::Key_Escape);
+  }));
+}
+
+// The system's database gives *.gen to another type as well; the
+// program's MIME package (set up for this test beside the system's) is the
+// one the dialog names. Its detail view gives Size, Type and Date the room
+// they need.
+void OpenFileTest::nameFilesShowAsNameFiles() {
+  const QMimeDatabase types;
+  QStringList claims;
+  for (const QMimeType& type : types.mimeTypesForFileName("elves.gen"))
+    claims << type.name();
+  QVERIFY2(claims.contains("text/x-tharvel-names"),
+           qPrintable(claims.join(' ')));
+  if (claims.size() < 2) QSKIP("no other type claims *.gen here");
+
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QFile file(folder.filePath("elves.gen"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(592, 'a').replace(5, 1, "\n"));
+  file.close();
+  QSettings("Mirrowgate", "Tharvel").setValue("lastFolder", folder.path());
+
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QStringList shown;
+    QStringList cut;
+    ModalScript script;
+    script.expect("file", [&](QWidget* w) {
+      QTest::mouseClick(w->findChild<QToolButton*>("detailModeButton"),
+                        Qt::LeftButton);
+      auto* details = w->findChild<QTreeView*>("treeView");
+      QAbstractItemModel* model = details->model();
+      const QModelIndex root = details->rootIndex();
+      QTRY_COMPARE(model->rowCount(root), 1);
+      const QFontMetrics metrics(details->font());
+      for (int column = 0; column < 4; ++column) {
+        const QString text =
+            model->index(0, column, root).data(Qt::DisplayRole).toString();
+        shown << text;
+        if (column > 0 && metrics.horizontalAdvance(text) >=
+                              details->header()->sectionSize(column))
+          cut << text;
+      }
+      // Every column in sight, without scrolling.
+      QHeaderView* header = details->header();
+      if (header->sectionViewportPosition(3) + header->sectionSize(3) >
+          details->viewport()->width())
+        cut << QString(
+                   "the Date column, out of sight: %1+%2 > %3, dialog %4, "
+                   "header %5")
+                   .arg(header->sectionViewportPosition(3))
+                   .arg(header->sectionSize(3))
+                   .arg(details->viewport()->width())
+                   .arg(w->width())
+                   .arg(header->length());
+      answerFileDialog(w, nullptr);
+    });
+    QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(shown.value(2), QString("Tharvel name file"));
+    QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
     QTest::keyClick(main, Qt::Key_Escape);
   }));
 }

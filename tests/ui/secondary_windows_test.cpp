@@ -1,13 +1,16 @@
 // The readme window and the about box, opened from the main window and
 // closed every way a person would.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "product/product_info.h"
 #include "tests/ui/window_driver.h"
@@ -43,7 +46,7 @@ QString readReadme(QDialog* main,
   QString text;
   ModalScript script;
   script.expect("readme", [&](QWidget* w) {
-    text = control<QPlainTextEdit>(w, "readmeText")->toPlainText();
+    text = control<QTextEdit>(w, "readmeText")->toPlainText();
     close(w);
   });
   QTest::mouseClick(control<QPushButton>(main, "readmeButton"), Qt::LeftButton);
@@ -95,6 +98,8 @@ class SecondaryWindowsTest : public QObject {
   void initTestCase() { setUpLikeTheProgram(); }
   void readmeShowsTenSectionsOnceEachTime();
   void readmeLinesKeepTheLayout();
+  void readmeFlowsAtEveryFontSize_data();
+  void readmeFlowsAtEveryFontSize();
   void readmeKeepsEnterInItsField();
   void readmeCloses_data();
   void readmeCloses();
@@ -112,16 +117,17 @@ void SecondaryWindowsTest::readmeShowsTenSectionsOnceEachTime() {
     const QString second = readReadme(main, escape);
     QVERIFY(!first.isEmpty());
     QCOMPARE(second, first);
-    // Every section once, in order, with nothing between them.
-    QString sections;
+    // Every section once, in order, with nothing between them, each
+    // paragraph flowed into one line.
+    QCOMPARE(first, QString::fromUtf8(flowedReadme()));
     for (const char* section : kReadmeSections) {
-      QCOMPARE(first.count(QString::fromUtf8(section)), 1);
-      sections += QString::fromUtf8(section);
+      const QString flowed = QString::fromUtf8(flowParagraphs(section));
+      QCOMPARE(first.count(flowed), 1);
     }
-    QCOMPARE(first, sections);
     QVERIFY(first.startsWith(
         "Mirrowgate\n\nT H A R V E L\n\nGENERAL INFORMATION\n"));
-    QVERIFY(first.endsWith("\n\nreadme last updated December 4, 2000\n"));
+    QVERIFY(first.endsWith(QString("\n\nreadme last updated ") + kReleaseDate +
+                           "\n"));
     QVERIFY(first.contains(kCopyrightNotice));
     pressKey(main, Qt::Key_Escape);
   }));
@@ -132,28 +138,100 @@ void SecondaryWindowsTest::readmeLinesKeepTheLayout() {
     const QString text =
         readReadme(main, [](QWidget* w) { pressKey(w, Qt::Key_Escape); });
     const QStringList lines = text.split('\n');
-    const QRegularExpression item("^     ([1-9])\\.  \\S");
+    QVERIFY(lines.size() > 30);
     for (int i = 0; i < lines.size(); ++i) {
       const QString& line = lines[i];
       const QString where = QString("line %1: \"%2\"").arg(i + 1).arg(line);
-      QVERIFY2(line.size() <= 72, qPrintable(where));
       QVERIFY2(!line.contains('%'), qPrintable(where));
       for (QChar c : line)
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F, qPrintable(where));
       QVERIFY2(!line.endsWith(' '), qPrintable(where));
-      // Indents: margin, five spaces (a paragraph or an item) or nine (an
-      // item's continuation).
+      // Indents: the margin, or five spaces (a paragraph or an item); an
+      // item's continuation is part of its line.
       const auto indent = line.size() - line.trimmed().size();
       if (!line.trimmed().isEmpty())
-        QVERIFY2(indent == 0 || indent == 5 || indent == 9, qPrintable(where));
-      if (indent == 9) {
-        QVERIFY2(i > 0 && (item.match(lines[i - 1]).hasMatch() ||
-                           lines[i - 1].startsWith("         ")),
-                 qPrintable(where));
-      }
+        QVERIFY2(indent == 0 || indent == 5, qPrintable(where));
     }
     pressKey(main, Qt::Key_Escape);
   }));
+}
+
+// The field wraps each paragraph at word boundaries, as the laid-out lines
+// show at each font size: a line that the field broke is full (the next
+// word would not have fitted), and a paragraph or an item goes on where
+// the field put it, an item under its text.
+void SecondaryWindowsTest::readmeFlowsAtEveryFontSize_data() {
+  QTest::addColumn<int>("fontPixels");
+  QTest::newRow("9 px") << 9;
+  QTest::newRow("11 px, the reference") << 11;
+  QTest::newRow("16 px") << 16;
+}
+
+void SecondaryWindowsTest::readmeFlowsAtEveryFontSize() {
+  QFETCH(int, fontPixels);
+  const QFont before = QApplication::font();
+  QFont font("DejaVu Sans");
+  font.setPixelSize(fontPixels);
+  QApplication::setFont(font);
+  QStringList faults;
+  int wrapped = 0;
+  const bool closed = runMainWindow([&](QDialog* main) {
+    ModalScript script;
+    script.expect("readme", [&](QWidget* w) {
+      auto* field = control<QTextEdit>(w, "readmeText");
+      QTextDocument* document = field->document();
+      // Lay the whole text out, as scrolling to its end would.
+      document->documentLayout()->documentSize();
+      const QFontMetricsF metrics(field->font());
+      const QRegularExpression itemStart("^ *\\d+\\.  ");
+      for (QTextBlock block = document->begin(); block.isValid();
+           block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int n = 0; n + 1 < layout->lineCount(); ++n) {
+          ++wrapped;
+          const QTextLine line = layout->lineAt(n);
+          const QTextLine next = layout->lineAt(n + 1);
+          const QString shown =
+              text.mid(line.textStart(), line.textLength()).trimmed();
+          const QString nextWord =
+              text.mid(next.textStart(), next.textLength())
+                  .section(' ', 0, 0, QString::SectionSkipEmpty);
+          // The next word would have fitted: the line ended early.
+          if (line.naturalTextWidth() + metrics.horizontalAdvance(' ') +
+                  metrics.horizontalAdvance(nextWord) <=
+              line.width())
+            faults << QString("\"%1\" ends before \"%2\"").arg(shown, nextWord);
+        }
+        const QRegularExpressionMatch item = itemStart.match(text);
+        if (item.hasMatch() && layout->lineCount() > 1) {
+          const qreal textX =
+              layout->lineAt(0).cursorToX(static_cast<int>(item.capturedEnd()));
+          if (qAbs(layout->lineAt(1).x() - textX) > 0.5)
+            faults << QString("item \"%1\" goes on at %2, its text at %3")
+                          .arg(text.left(12))
+                          .arg(layout->lineAt(1).x())
+                          .arg(textX);
+        }
+        // A block at the margin goes on from the one above unless it opens
+        // a section's text: after an empty line, or at the very start.
+        const QTextBlock above = block.previous();
+        if (!text.isEmpty() && !text.startsWith("     ") && above.isValid() &&
+            !above.text().isEmpty() && above.text() != above.text().toUpper())
+          faults << QString("\"%1\" is broken off the line above")
+                        .arg(text.left(30));
+      }
+      pressKey(w, Qt::Key_Escape);
+    });
+    QTest::mouseClick(control<QPushButton>(main, "readmeButton"),
+                      Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    pressKey(main, Qt::Key_Escape);
+  });
+  QApplication::setFont(before);
+  QVERIFY(closed);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  QVERIFY2(wrapped > 20, "the field wrapped almost nothing");
 }
 
 void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
@@ -165,12 +243,12 @@ void SecondaryWindowsTest::readmeKeepsEnterInItsField() {
     script.expect("readme", [&](QWidget* w) {
       focusStartedOnOk =
           w->focusWidget() == control<QPushButton>(w, "okButton");
-      auto* field = control<QPlainTextEdit>(w, "readmeText");
+      auto* field = control<QTextEdit>(w, "readmeText");
       fieldIsReadOnly =
           field->isReadOnly() &&
           field->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
           field->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
-          field->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+          field->lineWrapMode() == QTextEdit::WidgetWidth;
       QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
       const QString before = field->toPlainText();
       QTest::keyClick(field, Qt::Key_Return);

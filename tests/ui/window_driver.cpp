@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
+#include "ui/art.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -107,7 +109,12 @@ void ModalScript::poll() {
 }
 
 void setUpLikeTheProgram() {
-  QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
+  // Settings (the remembered folder) go to a folder of this test's own,
+  // never the user's, nor another test's running beside it.
+  static QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     settingsFolder.path());
+  QApplication::setWindowIcon(programIcon());
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 

@@ -1,0 +1,39 @@
+#include "ui/art.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <algorithm>
+
+QIcon programIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/tharvel/icon/%1.png").arg(size));
+  return icon;
+}
+
+QPixmap logoPixmap(int height, qreal ratio) {
+  const int deviceHeight = qRound(height * ratio);
+  // The drawings, by height: logo/<height>.png.
+  const QDir drawings(":/tharvel/logo");
+  QList<int> heights;
+  for (const QString& name : drawings.entryList({"*.png"}, QDir::Files))
+    heights << QFileInfo(name).completeBaseName().toInt();
+  std::sort(heights.begin(), heights.end());
+  const auto larger =
+      std::lower_bound(heights.begin(), heights.end(), deviceHeight);
+  const int chosen = larger != heights.end() ? *larger
+                     : heights.isEmpty()     ? 0
+                                             : heights.last();
+  QImage art(drawings.filePath(QString("%1.png").arg(chosen)));
+  if (art.height() != deviceHeight) {
+    const QSize device(
+        qRound(deviceHeight * double(kLogoSize.width()) / kLogoSize.height()),
+        deviceHeight);
+    art = art.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  QPixmap pixmap = QPixmap::fromImage(art);
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
+}

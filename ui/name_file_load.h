@@ -1,0 +1,24 @@
+// How the main window loads a name file. A file that cannot be opened
+// leaves the one loaded before it working; and a file that opens but can
+// make no name at any slider value is told at once, not at the first
+// Generate.
+#pragma once
+
+#include <QString>
+
+#include "tharvel/name_file_reader.h"
+#include "tharvel/name_set.h"
+
+// Loads `path`, regular files only, so that a FIFO or a device cannot
+// freeze the window.
+tharvel::LoadResult loadNameSet(const QString& path);
+
+// The message for a file that cannot be opened: the reader's open-error text
+// and a line with the file's name (`fileName`, no folder) and the system's
+// reason for `error`.
+QString openErrorText(const QString& fileName, int error);
+
+// Empty when some table of 2 to kMaxSyllables syllables of `names` holds at
+// least kMinNamesPerTable names; else the message that says no name can be
+// made from the file and what it holds.
+QString unusableFileText(const tharvel::NameSet& names);
