@@ -1,7 +1,8 @@
 #include "cli/block_list.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
+#include <deque>
 #include <limits>
 
 #include "generator/name_generator.h"
@@ -9,13 +10,15 @@
 namespace {
 
 constexpr unsigned kLetters = 26;
-// The next "state" after a letter that completes a word.
+// The handle of a step that ends a word.
 constexpr std::uint32_t kMatch = std::numeric_limits<std::uint32_t>::max();
-// States with a full row: at most 6.5 MiB of rows, which stay in the cache
-// while names are checked. With a million words the first three letters of
-// a word are about all there is to this depth; deeper states are read
-// through their bit sets.
+// States with a full row: at most 6.5 MiB of rows. Names are read mostly
+// near the root, where every state has a row; with a million words of
+// random letters the first three letters of a word are all there is to
+// this depth.
 constexpr std::uint32_t kMaxDenseStates = 1u << 16;
+// Letters of a word in its sort key: 5 bits each in 64.
+constexpr std::size_t kKeyLetters = 12;
 
 // 0 to 25 for an ASCII letter of either case, 26 or more for any other byte.
 unsigned letterOf(char c) {
@@ -25,10 +28,27 @@ unsigned letterOf(char c) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Bits set in `x`. Not std::popcount: without the instruction, which the
+// baseline x86-64 lacks, that calls a library function.
+std::uint32_t bitCount(std::uint32_t x) {
+  x -= (x >> 1) & 0x55555555u;
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return (x * 0x01010101u) >> 24;
+}
+
+// The child on letter `bit` of a state whose children, on the letters of
+// `children`, are numbered from `first` on.
+std::uint32_t childOn(std::uint32_t children, std::uint32_t first,
+                      std::uint32_t bit) {
+  const std::uint32_t below = children & (bit - 1);
+  return first + (below == 0 ? 0 : bitCount(below));
+}
+
 }  // namespace
 
 void BlockList::addLines(std::string_view text) {
-  const std::size_t before = m_words.size();
+  const std::size_t before = m_ends.size();
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
@@ -37,124 +57,202 @@ void BlockList::addLines(std::string_view text) {
     while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
     // A word longer than any name can never match.
     if (line.empty() || line.size() > kMaxNameLength) continue;
-    std::string word(line.size(), '\0');
-    std::size_t i = 0;
-    for (; i < line.size(); ++i) {
-      const unsigned letter = letterOf(line[i]);
+    if (m_letters.size() + line.size() > kMaxLetters) break;
+    const std::size_t start = m_letters.size();
+    for (const char c : line) {
+      const unsigned letter = letterOf(c);
+      // Nor can a word with a byte that is not a letter.
       if (letter >= kLetters) break;
-      word[i] = static_cast<char>('a' + letter);
+      m_letters.push_back(static_cast<char>('a' + letter));
     }
-    // Nor can a word with a byte that is not a letter.
-    if (i < line.size()) continue;
-    m_words.push_back(std::move(word));
+    if (m_letters.size() - start < line.size()) {
+      m_letters.resize(start);
+      continue;
+    }
+    m_ends.push_back(static_cast<std::uint32_t>(m_letters.size()));
   }
-  if (m_words.size() == before) return;
-  const auto added = m_words.begin() + static_cast<std::ptrdiff_t>(before);
-  std::sort(added, m_words.end());
-  std::inplace_merge(m_words.begin(), added, m_words.end());
-  m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
+  if (m_ends.size() == before) return;
+  sortWords();
   compile();
+}
+
+// A radix sort on the first letters, then comparisons among the words
+// whose first letters tie; then each word once.
+void BlockList::sortWords() {
+  struct Entry {
+    std::uint64_t key;  // letter + 1 in 5 bits each, the first highest
+    std::uint32_t start, length;
+  };
+  const std::size_t count = m_ends.size();
+  std::vector<Entry> entries(count);
+  std::uint32_t start = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t length = m_ends[i] - start;
+    std::uint64_t key = 0;
+    for (std::size_t j = 0; j < std::min<std::size_t>(length, kKeyLetters);
+         ++j) {
+      const auto letter = static_cast<std::uint64_t>(m_letters[start + j]);
+      key |= (letter - 'a' + 1) << (59 - 5 * j);
+    }
+    entries[i] = {key, start, length};
+    start = m_ends[i];
+  }
+  std::vector<Entry> sorted(count);
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    std::array<std::size_t, 257> at{};
+    for (const Entry& e : entries) ++at[((e.key >> shift) & 0xFF) + 1];
+    // A byte that all keys share sorts nothing.
+    if (std::find(at.begin(), at.end(), count) != at.end()) continue;
+    for (std::size_t b = 1; b < at.size(); ++b) at[b] += at[b - 1];
+    for (const Entry& e : entries) sorted[at[(e.key >> shift) & 0xFF]++] = e;
+    entries.swap(sorted);
+  }
+  sorted = {};
+  const std::string_view letters(m_letters);
+  auto wordOf = [letters](const Entry& e) {
+    return letters.substr(e.start, e.length);
+  };
+  for (std::size_t i = 0; i < count;) {
+    std::size_t next = i + 1;
+    while (next < count && entries[next].key == entries[i].key) ++next;
+    if (next - i > 1) {
+      std::sort(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                entries.begin() + static_cast<std::ptrdiff_t>(next),
+                [&](const Entry& a, const Entry& b) {
+                  return wordOf(a) < wordOf(b);
+                });
+    }
+    i = next;
+  }
+  std::string kept;
+  kept.reserve(m_letters.size());
+  m_ends.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && entries[i].key == entries[i - 1].key &&
+        wordOf(entries[i]) == wordOf(entries[i - 1])) {
+      continue;
+    }
+    kept += wordOf(entries[i]);
+    m_ends.push_back(static_cast<std::uint32_t>(kept.size()));
+  }
+  m_letters = std::move(kept);
 }
 
 // Breadth first from the root, so that a state's fallback, which is
 // shallower, is complete before the state's own children are numbered.
-// Each state stands for the words that begin with its letters: a range of
-// the sorted words, split by the letter after those.
+// Each state stands for the words that begin with its letters, a range of
+// the sorted words, and its children split that range by the next letter.
 void BlockList::compile() {
   struct Span {
-    std::uint32_t begin, end;  // of m_words
+    std::uint32_t begin, end;  // of the words
     std::uint32_t depth;       // letters of the state
   };
-  std::size_t letters = 0;
-  for (const std::string& word : m_words) letters += word.size();
-  std::vector<Span> spans;
-  spans.reserve(letters + 1);
-  m_states.clear();
-  m_states.reserve(letters + 1);
-  m_rows.clear();
-  m_denseStates = 0;
-  m_states.push_back({});
-  spans.push_back({0, static_cast<std::uint32_t>(m_words.size()), 0});
-  for (std::uint32_t s = 0; s < m_states.size(); ++s) {
-    const Span span = spans[s];
-    const std::uint32_t fallback = m_states[s].fallback;
-    const auto first = static_cast<std::uint32_t>(m_states.size());
+  auto startOf = [this](std::uint32_t word) {
+    return word == 0 ? std::uint32_t{0} : m_ends[word - 1];
+  };
+  // Numbered by state while compiling: `first` and `fallback` are numbers.
+  std::vector<State> states(1);
+  auto step = [&states](std::uint32_t s, std::uint32_t bit) {
+    for (;;) {
+      const State& state = states[s];
+      if (state.matches & bit) return kMatch;
+      if (state.children & bit) {
+        return childOn(state.children, state.first, bit);
+      }
+      if (s == 0) return std::uint32_t{0};
+      s = state.fallback;
+    }
+  };
+  std::deque<Span> spans = {{0, static_cast<std::uint32_t>(m_ends.size()), 0}};
+  for (std::uint32_t s = 0; s < states.size(); ++s) {
+    const Span span = spans.front();
+    spans.pop_front();
+    const std::uint32_t fallback = states[s].fallback;
+    const auto first = static_cast<std::uint32_t>(states.size());
     std::uint32_t children = 0;
     std::uint32_t matches = 0;
     for (std::uint32_t i = span.begin; i < span.end;) {
-      const char letter = m_words[i][span.depth];
+      const char letter = m_letters[startOf(i) + span.depth];
       std::uint32_t next = i + 1;
-      while (next < span.end && m_words[next][span.depth] == letter) ++next;
+      while (next < span.end &&
+             m_letters[startOf(next) + span.depth] == letter) {
+        ++next;
+      }
       const std::uint32_t bit = 1u << (letter - 'a');
       // The shortest word sorts first: if one ends here, the child is a
-      // match, and so is any child whose longest proper end is one.
-      const std::uint32_t down =
-          s == 0 ? 0 : step(fallback, static_cast<unsigned>(letter - 'a'));
-      if (m_words[i].size() == span.depth + 1 || down == kMatch) {
+      // match, and so is a child whose fallback is one.
+      const std::uint32_t down = s == 0 ? 0 : step(fallback, bit);
+      if (m_ends[i] - startOf(i) == span.depth + 1 || down == kMatch) {
         matches |= bit;
       } else {
         children |= bit;
-        m_states.push_back({0, 0, 0, down});
+        states.push_back({0, 0, 0, down});
         spans.push_back({i, next, span.depth + 1});
       }
       i = next;
     }
-    m_states[s].children = children;
-    m_states[s].matches = matches;
-    m_states[s].first = first;
+    states[s].children = children;
+    states[s].matches = matches;
+    states[s].first = first;
   }
-  spans = {};
-  m_states.shrink_to_fit();
 
-  m_denseStates = static_cast<std::uint32_t>(
-      std::min<std::size_t>(m_states.size(), kMaxDenseStates));
-  m_rows.assign(std::size_t{m_denseStates} * kLetters, 0);
-  for (std::uint32_t s = 0; s < m_denseStates; ++s) {
-    const State& state = m_states[s];
-    for (unsigned letter = 0; letter < kLetters; ++letter) {
+  const auto dense = static_cast<std::uint32_t>(
+      std::min<std::size_t>(states.size(), kMaxDenseStates));
+  m_denseEnd = dense * kLetters;
+  auto handleOf = [this, dense](std::uint32_t s) {
+    return s < dense ? s * kLetters : m_denseEnd + (s - dense);
+  };
+  m_rows.assign(m_denseEnd, 0);
+  for (std::uint32_t s = 0; s < dense; ++s) {
+    const State& state = states[s];
+    for (std::uint32_t letter = 0; letter < kLetters; ++letter) {
       const std::uint32_t bit = 1u << letter;
-      std::uint32_t& next = m_rows[std::size_t{s} * kLetters + letter];
+      std::uint32_t& next = m_rows[s * kLetters + letter];
       if (state.matches & bit) {
         next = kMatch;
       } else if (state.children & bit) {
-        next = state.first + static_cast<std::uint32_t>(
-                                 std::popcount(state.children & (bit - 1)));
+        next = handleOf(childOn(state.children, state.first, bit));
       } else if (s != 0) {
-        next = m_rows[std::size_t{state.fallback} * kLetters + letter];
+        next = m_rows[state.fallback * kLetters + letter];
       }
     }
   }
-}
-
-// While compiling, the rows are not made yet and the bit sets alone give
-// the answer; only states before the one being compiled are read then.
-std::uint32_t BlockList::step(std::uint32_t s, unsigned letter) const {
-  const std::uint32_t bit = 1u << letter;
-  for (;;) {
-    if (s < m_denseStates) return m_rows[std::size_t{s} * kLetters + letter];
-    const State& state = m_states[s];
-    if (state.matches & bit) return kMatch;
-    if (state.children & bit) {
-      return state.first + static_cast<std::uint32_t>(
-                               std::popcount(state.children & (bit - 1)));
-    }
-    if (s == 0) return 0;
-    s = state.fallback;
+  for (std::uint32_t s = dense; s < states.size(); ++s) {
+    states[s].first = handleOf(states[s].first);
+    states[s].fallback = handleOf(states[s].fallback);
   }
+  states.erase(states.begin(), states.begin() + dense);
+  m_deep = std::move(states);
 }
 
 bool BlockList::blocks(const char* name, std::size_t length) const {
-  if (m_states.empty()) return false;
-  std::uint32_t s = 0;
+  if (m_rows.empty()) return false;
+  const std::uint32_t* const rows = m_rows.data();
+  const State* const deep = m_deep.data();
+  const std::uint32_t denseEnd = m_denseEnd;
+  std::uint32_t at = 0;  // the root's row
   for (std::size_t i = 0; i < length; ++i) {
     const unsigned letter = letterOf(name[i]);
     // No word holds anything but letters, so none spans this byte.
     if (letter >= kLetters) {
-      s = 0;
+      at = 0;
       continue;
     }
-    s = step(s, letter);
-    if (s == kMatch) return true;
+    const std::uint32_t bit = 1u << letter;
+    for (;;) {
+      if (at < denseEnd) {
+        at = rows[at + letter];
+        break;
+      }
+      const State& state = deep[at - denseEnd];
+      if (state.matches & bit) return true;
+      if (state.children & bit) {
+        at = childOn(state.children, state.first, bit);
+        break;
+      }
+      at = state.fallback;
+    }
+    if (at == kMatch) return true;
   }
   return false;
 }

@@ -15,19 +15,24 @@
 
 class BlockList {
  public:
+  // Letters of all words kept, at most; words beyond are dropped. Ten
+  // lists of the largest file tharvel-cli reads stay far below.
+  static constexpr std::size_t kMaxLetters = std::size_t{1} << 30;
+
   // Adds the words of `text`, one a line; surrounding spaces, tabs and
   // carriage returns are dropped, and empty lines are skipped. Words that
   // no name can contain are dropped too: those longer than any name and
   // those with a byte other than an ASCII letter (names are letters only).
-  // May be called again to add more lists; each call recompiles the words,
-  // in time and memory about proportional to all their letters.
+  // May be called again to add more lists; each call compiles all words
+  // anew, in time and memory about proportional to their letters (about
+  // 0.2 s and 100 MB for a million words).
   void addLines(std::string_view text);
 
   // True when no word was kept: nothing is ever blocked.
-  bool empty() const { return m_words.empty(); }
+  bool empty() const { return m_ends.empty(); }
 
   // Distinct words kept, ignoring case.
-  std::size_t size() const { return m_words.size(); }
+  std::size_t size() const { return m_ends.size(); }
 
   // True when `name` contains one of the words, ignoring ASCII case. Reads
   // each byte once and never allocates; safe to call from several threads
@@ -35,27 +40,32 @@ class BlockList {
   bool blocks(const char* name, std::size_t length) const;
 
  private:
-  // A state of the automaton: the longest end of the letters read so far
-  // that begins some word. States that end a word (directly or through a
-  // shorter word at their end) are never stored: stepping into one is a
-  // match, and the check stops there.
+  // A state of the automaton beyond the shallow ones: the longest end of
+  // the letters read so far that begins a word. A state that ends a word,
+  // or whose longest end that is a state does, is never made: stepping into
+  // it is a match, and the check stops there. Next states are given as
+  // handles: below m_denseEnd the offset of a row of m_rows, kMatch for a
+  // match, else m_denseEnd plus the index in m_deep.
   struct State {
-    std::uint32_t children;  // bit c: a stored state follows on letter c
-    std::uint32_t matches;   // bit c: letter c completes a word
+    std::uint32_t children;  // bit c: a state follows on letter c
+    std::uint32_t matches;   // bit c: letter c ends a word here
     std::uint32_t first;     // the child on the lowest letter of `children`
     std::uint32_t fallback;  // the longest proper end that is a state
   };
 
+  void sortWords();
   void compile();
-  std::uint32_t step(std::uint32_t state, unsigned letter) const;
 
-  std::vector<std::string> m_words;  // lower case, sorted, distinct
-  // States in breadth-first order, the root first; the children of a state
-  // are numbered one after another in letter order.
-  std::vector<State> m_states;
-  // The first m_denseStates states, the shallow ones where most letters of
-  // a name are read, also have a full row of 26 next states (kMatch for a
-  // match), so a step there is one load.
+  // Every word kept, lower case, one after another; word i ends at
+  // m_ends[i]. Sorted and distinct after each addLines.
+  std::string m_letters;
+  std::vector<std::uint32_t> m_ends;
+  // The shallow states, where most letters of a name are read, in breadth-
+  // first order from the root: a full row of 26 next states each, so that
+  // a step there is one load.
   std::vector<std::uint32_t> m_rows;
-  std::uint32_t m_denseStates = 0;
+  std::uint32_t m_denseEnd = 0;
+  // The deeper ones, in breadth-first order; the children of a state are
+  // one after another, in letter order.
+  std::vector<State> m_deep;
 };
