@@ -12,11 +12,13 @@ namespace {
 constexpr unsigned kLetters = 26;
 // The handle of a step that ends a word.
 constexpr std::uint32_t kMatch = std::numeric_limits<std::uint32_t>::max();
-// States with a full row: at most 6.5 MiB of rows. Names are read mostly
-// near the root, where every state has a row; with a million words of
-// random letters the first three letters of a word are all there is to
-// this depth.
-constexpr std::uint32_t kMaxDenseStates = 1u << 16;
+// States with a full row: at most 52 MiB of rows, the first 2^19 states
+// in breadth-first order. With a million words of random letters that is
+// every state up to the fourth letter, where most letters of a name are
+// read; a name goes deeper only where it holds the first five letters of a
+// word. Fewer rows (2^16) made a check 1.7 times as long with such a list;
+// more, hardly shorter.
+constexpr std::uint32_t kMaxDenseStates = 1u << 19;
 // Letters of a word in its sort key: 5 bits each in 64.
 constexpr std::size_t kKeyLetters = 12;
 
@@ -138,91 +140,96 @@ void BlockList::sortWords() {
   m_letters = std::move(kept);
 }
 
+// Inline, with the tables as arguments: a check keeps them in registers.
+inline std::uint32_t BlockList::step(const std::uint32_t* rows,
+                                     const State* deep, std::uint32_t denseEnd,
+                                     std::uint32_t at, unsigned letter) {
+  const std::uint32_t bit = 1u << letter;
+  while (at >= denseEnd) {
+    const State& state = deep[at - denseEnd];
+    if (state.matches & bit) return kMatch;
+    if (state.children & bit) return childOn(state.children, state.first, bit);
+    at = state.fallback;
+  }
+  return rows[at + letter];
+}
+
 // Breadth first from the root, so that a state's fallback, which is
-// shallower, is complete before the state's own children are numbered.
-// Each state stands for the words that begin with its letters, a range of
-// the sorted words, and its children split that range by the next letter.
+// shallower, is complete before the state's own children are numbered, and
+// the steps from it are taken as a check takes them. Each state stands for
+// the words that begin with its letters, a range of the sorted words, and
+// its children split that range by the next letter.
 void BlockList::compile() {
-  struct Span {
+  struct Pending {
     std::uint32_t begin, end;  // of the words
     std::uint32_t depth;       // letters of the state
+    std::uint32_t fallback;    // a handle
   };
   auto startOf = [this](std::uint32_t word) {
     return word == 0 ? std::uint32_t{0} : m_ends[word - 1];
   };
-  // Numbered by state while compiling: `first` and `fallback` are numbers.
-  std::vector<State> states(1);
-  auto step = [&states](std::uint32_t s, std::uint32_t bit) {
-    for (;;) {
-      const State& state = states[s];
-      if (state.matches & bit) return kMatch;
-      if (state.children & bit) {
-        return childOn(state.children, state.first, bit);
-      }
-      if (s == 0) return std::uint32_t{0};
-      s = state.fallback;
-    }
+  // States are numbered in the order they are made; the first
+  // kMaxDenseStates get rows, the others are deep.
+  m_denseEnd = kMaxDenseStates * kLetters;
+  auto handleOf = [this](std::uint32_t s) {
+    return s < kMaxDenseStates ? s * kLetters
+                               : m_denseEnd + (s - kMaxDenseStates);
   };
-  std::deque<Span> spans = {{0, static_cast<std::uint32_t>(m_ends.size()), 0}};
-  for (std::uint32_t s = 0; s < states.size(); ++s) {
-    const Span span = spans.front();
-    spans.pop_front();
-    const std::uint32_t fallback = states[s].fallback;
-    const auto first = static_cast<std::uint32_t>(states.size());
+  const std::size_t most = m_letters.size() + 1;
+  m_rows.clear();
+  m_rows.reserve(std::min<std::size_t>(most, kMaxDenseStates) * kLetters);
+  m_deep.clear();
+  m_deep.reserve(most > kMaxDenseStates ? most - kMaxDenseStates : 0);
+  std::uint32_t made = 1;
+  std::deque<Pending> pending = {
+      {0, static_cast<std::uint32_t>(m_ends.size()), 0, 0}};
+  for (std::uint32_t s = 0; !pending.empty(); ++s) {
+    const Pending state = pending.front();
+    pending.pop_front();
+    const std::uint32_t first = made;
     std::uint32_t children = 0;
     std::uint32_t matches = 0;
-    for (std::uint32_t i = span.begin; i < span.end;) {
-      const char letter = m_letters[startOf(i) + span.depth];
+    for (std::uint32_t i = state.begin; i < state.end;) {
+      const char letter = m_letters[startOf(i) + state.depth];
       std::uint32_t next = i + 1;
-      while (next < span.end &&
-             m_letters[startOf(next) + span.depth] == letter) {
+      while (next < state.end &&
+             m_letters[startOf(next) + state.depth] == letter) {
         ++next;
       }
-      const std::uint32_t bit = 1u << (letter - 'a');
+      const auto index = static_cast<unsigned>(letter - 'a');
       // The shortest word sorts first: if one ends here, the child is a
       // match, and so is a child whose fallback is one.
-      const std::uint32_t down = s == 0 ? 0 : step(fallback, bit);
-      if (m_ends[i] - startOf(i) == span.depth + 1 || down == kMatch) {
-        matches |= bit;
+      const std::uint32_t down = s == 0
+                                     ? 0
+                                     : step(m_rows.data(), m_deep.data(),
+                                            m_denseEnd, state.fallback, index);
+      if (m_ends[i] - startOf(i) == state.depth + 1 || down == kMatch) {
+        matches |= 1u << index;
       } else {
-        children |= bit;
-        states.push_back({0, 0, 0, down});
-        spans.push_back({i, next, span.depth + 1});
+        children |= 1u << index;
+        if (made >= kMaxDenseStates) m_deep.push_back({0, 0, 0, down});
+        pending.push_back({i, next, state.depth + 1, down});
+        ++made;
       }
       i = next;
     }
-    states[s].children = children;
-    states[s].matches = matches;
-    states[s].first = first;
-  }
-
-  const auto dense = static_cast<std::uint32_t>(
-      std::min<std::size_t>(states.size(), kMaxDenseStates));
-  m_denseEnd = dense * kLetters;
-  auto handleOf = [this, dense](std::uint32_t s) {
-    return s < dense ? s * kLetters : m_denseEnd + (s - dense);
-  };
-  m_rows.assign(m_denseEnd, 0);
-  for (std::uint32_t s = 0; s < dense; ++s) {
-    const State& state = states[s];
+    if (s >= kMaxDenseStates) {
+      State& deep = m_deep[s - kMaxDenseStates];
+      deep.children = children;
+      deep.matches = matches;
+      deep.first = handleOf(first);
+      continue;
+    }
     for (std::uint32_t letter = 0; letter < kLetters; ++letter) {
       const std::uint32_t bit = 1u << letter;
-      std::uint32_t& next = m_rows[s * kLetters + letter];
-      if (state.matches & bit) {
-        next = kMatch;
-      } else if (state.children & bit) {
-        next = handleOf(childOn(state.children, state.first, bit));
-      } else if (s != 0) {
-        next = m_rows[state.fallback * kLetters + letter];
-      }
+      m_rows.push_back(matches & bit ? kMatch
+                       : children & bit
+                           ? handleOf(childOn(children, first, bit))
+                       : s == 0 ? 0
+                                : m_rows[state.fallback + letter]);
     }
   }
-  for (std::uint32_t s = dense; s < states.size(); ++s) {
-    states[s].first = handleOf(states[s].first);
-    states[s].fallback = handleOf(states[s].fallback);
-  }
-  states.erase(states.begin(), states.begin() + dense);
-  m_deep = std::move(states);
+  m_denseEnd = static_cast<std::uint32_t>(m_rows.size());
 }
 
 bool BlockList::blocks(const char* name, std::size_t length) const {
@@ -238,20 +245,7 @@ bool BlockList::blocks(const char* name, std::size_t length) const {
       at = 0;
       continue;
     }
-    const std::uint32_t bit = 1u << letter;
-    for (;;) {
-      if (at < denseEnd) {
-        at = rows[at + letter];
-        break;
-      }
-      const State& state = deep[at - denseEnd];
-      if (state.matches & bit) return true;
-      if (state.children & bit) {
-        at = childOn(state.children, state.first, bit);
-        break;
-      }
-      at = state.fallback;
-    }
+    at = step(rows, deep, denseEnd, at, letter);
     if (at == kMatch) return true;
   }
   return false;

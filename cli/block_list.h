@@ -55,6 +55,10 @@ class BlockList {
 
   void sortWords();
   void compile();
+  // The handle after reading `letter` (0 to 25) at handle `at`.
+  static std::uint32_t step(const std::uint32_t* rows, const State* deep,
+                            std::uint32_t denseEnd, std::uint32_t at,
+                            unsigned letter);
 
   // Every word kept, lower case, one after another; word i ends at
   // m_ends[i]. Sorted and distinct after each addLines.
