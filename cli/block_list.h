@@ -24,8 +24,8 @@ class BlockList {
   // no name can contain are dropped too: those longer than any name and
   // those with a byte other than an ASCII letter (names are letters only).
   // May be called again to add more lists; each call compiles all words
-  // anew, in time and memory about proportional to their letters (about
-  // 0.2 s and 100 MB for a million words).
+  // anew, in time and memory about proportional to their letters (for a
+  // million words of 4 to 10 letters, about 0.3 s and 100 MB).
   void addLines(std::string_view text);
 
   // True when no word was kept: nothing is ever blocked.
@@ -48,9 +48,10 @@ class BlockList {
   // match, else m_denseEnd plus the index in m_deep.
   struct State {
     std::uint32_t children;  // bit c: a state follows on letter c
-    std::uint32_t matches;   // bit c: letter c ends a word here
-    std::uint32_t first;     // the child on the lowest letter of `children`
-    std::uint32_t fallback;  // the longest proper end that is a state
+    std::uint32_t matches;   // bit c: letter c ends a word (others may
+                             // too, after the fallback)
+    std::uint32_t first;     // handle of the child on its lowest letter
+    std::uint32_t fallback;  // handle of the longest proper end that is one
   };
 
   void sortWords();
@@ -65,8 +66,8 @@ class BlockList {
   std::string m_letters;
   std::vector<std::uint32_t> m_ends;
   // The shallow states, where most letters of a name are read, in breadth-
-  // first order from the root: a full row of 26 next states each, so that
-  // a step there is one load.
+  // first order from the root: a full row of 26 handles each, so that a
+  // step there is one load. m_denseEnd is the size of all rows.
   std::vector<std::uint32_t> m_rows;
   std::uint32_t m_denseEnd = 0;
   // The deeper ones, in breadth-first order; the children of a state are
