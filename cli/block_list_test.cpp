@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "generator/name_generator.h"
@@ -180,10 +181,13 @@ TEST(BlockList, AgreesWithANaiveScanOnSmallLists) {
   }
 }
 
-// Enough words of all 26 letters that most states lie beyond the shallow
-// ones with full rows; the names are made of pieces of the words, so that
-// checks go deep and fall back often.
+// Enough words of all 26 letters (about a million states) that the
+// deeper states, beyond those with full rows, are reached; the names are
+// made of pieces of the words, so that checks go deep and fall back often.
+// The words have 6 to 12 letters, so looking up every such piece of a name
+// among them is the naive answer here.
 TEST(BlockList, AgreesWithANaiveScanOnALargeList) {
+  constexpr std::size_t kShortest = 6, kLongest = 12;
   std::mt19937 random(1401);
   auto letters = [&](std::size_t low, std::size_t high) {
     std::string s(low + random() % (high - low + 1), ' ');
@@ -192,31 +196,44 @@ TEST(BlockList, AgreesWithANaiveScanOnALargeList) {
   };
   std::vector<std::string> words;
   std::string lines;
-  for (int i = 0; i < 40000; ++i) {
-    words.push_back(letters(5, 10));
+  for (int i = 0; i < 150000; ++i) {
+    words.push_back(letters(kShortest, kLongest));
     lines += words.back() + "\n";
   }
+  const std::unordered_set<std::string> known(words.begin(), words.end());
+  auto naive = [&](const std::string& name) {
+    const std::string text = lower(name);
+    for (std::size_t from = 0; from < text.size(); ++from) {
+      for (std::size_t n = kShortest; n <= kLongest; ++n) {
+        if (from + n <= text.size() && known.count(text.substr(from, n))) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
   BlockList list;
   list.addLines(lines);
   int blocked = 0;
-  for (int n = 0; n < 3000; ++n) {
+  for (int n = 0; n < 5000; ++n) {
     std::string name;
-    while (name.size() < 12) {
+    while (name.size() < 16) {
       const std::string& w = words[random() % words.size()];
-      // Mostly a part of a word, now and then the whole of one.
+      // Mostly a part of a word, often its beginning, now and then the
+      // whole of one.
       const std::size_t from = random() % 3 == 0 ? 0 : random() % w.size();
       const std::size_t to = from + random() % (w.size() - from + 1);
       name += random() % 8 == 0 ? w : w.substr(from, to - from);
       if (random() % 2 == 0) name += letters(0, 2);
     }
     if (random() % 2 == 0) name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    const bool want = naiveBlocks(words, name);
+    const bool want = naive(name);
     blocked += want;
     ASSERT_EQ(blocks(list, name), want) << "name \"" << name << "\"";
   }
   // Both answers were given often enough to mean something.
-  EXPECT_GT(blocked, 300);
-  EXPECT_LT(blocked, 2700);
+  EXPECT_GT(blocked, 500);
+  EXPECT_LT(blocked, 4500);
 }
 
 }  // namespace
