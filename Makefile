@@ -61,7 +61,9 @@ bench: deps
 	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_GUI=OFF -DTHARVEL_BUILD_BENCHMARKS=ON
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/engine_bench
+	build-bench/bench/block_list_bench
 	bench/cli-vs-loop build-bench
+	bench/block-list-run build-bench
 	bench/long-run build-bench
 
 # libFuzzer targets (clang), each for FUZZ_SECONDS from the committed seeds.

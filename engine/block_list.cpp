@@ -1,6 +1,9 @@
 #include "tharvel/block_list.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <limits>
 
 #include "tharvel/generator.h"
 
@@ -8,15 +11,48 @@ namespace tharvel {
 
 namespace {
 
-char lowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+constexpr unsigned kLetters = 26;
+// The handle of a step that ends a word.
+constexpr std::uint32_t kMatch = std::numeric_limits<std::uint32_t>::max();
+// States with a full row: at most 52 MiB of rows, the first 2^19 states
+// in breadth-first order. With a million words of random letters that is
+// every state up to the fourth letter, where most letters of a name are
+// read; a name goes deeper only where it holds the first five letters of a
+// word. Fewer rows (2^16) made a check 1.7 times as long with such a list;
+// more, hardly shorter.
+constexpr std::uint32_t kMaxDenseStates = 1u << 19;
+// Letters of a word in its sort key: 5 bits each in 64.
+constexpr std::size_t kKeyLetters = 12;
+
+// 0 to 25 for an ASCII letter of either case, 26 or more for any other byte.
+unsigned letterOf(char c) {
+  return (static_cast<unsigned>(static_cast<unsigned char>(c)) | 0x20u) -
+         static_cast<unsigned>('a');
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Bits set in `x`. Not std::popcount: without the instruction, which the
+// baseline x86-64 lacks, that calls a library function.
+std::uint32_t bitCount(std::uint32_t x) {
+  x -= (x >> 1) & 0x55555555u;
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+  return (x * 0x01010101u) >> 24;
+}
+
+// The child on letter `bit` of a state whose children, on the letters of
+// `children`, are numbered from `first` on.
+std::uint32_t childOn(std::uint32_t children, std::uint32_t first,
+                      std::uint32_t bit) {
+  const std::uint32_t below = children & (bit - 1);
+  return first + (below == 0 ? 0 : bitCount(below));
+}
+
 }  // namespace
 
 void BlockList::addLines(std::string_view text) {
+  const std::size_t before = m_ends.size();
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
@@ -25,23 +61,196 @@ void BlockList::addLines(std::string_view text) {
     while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
     // A word longer than any name can never match.
     if (line.empty() || line.size() > kMaxNameLength) continue;
-    std::string word(line);
-    std::transform(word.begin(), word.end(), word.begin(), lowerAscii);
-    m_words.push_back(std::move(word));
+    if (m_letters.size() + line.size() > kMaxLetters) break;
+    const std::size_t start = m_letters.size();
+    for (const char c : line) {
+      const unsigned letter = letterOf(c);
+      // Nor can a word with a byte that is not a letter.
+      if (letter >= kLetters) break;
+      m_letters.push_back(static_cast<char>('a' + letter));
+    }
+    if (m_letters.size() - start < line.size()) {
+      m_letters.resize(start);
+      continue;
+    }
+    m_ends.push_back(static_cast<std::uint32_t>(m_letters.size()));
   }
-  std::sort(m_words.begin(), m_words.end());
-  m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
+  if (m_ends.size() == before) return;
+  sortWords();
+  compile();
+}
+
+// A radix sort on the first letters, then comparisons among the words
+// whose first letters tie; then each word once.
+void BlockList::sortWords() {
+  struct Entry {
+    std::uint64_t key;  // letter + 1 in 5 bits each, the first highest
+    std::uint32_t start, length;
+  };
+  const std::size_t count = m_ends.size();
+  std::vector<Entry> entries(count);
+  std::uint32_t start = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t length = m_ends[i] - start;
+    std::uint64_t key = 0;
+    for (std::size_t j = 0; j < std::min<std::size_t>(length, kKeyLetters);
+         ++j) {
+      const auto letter = static_cast<std::uint64_t>(m_letters[start + j]);
+      key |= (letter - 'a' + 1) << (59 - 5 * j);
+    }
+    entries[i] = {key, start, length};
+    start = m_ends[i];
+  }
+  std::vector<Entry> sorted(count);
+  for (unsigned shift = 0; shift < 64; shift += 8) {
+    std::array<std::size_t, 257> at{};
+    for (const Entry& e : entries) ++at[((e.key >> shift) & 0xFF) + 1];
+    // A byte that all keys share sorts nothing.
+    if (std::find(at.begin(), at.end(), count) != at.end()) continue;
+    for (std::size_t b = 1; b < at.size(); ++b) at[b] += at[b - 1];
+    for (const Entry& e : entries) sorted[at[(e.key >> shift) & 0xFF]++] = e;
+    entries.swap(sorted);
+  }
+  sorted = {};
+  const std::string_view letters(m_letters);
+  auto wordOf = [letters](const Entry& e) {
+    return letters.substr(e.start, e.length);
+  };
+  for (std::size_t i = 0; i < count;) {
+    std::size_t next = i + 1;
+    while (next < count && entries[next].key == entries[i].key) ++next;
+    if (next - i > 1) {
+      std::sort(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                entries.begin() + static_cast<std::ptrdiff_t>(next),
+                [&](const Entry& a, const Entry& b) {
+                  return wordOf(a) < wordOf(b);
+                });
+    }
+    i = next;
+  }
+  std::string kept;
+  kept.reserve(m_letters.size());
+  m_ends.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && entries[i].key == entries[i - 1].key &&
+        wordOf(entries[i]) == wordOf(entries[i - 1])) {
+      continue;
+    }
+    kept += wordOf(entries[i]);
+    m_ends.push_back(static_cast<std::uint32_t>(kept.size()));
+  }
+  m_letters = std::move(kept);
+}
+
+// Inline, with the tables as arguments: a check keeps them in registers.
+inline std::uint32_t BlockList::step(const std::uint32_t* rows,
+                                     const State* deep, std::uint32_t denseEnd,
+                                     std::uint32_t at, unsigned letter) {
+  const std::uint32_t bit = 1u << letter;
+  while (at >= denseEnd) {
+    const State& state = deep[at - denseEnd];
+    if (state.matches & bit) return kMatch;
+    if (state.children & bit) return childOn(state.children, state.first, bit);
+    at = state.fallback;
+  }
+  return rows[at + letter];
+}
+
+// Breadth first from the root, so that a state's fallback, which is
+// shallower, is complete before the state's own children are numbered, and
+// the steps from it are taken as a check takes them. Each state stands for
+// the words that begin with its letters, a range of the sorted words, and
+// its children split that range by the next letter.
+void BlockList::compile() {
+  struct Pending {
+    std::uint32_t begin, end;  // of the words
+    std::uint32_t depth;       // letters of the state
+    std::uint32_t fallback;    // a handle
+  };
+  auto startOf = [this](std::uint32_t word) {
+    return word == 0 ? std::uint32_t{0} : m_ends[word - 1];
+  };
+  // States are numbered in the order they are made; the first
+  // kMaxDenseStates get rows, the others are deep.
+  m_denseEnd = kMaxDenseStates * kLetters;
+  auto handleOf = [this](std::uint32_t s) {
+    return s < kMaxDenseStates ? s * kLetters
+                               : m_denseEnd + (s - kMaxDenseStates);
+  };
+  const std::size_t most = m_letters.size() + 1;
+  m_rows.clear();
+  m_rows.reserve(std::min<std::size_t>(most, kMaxDenseStates) * kLetters);
+  m_deep.clear();
+  m_deep.reserve(most > kMaxDenseStates ? most - kMaxDenseStates : 0);
+  std::uint32_t made = 1;
+  std::deque<Pending> pending = {
+      {0, static_cast<std::uint32_t>(m_ends.size()), 0, 0}};
+  for (std::uint32_t s = 0; !pending.empty(); ++s) {
+    const Pending state = pending.front();
+    pending.pop_front();
+    const std::uint32_t first = made;
+    std::uint32_t children = 0;
+    std::uint32_t matches = 0;
+    for (std::uint32_t i = state.begin; i < state.end;) {
+      const char letter = m_letters[startOf(i) + state.depth];
+      std::uint32_t next = i + 1;
+      while (next < state.end &&
+             m_letters[startOf(next) + state.depth] == letter) {
+        ++next;
+      }
+      const auto index = static_cast<unsigned>(letter - 'a');
+      // The shortest word sorts first: if one ends here, the child is a
+      // match, and so is a child whose fallback is one.
+      const std::uint32_t down = s == 0
+                                     ? 0
+                                     : step(m_rows.data(), m_deep.data(),
+                                            m_denseEnd, state.fallback, index);
+      if (m_ends[i] - startOf(i) == state.depth + 1 || down == kMatch) {
+        matches |= 1u << index;
+      } else {
+        children |= 1u << index;
+        if (made >= kMaxDenseStates) m_deep.push_back({0, 0, 0, down});
+        pending.push_back({i, next, state.depth + 1, down});
+        ++made;
+      }
+      i = next;
+    }
+    if (s >= kMaxDenseStates) {
+      State& deep = m_deep[s - kMaxDenseStates];
+      deep.children = children;
+      deep.matches = matches;
+      deep.first = handleOf(first);
+      continue;
+    }
+    for (std::uint32_t letter = 0; letter < kLetters; ++letter) {
+      const std::uint32_t bit = 1u << letter;
+      m_rows.push_back(matches & bit ? kMatch
+                       : children & bit
+                           ? handleOf(childOn(children, first, bit))
+                       : s == 0 ? 0
+                                : m_rows[state.fallback + letter]);
+    }
+  }
+  m_denseEnd = static_cast<std::uint32_t>(m_rows.size());
 }
 
 bool BlockList::blocks(const char* name, std::size_t length) const {
-  char lower[kMaxNameLength];
-  length = std::min(length, sizeof lower);
-  std::transform(name, name + length, lower, lowerAscii);
-  const std::string_view text(lower, length);
-  return std::any_of(m_words.begin(), m_words.end(),
-                     [text](const std::string& word) {
-                       return text.find(word) != std::string_view::npos;
-                     });
+  if (m_rows.empty()) return false;
+  const std::uint32_t* const rows = m_rows.data();
+  const State* const deep = m_deep.data();
+  const std::uint32_t denseEnd = m_denseEnd;
+  std::uint32_t at = 0;  // the root's row
+  for (std::size_t i = 0; i < length; ++i) {
+    const unsigned letter = letterOf(name[i]);
+    // No word holds anything but letters, so none spans this byte.
+    if (letter >= kLetters) {
+      at = 0;
+      continue;
+    }
+    at = step(rows, deep, denseEnd, at, letter);
+    if (at == kMatch) return true;
+  }
+  return false;
 }
 
 }  // namespace tharvel
