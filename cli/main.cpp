@@ -22,8 +22,8 @@
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "tharvel/name_run.h"
-#include "tharvel/name_set.h"
 #include "tharvel/name_space.h"
+#include "tharvel/name_set.h"
 
 namespace {
 
@@ -56,15 +56,12 @@ std::uint32_t freshSeed() {
   return static_cast<std::uint32_t>(mixed);
 }
 
-// `path` as messages show it, quoted where a shell would need it.
-std::string shownName(const std::string& path) { return shellQuoted(path); }
-
 // Opens `path` ("-": standard input) and returns its descriptor, or -1
 // after reporting why it cannot be opened.
 int openInput(const std::string& path) {
   if (path == "-") return STDIN_FILENO;
   const int fd = tharvel::openNameFile(path.c_str(), tharvel::FileKinds::kAny);
-  if (fd < 0) report(shownName(path) + ": " + std::strerror(errno));
+  if (fd < 0) report(shellQuoted(path) + ": " + std::strerror(errno));
   return fd;
 }
 
@@ -73,7 +70,7 @@ void closeInput(int fd) {
 }
 
 std::string budgetNote(const std::string& path) {
-  return (path == "-" ? std::string("standard input") : shownName(path)) +
+  return (path == "-" ? std::string("standard input") : shellQuoted(path)) +
          ": only the first " +
          std::to_string(kMaxBytesPerFile / (1024 * 1024)) + " MiB were read";
 }
@@ -85,7 +82,7 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   const tharvel::LoadResult loaded = tharvel::readNameFile(fd);
   closeInput(fd);
   if (loaded.readError != 0) {
-    report(shownName(path) + ": " + std::strerror(loaded.readError));
+    report(shellQuoted(path) + ": " + std::strerror(loaded.readError));
     return nullptr;
   }
   if (loaded.budgetReached) {
@@ -132,7 +129,7 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
       readError == 0 && text.size() == budget && readSome(fd, &next, 1) > 0;
   closeInput(fd);
   if (readError != 0) {
-    report(shownName(path) + ": " + std::strerror(readError));
+    report(shellQuoted(path) + ": " + std::strerror(readError));
     return false;
   }
   bool droppedWord = false;
@@ -185,8 +182,7 @@ std::string endText(const tharvel::RunResult& result, const Options& options) {
   switch (result.end) {
     case tharvel::RunEnd::kRanDry:
       return "only " + std::to_string(result.written) +
-             (result.written == 1 ? " distinct name can"
-                                  : " distinct names can") +
+             (result.written == 1 ? " distinct name can" : " distinct names can") +
              " be made " +
              (filtered ? "with these options" : "within these limits") +
              "; all were printed";
@@ -242,10 +238,10 @@ int main(int argc, char** argv) {
   const tharvel::Limits limits{options.minSyllables, options.maxSyllables};
   const tharvel::NameSpace space(*names, limits);
   if (options.stats) {
-    std::fputs(
-        (options.json ? statsJson(*names, space) : statsText(*names, space))
-            .c_str(),
-        stdout);
+    std::fputs((options.json ? statsJson(*names, space)
+                             : statsText(*names, space))
+                   .c_str(),
+               stdout);
     return finishStdio(0);
   }
   if (options.count == 0) return 0;

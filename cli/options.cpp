@@ -84,9 +84,17 @@ std::string attachedValueError(const CLI::App& app, int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (argument == "--") break;
     const std::size_t equals = argument.find('=');
-    if (argument.substr(0, 2) != "--" || equals == std::string_view::npos) {
+    if (equals == std::string_view::npos) {
+      // The next argument is this option's value, whatever it looks like.
+      const CLI::Option* option =
+          app.get_option_no_throw(std::string(argument));
+      if (argument.size() > 1 && argument[0] == '-' && option != nullptr &&
+          option->get_expected_max() > 0) {
+        ++i;
+      }
       continue;
     }
+    if (argument.substr(0, 2) != "--") continue;
     const std::string name(argument.substr(0, equals));
     const CLI::Option* option = app.get_option_no_throw(name);
     if (option == nullptr) continue;  // CLI11 says it is unknown
@@ -96,17 +104,11 @@ std::string attachedValueError(const CLI::App& app, int argc, char** argv) {
   return "";
 }
 
-// CLI11 says "--count: 1 required N missing" for an option without its
-// value.
+// The one mismatch these options can raise is a value left out: CLI11
+// says "--count: 1 required N missing".
 std::string mismatchError(const CLI::ArgumentMismatch& error) {
   const std::string text = error.what();
-  const std::size_t colon = text.find(": ");
-  const std::string_view tail = " missing";
-  if (colon != std::string::npos && text.size() > tail.size() &&
-      text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
-    return text.substr(0, colon) + " needs a value";
-  }
-  return text;  // GCOVR_EXCL_LINE
+  return text.substr(0, text.find(':')) + " needs a value";
 }
 
 // One screen of 80 columns by 24 rows; the manual page has the details.
