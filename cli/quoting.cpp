@@ -55,6 +55,16 @@ bool needsQuotes(std::string_view text) {
 
 std::string shellQuotedAlways(std::string_view text) {
   if (text.empty()) return "''";
+  // An apostrophe reads best in double quotes, where nothing else in the
+  // text would be special: "it's".
+  bool control = false;
+  for (std::size_t i = 0; i < text.size() && !control; ++i) {
+    control = controlLength(text.substr(i)) != 0;
+  }
+  if (!control && text.find('\'') != std::string_view::npos &&
+      text.find_first_of("\"$`\\!") == std::string_view::npos) {
+    return "\"" + std::string(text) + "\"";
+  }
   std::string quoted = "'";
   while (!text.empty()) {
     if (const std::size_t length = controlLength(text); length != 0) {

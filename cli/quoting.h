@@ -7,7 +7,8 @@
 #include <string_view>
 
 // `text` as is when a shell would take it as it stands ("elves.gen");
-// otherwise quoted as by GNU tools: in single quotes ('my names.txt'), an
+// otherwise quoted as by GNU tools: in single quotes ('my names.txt'), in
+// double quotes where that spares escaping an apostrophe ("it's"), else an
 // apostrophe as '\'' and each control character outside the quotes in the
 // $'...' form ('no'$'\n''such'). Control characters are the ASCII ones,
 // DEL and the UTF-8 encoded C1 ones; other bytes are kept as they are.

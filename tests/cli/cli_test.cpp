@@ -524,7 +524,8 @@ TEST(Cli, FileThatCannotBeOpenedSaysWhyInOneLine) {
       {{"--exclude", "", wideFile()}, "''", ENOENT},
       // Quoted as a shell would need, control characters escaped.
       {{inFolder + "no\nsuch"}, "'" + inFolder + "no'$'\\n''such'", ENOENT},
-      {{inFolder + "it's here"}, "'" + inFolder + "it'\\''s here'", ENOENT},
+      {{inFolder + "it's here"}, "\"" + inFolder + "it's here\"", ENOENT},
+      {{inFolder + "it's $5"}, "'" + inFolder + "it'\\''s $5'", ENOENT},
       {{"--exclude", inFolder + "\x1b[31m", wideFile()},
        "'" + inFolder + "'$'\\033''[31m'",
        ENOENT},
