@@ -147,8 +147,8 @@ std::string helpText() {
       "  -h, --help             show this help and exit",
       "  -V, --version          show the version and exit",
       "",
-      "Exit status: 0 all names printed, 1 fewer names or output failed, 2 "
-      "usage.",
+      "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
+      "file.",
       "Details: man " + program,
   };
   std::string text;
