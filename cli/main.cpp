@@ -1,8 +1,10 @@
 // tharvel-cli: prints names invented from a file of example names, one a
 // line, for scripts and pipelines.
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +16,7 @@
 
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/quoting.h"
 #include "cli/stats.h"
 #include "tharvel/block_list.h"
 #include "tharvel/generator.h"
@@ -53,16 +56,12 @@ std::uint32_t freshSeed() {
   return static_cast<std::uint32_t>(mixed);
 }
 
-std::string shownPath(const std::string& path) {
-  return path == "-" ? "standard input" : path;
-}
-
 // Opens `path` ("-": standard input) and returns its descriptor, or -1
 // after reporting why it cannot be opened.
 int openInput(const std::string& path) {
   if (path == "-") return STDIN_FILENO;
   const int fd = tharvel::openNameFile(path.c_str(), tharvel::FileKinds::kAny);
-  if (fd < 0) report(path + ": " + std::strerror(errno));
+  if (fd < 0) report(shellQuoted(path) + ": " + std::strerror(errno));
   return fd;
 }
 
@@ -70,41 +69,79 @@ void closeInput(int fd) {
   if (fd != STDIN_FILENO) close(fd);
 }
 
-void reportIgnoredRest(const std::string& path) {
-  report(shownPath(path) + ": only the first " +
-         std::to_string(kMaxBytesPerFile / (1024 * 1024)) +
-         " MiB were read; the rest of the file was ignored");
+std::string budgetNote(const std::string& path) {
+  return (path == "-" ? std::string("standard input") : shellQuoted(path)) +
+         ": only the first " +
+         std::to_string(kMaxBytesPerFile / (1024 * 1024)) + " MiB were read";
 }
 
-// The names of `path`, or null after reporting why it cannot be opened.
+// The names of `path`, or null after reporting why it cannot be read.
 std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   const int fd = openInput(path);
   if (fd < 0) return nullptr;
   const tharvel::LoadResult loaded = tharvel::readNameFile(fd);
   closeInput(fd);
-  if (loaded.budgetReached) reportIgnoredRest(path);
+  if (loaded.readError != 0) {
+    report(shellQuoted(path) + ": " + std::strerror(loaded.readError));
+    return nullptr;
+  }
+  if (loaded.budgetReached) {
+    report(budgetNote(path) + "; the rest of the file was ignored");
+  }
   return loaded.names;
 }
 
+// One read(2) that waits out interruptions and a descriptor left
+// non-blocking by whoever opened it: the bytes read, 0 at the end, or -1
+// with errno set.
+ssize_t readSome(int fd, char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, size);
+    if (got >= 0) return got;
+    if (errno == EAGAIN) {
+      pollfd ready = {fd, POLLIN, 0};
+      poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      return -1;
+    }
+  }
+}
+
+// Adds the words of the block list at `path` to `blockList`; false after
+// reporting why it cannot be read. Reading stops at the name files' budget,
+// and a word cut there is dropped rather than kept in part.
 bool loadBlockList(const std::string& path, BlockList& blockList) {
   const int fd = openInput(path);
   if (fd < 0) return false;
+  const auto budget = static_cast<std::size_t>(kMaxBytesPerFile);
   std::string text;
   char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    // No signal handler is installed, so the kernel restarts an interrupted
-    // read rather than fail it with EINTR.
-    if (got < 0 && errno == EINTR) continue;  // GCOVR_EXCL_BR_LINE
-    if (got <= 0) break;  // a read error ends the list, as for name files
+  ssize_t got = 0;
+  while (text.size() < budget &&
+         (got = readSome(fd, chunk,
+                         std::min(sizeof chunk, budget - text.size()))) > 0) {
     text.append(chunk, static_cast<std::size_t>(got));
-    if (static_cast<long long>(text.size()) >= kMaxBytesPerFile) {
-      text.resize(static_cast<std::size_t>(kMaxBytesPerFile));
-      reportIgnoredRest(path);
-      break;
-    }
   }
+  const int readError = got < 0 ? errno : 0;
+  // Only a list that goes on past the budget was cut.
+  char next = '\n';
+  const bool cut =
+      readError == 0 && text.size() == budget && readSome(fd, &next, 1) > 0;
   closeInput(fd);
+  if (readError != 0) {
+    report(shellQuoted(path) + ": " + std::strerror(readError));
+    return false;
+  }
+  bool droppedWord = false;
+  if (cut && next != '\n') {
+    const std::size_t lineStart = text.rfind('\n') + 1;  // npos + 1 is 0
+    droppedWord = lineStart < text.size();
+    text.resize(lineStart);
+  }
+  if (cut) {
+    report(budgetNote(path) + "; the list was cut there" +
+           (droppedWord ? " and the word it cut was dropped" : ""));
+  }
   blockList.addLines(text);
   return true;
 }
@@ -141,7 +178,7 @@ int finishStdio(int status) {
 // The message for a run that ended before writing every name asked for;
 // empty when there is nothing to say.
 std::string endText(const tharvel::RunResult& result, const Options& options) {
-  const bool filtered = options.newOnly || !options.excludeFile.empty();
+  const bool filtered = options.newOnly || !options.excludeFiles.empty();
   switch (result.end) {
     case tharvel::RunEnd::kRanDry:
       return "only " + std::to_string(result.written) +
@@ -151,7 +188,7 @@ std::string endText(const tharvel::RunResult& result, const Options& options) {
              (filtered ? "with these options" : "within these limits") +
              "; all were printed";
     case tharvel::RunEnd::kNothingPasses: {
-      const bool exclude = !options.excludeFile.empty();
+      const bool exclude = !options.excludeFiles.empty();
       const char* why =
           exclude && options.newOnly
               ? "is one of its own names or contains a word of --exclude"
@@ -177,6 +214,12 @@ std::string endText(const tharvel::RunResult& result, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed standard input keeps its number, held by /dev/null opened for
+  // writing only: no file opened later takes its place, and reading "-"
+  // still fails as it should.
+  if (fcntl(STDIN_FILENO, F_GETFD) == -1) {
+    [[maybe_unused]] const int held = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  }
   Options options;
   if (const int status = parseArguments(argc, argv, options); status >= 0) {
     return finishStdio(status);
@@ -189,9 +232,8 @@ int main(int argc, char** argv) {
   const std::shared_ptr<const NameSet> names = loadNames(options.nameFile);
   if (!names) return kExitUsage;
   BlockList blockList;
-  if (!options.excludeFile.empty() &&
-      !loadBlockList(options.excludeFile, blockList)) {
-    return kExitUsage;
+  for (const std::string& path : options.excludeFiles) {
+    if (!loadBlockList(path, blockList)) return kExitUsage;
   }
 
   const tharvel::Limits limits{options.minSyllables, options.maxSyllables};
@@ -222,13 +264,14 @@ int main(int argc, char** argv) {
       tharvel::writeNames(generator, space, filters, options.count, output);
   // The names come first where both streams meet.
   output.flush();
-  int status = result.end == tharvel::RunEnd::kDone ? 0 : kExitFailure;
+  // When the names could not be written, why the run ended is beside the
+  // point: the write error is the one thing to say.
+  if (output.error() != 0) {
+    report(std::string("write error: ") + std::strerror(output.error()));
+    return kExitFailure;
+  }
   if (const std::string text = endText(result, options); !text.empty()) {
     report(text);
   }
-  if (output.error() != 0) {
-    report(std::string("write error: ") + std::strerror(output.error()));
-    status = kExitFailure;
-  }
-  return status;
+  return result.end == tharvel::RunEnd::kDone ? 0 : kExitFailure;
 }

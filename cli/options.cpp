@@ -7,17 +7,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <sstream>
+#include <string_view>
 
+#include "cli/quoting.h"
 #include "product/product_info.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 
 namespace {
 
-// Numbers are read here, in decimal only: CLI11's own conversion detects a
-// base (0x10, 010), and its range check saturates on overflow.
+// Numbers are read here, in decimal digits only: CLI11's own conversion
+// detects a base (0x10, 010), and its range check saturates on overflow.
 bool readDecimal(const std::string& text, long long& value) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && stop == end;
@@ -32,10 +34,15 @@ CLI::Validator integerIn(long long low, long long high) {
         if (readDecimal(text, value) && value >= low && value <= high) {
           return "";
         }
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (error == std::errc::invalid_argument || stop != end) {
-          return "'" + text + "' is not a whole number";
+        const bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
+        const std::string digits = text.substr(sign ? 1 : 0);
+        if (digits.empty() ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+          return shellQuotedAlways(text) + " is not a whole number";
+        }
+        if (sign && readDecimal(digits, value) && value >= low &&
+            value <= high && (text[0] == '+' || value == 0)) {
+          return "'" + text + "' must be written without a sign";
         }
         return "value " + text + " not in range " + range;
       },
@@ -50,25 +57,109 @@ std::string oneLine(std::string text) {
 }
 
 // An argument CLI11 could not place: an option it does not know, or one
-// argument too many.
+// argument too many. After "--" every argument is only an argument.
 std::string extraArgumentError(const CLI::App& app) {
-  const std::vector<std::string> extras = app.remaining();
-  // CLI11 raises ExtrasError only with arguments left over.
-  if (extras.empty()) return "unexpected argument";  // GCOVR_EXCL_BR_LINE
-  const std::string& first = extras.front();
-  if (first.size() > 1 && first[0] == '-') {
-    return "unknown option '" + first.substr(0, first.find('=')) + "'";
+  bool afterMark = false;
+  for (const std::string& extra : app.remaining()) {
+    if (extra == "--" && !afterMark) {
+      afterMark = true;
+      continue;
+    }
+    if (!afterMark && extra.size() > 1 && extra[0] == '-') {
+      return "unknown option " +
+             shellQuotedAlways(extra.substr(0, extra.find('=')));
+    }
+    return "unexpected argument " + shellQuotedAlways(extra);
   }
-  return "unexpected argument '" + first + "'";
+  // CLI11 raises ExtrasError only with arguments left over.
+  return "unexpected argument";  // GCOVR_EXCL_LINE
+}
+
+// What CLI11 would read wrongly in "--name=value": a value given to a flag
+// (it takes --unique=0 for "not unique"), and an empty value (it takes
+// "--count=" for "--count" and the next argument). Empty when there is
+// none.
+std::string attachedValueError(const CLI::App& app, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string_view::npos) {
+      // The next argument is this option's value, whatever it looks like.
+      const CLI::Option* option =
+          app.get_option_no_throw(std::string(argument));
+      if (argument.size() > 1 && argument[0] == '-' && option != nullptr &&
+          option->get_expected_max() > 0) {
+        ++i;
+      }
+      continue;
+    }
+    if (argument.substr(0, 2) != "--") continue;
+    const std::string name(argument.substr(0, equals));
+    const CLI::Option* option = app.get_option_no_throw(name);
+    if (option == nullptr) continue;  // CLI11 says it is unknown
+    if (option->get_expected_max() == 0) return name + " takes no value";
+    if (equals + 1 == argument.size()) return name + " needs a value";
+  }
+  return "";
+}
+
+// The one mismatch these options can raise is a value left out: CLI11
+// says "--count: 1 required N missing".
+std::string mismatchError(const CLI::ArgumentMismatch& error) {
+  const std::string text = error.what();
+  return text.substr(0, text.find(':')) + " needs a value";
+}
+
+// One screen of 80 columns by 24 rows; the manual page has the details.
+std::string helpText() {
+  const std::string program = kProgram;
+  const std::string most = std::to_string(tharvel::kMaxSyllables);
+  const std::string lines[] = {
+      "Usage: " + program + " [OPTIONS] NAME_FILE",
+      "       " + program +
+          " --stats [--json] [-m N] [--min-syllables N] NAME_FILE",
+      "Prints pronounceable fantasy names made from a file of example names, "
+      "one a",
+      "line. NAME_FILE: plain text, names separated by white space (- for "
+      "standard",
+      "input); its first " + std::to_string(tharvel::kMaxNamesPerFile) +
+          " names are used, each cut to " +
+          std::to_string(tharvel::kMaxWordLength) + " characters.",
+      "",
+      "  -n, --count N          names to print (default 1; 0 prints none)",
+      "  -m, --max-syllables N  most syllables of a name, 2 to " + most +
+          " (default 3)",
+      "      --min-syllables N  fewest syllables of a name, 2 to " + most +
+          " (default 2)",
+      "  -s, --seed N           start of the random sequence, 0 to "
+      "4294967295",
+      "      --print-seed       write the seed used to standard error",
+      "      --unique           never print a name twice",
+      "      --new-only         never print one of the file's own names",
+      "      --exclude FILE     print no name that contains a word of FILE, "
+      "one word",
+      "                         a line (- for standard input); may be given "
+      "again",
+      "      --stats            print what the file holds and can make, not "
+      "names",
+      "      --json             with --stats: print that as JSON",
+      "  -h, --help             show this help and exit",
+      "  -V, --version          show the version and exit",
+      "",
+      "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
+      "file.",
+      "Details: man " + program,
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
 }
 
 }  // namespace
 
 int parseArguments(int argc, char** argv, Options& options) {
-  CLI::App app(
-      "Invents pronounceable fantasy names from a file of example "
-      "names and prints them, one a line.",
-      kProgram);
+  CLI::App app("", kProgram);
   // As with most tools, a repeated option's last value counts.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.set_version_flag("-V,--version",
@@ -78,67 +169,49 @@ int parseArguments(int argc, char** argv, Options& options) {
   std::string maxSyllables = "3";
   std::string minSyllables = "2";
   std::string seed;
-  const std::string syllableRange =
-      "2 to " + std::to_string(tharvel::kMaxSyllables);
-  app.add_option("-n,--count", count,
-                 "Names to print (default 1; 0 prints none)")
-      ->type_name("N")
-      ->check(integerIn(0, LLONG_MAX));
-  app.add_option("-m,--max-syllables", maxSyllables,
-                 "Most syllables of a name (" + syllableRange + ", default 3)")
-      ->type_name("N")
+  CLI::Option* countOption =
+      app.add_option("-n,--count", count)->check(integerIn(0, LLONG_MAX));
+  app.add_option("-m,--max-syllables", maxSyllables)
       ->check(integerIn(2, tharvel::kMaxSyllables));
-  app.add_option("--min-syllables", minSyllables,
-                 "Fewest syllables of a name (" + syllableRange +
-                     ", default 2); a shorter draw is retried")
-      ->type_name("N")
+  app.add_option("--min-syllables", minSyllables)
       ->check(integerIn(2, tharvel::kMaxSyllables));
   CLI::Option* seedOption =
-      app.add_option("-s,--seed", seed,
-                     "Start of the random sequence (0 to 4294967295); the "
-                     "same seed, file and options give the same names")
-          ->type_name("N")
+      app.add_option("-s,--seed", seed)
           ->check(integerIn(0, std::numeric_limits<std::uint32_t>::max()));
-  app.add_flag("--print-seed", options.printSeed,
-               "Write the seed used to standard error "
-               "(\"tharvel-cli: seed N\"), to repeat a run with --seed");
-  app.add_flag("--unique", options.unique,
-               "Never print a name twice; when the file cannot make N "
-               "distinct names, print all it can and fail");
-  app.add_flag("--new-only", options.newOnly,
-               "Never print one of the file's own names");
-  app.add_option("--exclude", options.excludeFile,
-                 "Block list, one word a line (- for standard input): no "
-                 "name containing one of them, ignoring ASCII case, is "
-                 "printed")
-      ->type_name("FILE");
-  CLI::Option* stats =
-      app.add_flag("--stats", options.stats,
-                   "Print what the file holds and how many distinct names "
-                   "it can make within the syllable limits, instead of "
-                   "names");
-  app.add_flag("--json", options.json, "With --stats: as JSON")->needs(stats);
-  app.add_option("NAME_FILE", options.nameFile,
-                 "File of example names; - for standard input")
-      ->required();
-  app.footer(
-      "NAME_FILE is plain text: example names separated by spaces or "
-      "line breaks. The first " +
-      std::to_string(tharvel::kMaxNamesPerFile) +
-      " names are used, each cut to " +
-      std::to_string(tharvel::kMaxWordLength) + " characters.");
+  CLI::Option* printSeed = app.add_flag("--print-seed", options.printSeed);
+  CLI::Option* unique = app.add_flag("--unique", options.unique);
+  CLI::Option* newOnly = app.add_flag("--new-only", options.newOnly);
+  // Every list given counts, one FILE each time.
+  CLI::Option* exclude =
+      app.add_option("--exclude", options.excludeFiles)
+          ->type_name("FILE")
+          ->expected(1)
+          ->allow_extra_args(false)
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  CLI::Option* stats = app.add_flag("--stats", options.stats);
+  app.add_flag("--json", options.json)->needs(stats);
+  app.add_option("NAME_FILE", options.nameFile)->required();
+
+  if (const std::string error = attachedValueError(app, argc, argv);
+      !error.empty()) {
+    std::fputs(oneLine(error).c_str(), stderr);
+    return kExitUsage;
+  }
   try {
     app.parse(argc, argv);
     // Its other branch passes on an exception of none of these types, which
     // parse does not throw.
-  } catch (const CLI::CallForHelp& help) {  // GCOVR_EXCL_BR_LINE
-    std::fputs(app.help().c_str(), stdout);
+  } catch (const CLI::CallForHelp&) {  // GCOVR_EXCL_BR_LINE
+    std::fputs(helpText().c_str(), stdout);
     return 0;
   } catch (const CLI::CallForVersion& version) {
     std::fputs((std::string(version.what()) + "\n").c_str(), stdout);
     return 0;
   } catch (const CLI::ExtrasError&) {
     std::fputs(oneLine(extraArgumentError(app)).c_str(), stderr);
+    return kExitUsage;
+  } catch (const CLI::ArgumentMismatch& error) {
+    std::fputs(oneLine(mismatchError(error)).c_str(), stderr);
     return kExitUsage;
   } catch (const CLI::ParseError& error) {
     std::fputs(oneLine(error.what()).c_str(), stderr);
@@ -164,8 +237,26 @@ int parseArguments(int argc, char** argv, Options& options) {
                stderr);
     return kExitUsage;
   }
-  if (options.nameFile == "-" && options.excludeFile == "-") {
-    std::fputs(oneLine("NAME_FILE and --exclude cannot both be standard input")
+  // --stats counts what the file can make; these shape a run of names.
+  if (options.stats) {
+    const CLI::Option* const runOnly[] = {countOption, seedOption, printSeed,
+                                          unique,      newOnly,    exclude};
+    for (const CLI::Option* given : app.parse_order()) {
+      if (std::find(std::begin(runOnly), std::end(runOnly), given) !=
+          std::end(runOnly)) {
+        std::fputs(
+            oneLine(given->get_name() + " cannot be used with --stats").c_str(),
+            stderr);
+        return kExitUsage;
+      }
+    }
+  }
+  const auto& excludes = options.excludeFiles;
+  if (std::count(excludes.begin(), excludes.end(), "-") +
+          (options.nameFile == "-" ? 1 : 0) >
+      1) {
+    std::fputs(oneLine("standard input can be read only once: give - to one "
+                       "of NAME_FILE and --exclude")
                    .c_str(),
                stderr);
     return kExitUsage;

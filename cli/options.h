@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr const char* kProgram = "tharvel-cli";
 inline constexpr int kExitFailure = 1;  // no (more) names, or output failed
@@ -17,7 +18,7 @@ struct Options {
   bool printSeed = false;
   bool unique = false;
   bool newOnly = false;
-  std::string excludeFile;  // empty when not given
+  std::vector<std::string> excludeFiles;  // block lists, in the order given
   bool stats = false;
   bool json = false;
   std::string nameFile;  // "-" for standard input

@@ -270,7 +270,47 @@ INSTANTIATE_TEST_SUITE_P(
                      "unexpected argument 'second.txt'"},
         // Too short to be an option.
         BadArguments{{"FILE", "x"}, "unexpected argument 'x'"},
-        BadArguments{{"FILE", "-"}, "unexpected argument '-'"}));
+        BadArguments{{"FILE", "-"}, "unexpected argument '-'"},
+        // A flag given a value.
+        BadArguments{{"--unique=0", "FILE"}, "--unique takes no value"},
+        BadArguments{{"--unique=false", "FILE"}, "--unique takes no value"},
+        BadArguments{{"--stats=0", "FILE"}, "--stats takes no value"},
+        BadArguments{{"--new-only=2", "FILE"}, "--new-only takes no value"},
+        BadArguments{{"--print-seed=", "FILE"}, "--print-seed takes no value"},
+        BadArguments{{"--help=1"}, "--help takes no value"},
+        // An empty value is no value, not the next argument.
+        BadArguments{{"--count=", "FILE"}, "--count needs a value"},
+        BadArguments{{"--exclude=", "FILE"}, "--exclude needs a value"},
+        BadArguments{{"FILE", "-n"}, "--count needs a value"},
+        // After -- every argument is an argument.
+        BadArguments{{"--", "FILE", "b"}, "unexpected argument 'b'"},
+        BadArguments{{"--", "FILE", "-x"}, "unexpected argument '-x'"},
+        BadArguments{{"--colour", "--", "FILE"}, "unknown option '--colour'"},
+        // Control characters shown escaped, so the message stays one line.
+        BadArguments{{"FILE", "x\ny"}, "unexpected argument 'x'$'\\n''y'"},
+        BadArguments{{"-n", "1\r", "FILE"}, "'1'$'\\r' is not a whole number"},
+        // No sign, as no base.
+        BadArguments{{"-s", "-0", "FILE"},
+                     "'-0' must be written without a sign"},
+        BadArguments{{"-n", "-0", "FILE"},
+                     "'-0' must be written without a sign"},
+        BadArguments{{"-m", "+3", "FILE"},
+                     "'+3' must be written without a sign"},
+        // What shapes a run of names has no place in --stats.
+        BadArguments{{"--stats", "-n", "5", "FILE"},
+                     "--count cannot be used with --stats"},
+        BadArguments{{"-s", "1", "--stats", "FILE"},
+                     "--seed cannot be used with --stats"},
+        BadArguments{{"--stats", "--print-seed", "FILE"},
+                     "--print-seed cannot be used with --stats"},
+        BadArguments{{"--stats", "--unique", "FILE"},
+                     "--unique cannot be used with --stats"},
+        BadArguments{{"--stats", "--new-only", "FILE"},
+                     "--new-only cannot be used with --stats"},
+        BadArguments{{"--stats", "--exclude", "FILE", "FILE"},
+                     "--exclude cannot be used with --stats"},
+        BadArguments{{"--exclude", "-", "--exclude", "-", "FILE"},
+                     "standard input can be read only once"}));
 
 struct GoodArguments {
   std::vector<std::string> arguments;  // the name file is appended
@@ -310,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodArguments{{"--min-syllables", "3", "-m", "3"}, 1},
                     GoodArguments{{"--count", "0"}, 0},
                     // The last of a repeated option counts.
-                    GoodArguments{{"--count", "2", "--count", "5"}, 5}));
+                    GoodArguments{{"--count", "2", "--count", "5"}, 5},
+                    GoodArguments{{"-n", "3", "--"}, 3}));
 
 TEST(Cli, NumbersAreReadInDecimal) {
   const struct {
@@ -359,13 +400,28 @@ TEST(Cli, HelpDescribesOptionsAndFileOnStandardOutput) {
     EXPECT_EQ(run.status, 0) << flag;
     EXPECT_EQ(run.err, "") << flag;
     for (const char* text :
-         {"Usage", "NAME_FILE", "-n,--count", "-m,--max-syllables",
-          "--min-syllables", "-s,--seed", "--print-seed", "--unique",
-          "--new-only", "--exclude", "--stats", "--json", "-V,--version",
-          "standard input", "plain text"}) {
+         {"Usage", "NAME_FILE", "-n, --count", "-m, --max-syllables",
+          "--min-syllables", "-s, --seed", "--print-seed", "--unique",
+          "--new-only", "--exclude", "may be given again", "--stats", "--json",
+          "-h, --help", "-V, --version", "standard input", "plain text",
+          "man tharvel-cli"}) {
       EXPECT_NE(run.out.find(text), std::string::npos) << flag << ": " << text;
     }
   }
+}
+
+// One screen: at most 22 rows of an 80-column terminal, so that the command
+// above and the prompt below fit on a 24-row one too.
+TEST(Cli, HelpFitsOneScreen) {
+  const std::string help = cli({"--help"}).out;
+  ASSERT_FALSE(help.empty());
+  EXPECT_EQ(help.back(), '\n');
+  std::size_t rows = 0;
+  for (const std::string& line : lines(help)) {
+    EXPECT_LE(line.size(), 80u) << line;
+    rows += std::max<std::size_t>(1, (line.size() + 79) / 80);
+  }
+  EXPECT_LE(rows, 22u) << help;
 }
 
 // Every option that --help shows is in the manual page too.
@@ -449,10 +505,13 @@ TEST(Cli, FileThatCannotBeOpenedSaysWhyInOneLine) {
   fs::create_directories(folder);
   const std::string locked = writeFixture("locked.txt", "Moren Kelid");
   fs::permissions(locked, fs::perms::none);
+  // The folder's name needs no quotes: mkdtemp fills in letters and digits.
+  const std::string inFolder = fixtureFolder().string() + "/";
   struct Case {
     std::vector<std::string> arguments;
-    std::string path;
+    std::string shown;  // the name as the message shows it
     int error;
+    std::string input = "/dev/null";  // standard input; "" closed
   };
   std::vector<Case> cases = {
       {{missing}, missing, ENOENT},
@@ -460,17 +519,33 @@ TEST(Cli, FileThatCannotBeOpenedSaysWhyInOneLine) {
       {{"--exclude", missing, wideFile()}, missing, ENOENT},
       {{"--exclude", folder, wideFile()}, folder, EISDIR},
       {{"--stats", missing}, missing, ENOENT},
+      // An empty name is no name, for either kind of file.
+      {{""}, "''", ENOENT},
+      {{"--exclude", "", wideFile()}, "''", ENOENT},
+      // Quoted as a shell would need, control characters escaped.
+      {{inFolder + "no\nsuch"}, "'" + inFolder + "no'$'\\n''such'", ENOENT},
+      {{inFolder + "it's here"}, "\"" + inFolder + "it's here\"", ENOENT},
+      {{inFolder + "it's $5"}, "'" + inFolder + "it'\\''s $5'", ENOENT},
+      {{"--exclude", inFolder + "\x1b[31m", wideFile()},
+       "'" + inFolder + "'$'\\033''[31m'",
+       ENOENT},
+      // Standard input that cannot be read, as for any file.
+      {{"-"}, "-", EISDIR, folder},
+      {{"-"}, "-", EBADF, ""},
+      {{"--stats", "-"}, "-", EISDIR, folder},
+      {{"--exclude", "-", wideFile()}, "-", EISDIR, folder},
+      // The name file, opened first, must not take the closed one's place.
+      {{"--exclude", "-", wideFile()}, "-", EBADF, ""},
   };
   // Permissions do not hold back the superuser.
   if (geteuid() != 0) cases.push_back({{locked}, locked, EACCES});
   for (const Case& c : cases) {
-    std::vector<std::string> arguments = {"--seed", "1"};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const ProgramRun run = cli(arguments);
+    const ProgramRun run =
+        runProgram(THARVEL_CLI, c.arguments, Output::kPipe, c.input);
     EXPECT_EQ(run.status, 2) << joined(c.arguments);
     EXPECT_EQ(run.out, "") << joined(c.arguments);
-    EXPECT_EQ(run.err, kPrefix + c.path + ": " + std::strerror(c.error) + "\n")
-        << joined(c.arguments);
+    EXPECT_EQ(run.err, kPrefix + c.shown + ": " + std::strerror(c.error) + "\n")
+        << joined(c.arguments) << " < " << c.input;
   }
 }
 
@@ -511,27 +586,77 @@ TEST(Cli, AnEndlessFileIsReadUpToItsBudget) {
       << run.err;
 }
 
-// The block list is read up to the same budget as a name file; its one
-// endless line is longer than any name, so it blocks nothing.
+// `size` bytes of lines of q, the last one ended too.
+std::string qLines(std::size_t size) {
+  std::string text;
+  while (text.size() < size) {
+    const std::size_t length = std::min<std::size_t>(size - text.size(), 100);
+    text += std::string(length - 1, 'q') + "\n";
+  }
+  return text;
+}
+
+// The block list is read up to the same budget as a name file, and a word
+// the budget cuts is dropped: what is left of it would block far more.
 TEST(Cli, AnEndlessBlockListIsReadUpToItsBudget) {
+  const std::size_t budget = 16 * 1024 * 1024;
+  const std::string cutWord = " and the word it cut was dropped";
   const struct {
-    std::string argument, input, shown;
+    const char* label;
+    std::string argument, input;
+    std::string blocked;  // the word that blocks names, or ""
+    std::string err;
   } cases[] = {
-      {"/dev/zero", "/dev/null", "/dev/zero"},
-      {"-", "/dev/zero", "standard input"},
+      // One endless line, longer than any name.
+      {"endless file", "/dev/zero", "/dev/null", "",
+       "/dev/zero: only the first 16 MiB were read; the list was cut there" +
+           cutWord},
+      {"endless standard input", "-", "/dev/zero", "",
+       "standard input: only the first 16 MiB were read; the list was cut "
+       "there" +
+           cutWord},
+      // Of elvish only the e is within the budget.
+      {"a word cut by the budget",
+       writeFixture("cut-word.txt", qLines(budget - 1) + "elvish\n"),
+       "/dev/null", "",
+       "cut-word.txt: only the first 16 MiB were read; the list was cut "
+       "there" +
+           cutWord},
+      {"a word that ends at the budget",
+       writeFixture("cut-after-word.txt", qLines(budget - 2) + "el\nar\n"),
+       "/dev/null", "el",
+       "cut-after-word.txt: only the first 16 MiB were read; the list was cut "
+       "there"},
+      {"a list of exactly the budget",
+       writeFixture("whole-budget.txt", qLines(budget - 3) + "el\n"),
+       "/dev/null", "el", ""},
   };
   const std::vector<std::string> named = {"-n", "50", "-s", "1", wideFile()};
-  const std::string plain = cli(named).out;
+  const std::string plain = cli({"-n", "3000", "-s", "1", wideFile()}).out;
   for (const auto& c : cases) {
+    std::string expected;
+    int kept = 0;
+    for (const std::string& name : lines(plain)) {
+      if (!c.blocked.empty() &&
+          lowerAscii(name).find(c.blocked) != std::string::npos) {
+        continue;
+      }
+      expected += name + "\n";
+      if (++kept == 50) break;
+    }
+    ASSERT_EQ(kept, 50) << c.label;
     std::vector<std::string> arguments = {"--exclude", c.argument};
     arguments.insert(arguments.end(), named.begin(), named.end());
     const ProgramRun run =
         runProgram(THARVEL_CLI, arguments, Output::kPipe, c.input);
-    EXPECT_EQ(run.status, 0) << c.shown;
-    EXPECT_EQ(run.out, plain) << c.shown;
-    EXPECT_EQ(run.err, kPrefix + c.shown +
-                           ": only the first 16 MiB were read; the rest of "
-                           "the file was ignored\n");
+    EXPECT_EQ(run.status, 0) << c.label;
+    EXPECT_EQ(run.out, expected) << c.label;
+    const std::string shown =
+        c.argument.rfind(fixtureFolder().string(), 0) == 0
+            ? c.argument.substr(0, fixtureFolder().string().size() + 1)
+            : "";
+    EXPECT_EQ(run.err, c.err.empty() ? "" : kPrefix + shown + c.err + "\n")
+        << c.label;
   }
 }
 
@@ -1114,6 +1239,7 @@ TEST(Cli, ExcludeDropsNamesContainingABlockedWord) {
     const char* label;
     std::string list;
     std::vector<std::string> words;  // as compared: lower case
+    std::string secondList = "";     // given in a second --exclude
   } cases[] = {
       {"one word", "mor\n", {"mor"}},
       {"case, spaces, CR and empty lines",
@@ -1124,6 +1250,8 @@ TEST(Cli, ExcludeDropsNamesContainingABlockedWord) {
       {"nothing matches", "zzz\n", {"zzz"}},
       // Only ever compared: never a format, a pattern or a command.
       {"text that looks like code", "%s%n\n$(touch pwned)\n.*\n", {}},
+      // Every list given counts, not only the last.
+      {"two lists", "mor\n", {"mor", "kam"}, "KAM\n"},
   };
   for (const auto& c : cases) {
     const std::string list = writeFixture("blocks.txt", c.list);
@@ -1143,8 +1271,14 @@ TEST(Cli, ExcludeDropsNamesContainingABlockedWord) {
       if (++kept == 300) break;
     }
     ASSERT_EQ(kept, 300) << c.label;
-    const ProgramRun run = cli(
-        {"--exclude", list, "-n", "300", "-m", "10", "-s", "21", wideFile()});
+    std::vector<std::string> arguments = {"--exclude", list};
+    if (!c.secondList.empty()) {
+      arguments.push_back("--exclude");
+      arguments.push_back(writeFixture("more-blocks.txt", c.secondList));
+    }
+    arguments.insert(arguments.end(),
+                     {"-n", "300", "-m", "10", "-s", "21", wideFile()});
+    const ProgramRun run = cli(arguments);
     EXPECT_EQ(run.status, 0) << c.label << ": " << run.err;
     EXPECT_EQ(run.out, expected) << c.label;
   }
@@ -1177,20 +1311,6 @@ TEST(Cli, StatsCountTablesAndDistinctNames) {
        "    total      5                     100\n"},
       {"the wide fixture up to 4",
        {"--stats", "-m", "4", wideFile()},
-       "syllables  names  usable  distinct names\n"
-       "        1      0  no                   -\n"
-       "        2      7  yes                 49\n"
-       "        3      5  yes                125\n"
-       "        4      5  yes                625\n"
-       "        5      2  no                   -\n"
-       "        6      0  no                   -\n"
-       "        7      0  no                   -\n"
-       "        8      0  no                   -\n"
-       "        9      0  no                   -\n"
-       "       10      0  no                   -\n"
-       "    total     19                     799\n"},
-      {"no seed to print",
-       {"--stats", "--print-seed", "-m", "4", wideFile()},
        "syllables  names  usable  distinct names\n"
        "        1      0  no                   -\n"
        "        2      7  yes                 49\n"
@@ -1313,11 +1433,9 @@ TEST(Cli, WriteErrorIsReportedWithItsCauseAndIsNoSuccess) {
       // The reason stays that of the failed write after another message.
       {{"--print-seed", "--seed", "5", "--count", "100000", wideFile()},
        kPrefix + "seed 5\n" + writeError},
-      {{"--unique", "--count", "1000", fiveThree},
-       kPrefix +
-           "only 100 distinct names can be made within these limits; all "
-           "were printed\n" +
-           writeError},
+      // When the names were not written, that is all there is to say.
+      {{"--unique", "--count", "1000", fiveThree}, writeError},
+      {{"--unique", "-n", "100", "-m", "2", wideFile()}, writeError},
   };
   for (const auto& c : cases) {
     const ProgramRun run = cli(c.arguments, Output::kDevFull);

@@ -18,8 +18,8 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs `program` with `arguments` and standard input from the file `input`,
-// and waits for it to end.
+// Runs `program` with `arguments` and standard input from the file `input`
+// (closed when `input` is empty), and waits for it to end.
 ProgramRun runProgram(const std::string& program,
                       const std::vector<std::string>& arguments,
                       Output output = Output::kPipe,

@@ -43,7 +43,7 @@ class HostileFilesThroughTheCli : public ::testing::Test {
 };
 
 // Exit statuses of tharvel-cli: 0 names printed, 1 no name could be made,
-// 2 the file could not be opened.
+// 2 the file could not be opened or read.
 void expectOutcome(const ChildRun& run, Outcome want, long peakLimitKib) {
   ASSERT_FALSE(run.timedOut)
       << "hung: killed after " << kTimeoutSeconds << " s";
@@ -52,8 +52,9 @@ void expectOutcome(const ChildRun& run, Outcome want, long peakLimitKib) {
   EXPECT_LE(run.peakKib, peakLimitKib) << "peak memory";
   switch (want) {
     case Outcome::kCannotOpen:
+    case Outcome::kCannotRead:
       EXPECT_EQ(run.status, 2) << run.err;
-      EXPECT_FALSE(run.err.empty()) << "says nothing about the failed open";
+      EXPECT_FALSE(run.err.empty()) << "says nothing about the failure";
       EXPECT_EQ(run.out, "");
       break;
     case Outcome::kNoNames:

@@ -85,6 +85,8 @@ const char* outcomeName(Outcome outcome) {
   switch (outcome) {
     case Outcome::kCannotOpen:
       return "cannot be opened";
+    case Outcome::kCannotRead:
+      return "cannot be read";
     case Outcome::kNoNames:
       return "loads, no names";
     case Outcome::kNames:
@@ -153,8 +155,9 @@ HostileFiles::HostileFiles() {
   rows.push_back(row("a socket", socket, O::kCannotOpen, O::kCannotOpen));
 
   // Reading the reader's own memory from offset 0, which is never mapped.
+  // The command line says so; a window keeps what was read, here nothing.
   rows.push_back(row("/proc/self/mem, a read error", "/proc/self/mem",
-                     O::kNoNames, O::kNoNames));
+                     O::kCannotRead, O::kNoNames));
 
   const std::string deleted = write("deleted.txt", kGoodNames);
   rows.push_back(row("a file deleted after choosing", deleted, O::kCannotOpen,

@@ -14,6 +14,7 @@
 // What a load of the file ends in.
 enum class Outcome {
   kCannotOpen,  // the open-error message; nothing read, the tables empty
+  kCannotRead,  // the read-error message; what was read is not used
   kNoNames,     // no message; too few names, so generating gives up
   kNames,       // no message; names come out
   kLoads,       // no message; names or none, as the file's bytes fall
