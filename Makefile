@@ -67,19 +67,23 @@ coverage: deps
 	ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j $(JOBS)
 	scripts/coverage-report $(COVERAGE_BUILD)
 
-# The Debian package, tharvel_<version>_<arch>.deb, here: built with the
-# compiler and linker flags Debian builds its own packages with.
+# The Debian packages, <name>_<version>_<arch>.deb and their -dbgsym .ddeb,
+# here: built with the compiler and linker flags Debian builds its own
+# packages with, reproducibly (file times from the last commit; the build
+# folder's path mapped away; programs built without the build tree's RPATH).
 PACKAGE_BUILD ?= build-package
 package: deps
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	$(CMAKE_CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
-	  -DTHARVEL_BUILD_TESTS=OFF \
+	  -DTHARVEL_BUILD_TESTS=OFF -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	rm -f $(PACKAGE_BUILD)/tharvel_*.deb
-	cd $(PACKAGE_BUILD) && cpack
-	cp $(PACKAGE_BUILD)/tharvel_*.deb .
+	rm -rf $(PACKAGE_BUILD)/packages
+	cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(PACKAGE_BUILD)/packages
+	rm -f *.deb *.ddeb
+	cp $(PACKAGE_BUILD)/packages/*.deb $(PACKAGE_BUILD)/packages/*.ddeb .
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) build-bench \

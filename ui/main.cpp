@@ -12,6 +12,9 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(kProductVersion);
+  // Desktops match the windows to the menu entry, and so to its icon, by
+  // this name.
+  QGuiApplication::setDesktopFileName(kAppId);
   QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
   seedRandom();
 
