@@ -1,32 +1,50 @@
-# THARVEL_EXPECTED_FILES: every file an install puts in place, relative to
-# its prefix, for the install and package tests to compare with what landed.
-set(THARVEL_EXPECTED_FILES
+# THARVEL_EXPECTED_FILES_<component>: every file an install puts in place for
+# that component (and so its Debian package), relative to the prefix;
+# THARVEL_EXPECTED_COMPONENTS: the components this build installs; and
+# THARVEL_EXPECTED_FILES: all of them, for the install and package tests to
+# compare with what landed.
+function(tharvel_package_docs component)
+  set(THARVEL_EXPECTED_FILES_${component} ${THARVEL_EXPECTED_FILES_${component}}
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component}/copyright
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component}/changelog.gz PARENT_SCOPE)
+endfunction()
+
+set(THARVEL_EXPECTED_COMPONENTS tharvel-cli tharvel-data)
+set(THARVEL_EXPECTED_FILES_tharvel-cli
   ${CMAKE_INSTALL_BINDIR}/tharvel-cli
-  ${CMAKE_INSTALL_MANDIR}/man1/tharvel-cli.1.gz
+  ${CMAKE_INSTALL_MANDIR}/man1/tharvel-cli.1.gz)
+set(THARVEL_EXPECTED_FILES_tharvel-data
   ${CMAKE_INSTALL_DATADIR}/tharvel/names.txt
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README.md
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/copyright
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/changelog.gz)
+  ${CMAKE_INSTALL_DATADIR}/lintian/overrides/tharvel-data)
 foreach(name coastal-kingdom desert-towns dwarves elves
     orveni-female orveni-male)
-  list(APPEND THARVEL_EXPECTED_FILES
+  list(APPEND THARVEL_EXPECTED_FILES_tharvel-data
     ${CMAKE_INSTALL_DATADIR}/tharvel/names/${name}.gen)
 endforeach()
 if(TARGET tharvel)
-  list(APPEND THARVEL_EXPECTED_FILES
+  list(APPEND THARVEL_EXPECTED_COMPONENTS tharvel)
+  set(THARVEL_EXPECTED_FILES_tharvel
     ${CMAKE_INSTALL_BINDIR}/tharvel
     ${CMAKE_INSTALL_MANDIR}/man1/tharvel.1.gz
-    ${CMAKE_INSTALL_DATADIR}/applications/org.example.Tharvel.desktop
-    ${CMAKE_INSTALL_DATADIR}/metainfo/org.example.Tharvel.metainfo.xml
-    ${CMAKE_INSTALL_DATADIR}/mime/packages/org.example.Tharvel.xml)
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README
+    ${CMAKE_INSTALL_DATADIR}/applications/${THARVEL_APP_ID}.desktop
+    ${CMAKE_INSTALL_DATADIR}/metainfo/${THARVEL_APP_ID}.metainfo.xml
+    ${CMAKE_INSTALL_DATADIR}/mime/packages/${THARVEL_APP_ID}.xml)
   set(theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
   foreach(size 16 24 32 48 64 128 256)
-    list(APPEND THARVEL_EXPECTED_FILES
+    list(APPEND THARVEL_EXPECTED_FILES_tharvel
       ${theme}/${size}x${size}/apps/tharvel.png
       ${theme}/${size}x${size}/mimetypes/text-x-tharvel-names.png)
   endforeach()
-  list(APPEND THARVEL_EXPECTED_FILES
+  list(APPEND THARVEL_EXPECTED_FILES_tharvel
     ${theme}/scalable/apps/tharvel.svg
     ${theme}/scalable/mimetypes/text-x-tharvel-names.svg)
 endif()
+
+set(THARVEL_EXPECTED_FILES "")
+foreach(component IN LISTS THARVEL_EXPECTED_COMPONENTS)
+  tharvel_package_docs(${component})
+  list(SORT THARVEL_EXPECTED_FILES_${component})
+  list(APPEND THARVEL_EXPECTED_FILES ${THARVEL_EXPECTED_FILES_${component}})
+endforeach()
 list(SORT THARVEL_EXPECTED_FILES)
