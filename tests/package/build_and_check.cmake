@@ -264,11 +264,16 @@ if(NOT LINTIAN)
 endif()
 # The remarks lintian may make, each with why it stays; any other remark,
 # and any warning or error, fails.
-set(accepted "")
+set(accepted
+  # Built with _FORTIFY_SOURCE, the programs still call no checked libc
+  # function (__memcpy_chk and the like): the compiler proved every call
+  # safe, or the call cannot overflow. lintian says itself that this may be
+  # so.
+  hardening-no-fortify-functions)
 if(NOT DEBIAN_FLAGS)
   # A build tree configured without Debian's flags (a developer's): its
-  # programs lack -z now and _FORTIFY_SOURCE. `make package` sets them.
-  list(APPEND accepted hardening-no-bindnow hardening-no-fortify-functions)
+  # programs are linked without -z now. `make package` links with it.
+  list(APPEND accepted hardening-no-bindnow)
 endif()
 file(GLOB all_packages "${PACKAGES}/*.deb" "${PACKAGES}/*.ddeb")
 list(SORT all_packages)
