@@ -69,13 +69,15 @@ coverage: deps
 
 # The Debian packages, <name>_<version>_<arch>.deb and their -dbgsym .ddeb,
 # here: built with the compiler and linker flags Debian builds its own
-# packages with, reproducibly (file times from the last commit; the build
-# folder's path mapped away; programs built without the build tree's RPATH).
+# packages with, for /usr (so libraries go to the multiarch folder),
+# reproducibly (file times from the last commit; the build folder's path
+# mapped away; programs built without the build tree's RPATH).
 PACKAGE_BUILD ?= build-package
 package: deps
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	$(CMAKE_CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
-	  -DTHARVEL_BUILD_TESTS=OFF -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DTHARVEL_BUILD_TESTS=OFF \
+	  -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"

@@ -14,7 +14,8 @@
 #   libtharvel-dev  headers, CMake package, tharvel.pc,    libtharvel1
 #                   libtharvel.a
 #
-# A program depends on libtharvel1 only when it links the shared library.
+# A program depends on libtharvel1 only when it links the shared library
+# (found from its targets' links).
 # An install rule joins a package by its COMPONENT name, and a package
 # exists once some rule installs into it.
 
@@ -50,14 +51,16 @@ foreach(component IN LISTS THARVEL_COMPONENTS)
     ${component})
 endforeach()
 
-# tharvel_links_shared_library(TARGET OUT): whether TARGET links, directly
-# or through the static libraries it links, a shared library built here.
-function(tharvel_links_shared_library target out)
+# tharvel_shared_libraries(TARGET OUT): the shared libraries built here that
+# TARGET links, directly or through the static libraries it links.
+function(tharvel_shared_libraries target out)
   set(seen "")
   set(pending ${target})
-  set(found FALSE)
-  while(pending)
+  set(found "")
+  list(LENGTH pending left)
+  while(left GREATER 0)
     list(POP_FRONT pending current)
+    list(LENGTH pending left)
     if(current IN_LIST seen OR NOT TARGET ${current})
       continue()
     endif()
@@ -68,16 +71,20 @@ function(tharvel_links_shared_library target out)
     endif()
     get_target_property(type ${current} TYPE)
     if(type STREQUAL "SHARED_LIBRARY")
-      set(found TRUE)
-      break()
+      list(APPEND found ${current})
+      continue()
     endif()
     foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
       get_target_property(links ${current} ${property})
+      if(NOT links)
+        continue()
+      endif()
       foreach(link IN LISTS links)
         string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
         list(APPEND pending ${link})
       endforeach()
     endforeach()
+    list(LENGTH pending left)
   endwhile()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
@@ -129,16 +136,33 @@ style of a list of example names: each new name recombines the
 examples' syllables by position, so a list of elven names gives elven
 names.")
 
+# A program that links the shared library depends on libtharvel1, at this
+# version; dpkg-shlibdeps finds the library where it was built (it is in no
+# installed package yet) and leaves that relation to us.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "")
 foreach(program tharvel tharvel-cli)
   string(TOUPPER ${program} upper)
   set(CPACK_COMPONENT_${upper}_DEPENDS tharvel-data)
-  if(libtharvel1 IN_LIST THARVEL_COMPONENTS AND TARGET ${program})
-    tharvel_links_shared_library(${program} shared)
-    if(shared)
-      list(APPEND CPACK_COMPONENT_${upper}_DEPENDS libtharvel1)
-    endif()
+  if(NOT TARGET ${program})
+    continue()
   endif()
+  tharvel_shared_libraries(${program} libraries)
+  if(libraries)
+    if(NOT libtharvel1 IN_LIST THARVEL_COMPONENTS)
+      message(FATAL_ERROR "${program} links ${libraries}, which no package "
+        "holds: install it with COMPONENT libtharvel1")
+    endif()
+    list(APPEND CPACK_COMPONENT_${upper}_DEPENDS libtharvel1)
+  endif()
+  foreach(library IN LISTS libraries)
+    get_target_property(directory ${library} LIBRARY_OUTPUT_DIRECTORY)
+    if(NOT directory)
+      get_target_property(directory ${library} BINARY_DIR)
+    endif()
+    list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${directory})
+  endforeach()
 endforeach()
+list(REMOVE_DUPLICATES CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
 
 set(CPACK_DEBIAN_THARVEL_DESCRIPTION "fantasy name generator for game masters
 ${about_tharvel}
@@ -173,8 +197,13 @@ ${about_tharvel}
 This package holds the engine both programs are built on, for other
 programs to make names the same way.")
 set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_GENERATE_SHLIBS ON)
-# The loader's cache is refreshed by libc's trigger.
+# A shlibs file, so that programs built against the library depend on
+# libtharvel1 of at least the version they were built with (CPack has no
+# per-package switch for it; it applies only where a library is).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The loader's cache is refreshed by libc's trigger, so PackageFinish.cmake
+# drops the scripts that CPack writes to run ldconfig.
 set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_CONTROL_EXTRA
   ${PROJECT_SOURCE_DIR}/data/debian/libtharvel1/triggers)
 

@@ -3,7 +3,10 @@
 # dpkg-deb. For every package:
 #   - Installed-Size is the one dpkg-gencontrol counts, per file in whole
 #     KiB and one for each folder (CPack counts its own way, higher);
-#   - programs and libraries lose their .comment section, as dh_strip does;
+#   - programs and libraries lose their .comment section, and static
+#     libraries their debugging symbols, as dh_strip does;
+#   - where a package activates libc's ldconfig trigger, the maintainer
+#     scripts CPack writes to call ldconfig go, as they would do it twice;
 #   - files of debugging symbols are not executable;
 #   - md5sums is made anew from the files themselves (CPack lists a -dbgsym
 #     package's files by their paths in its staging folder);
@@ -11,6 +14,7 @@
 # folder of the package it serves, for its copyright and changelog.
 # SOURCE_DATE_EPOCH, set by PackageTime.cmake, gives dpkg-deb its times.
 
+cmake_minimum_required(VERSION 3.25)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG_GENCONTROL dpkg-gencontrol REQUIRED)
 find_program(OBJCOPY objcopy REQUIRED)
@@ -51,6 +55,25 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       SYMBOLIC)
   endif()
 
+  set(triggers "${root}/DEBIAN/triggers")
+  if(EXISTS "${triggers}")
+    file(STRINGS "${triggers}" activations)
+    if("activate-noawait ldconfig" IN_LIST activations)
+      foreach(script postinst postrm)
+        set(path "${root}/DEBIAN/${script}")
+        if(EXISTS "${path}")
+          file(READ "${path}" text)
+          string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
+          if(text MATCHES "^#!/bin/sh set -e if \\[ \"\\$1\" = \"[a-z]+\" \\]; then ldconfig fi ?$")
+            file(REMOVE "${path}")
+          else()
+            message(FATAL_ERROR "${package}: a ${script} of its own: ${text}")
+          endif()
+        endif()
+      endforeach()
+    endif()
+  endif()
+
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
   list(FILTER files EXCLUDE REGEX "^DEBIAN/")
   list(SORT files)
@@ -64,9 +87,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       file(CHMOD "${root}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE
         GROUP_READ WORLD_READ)
     endif()
-    file(READ "${root}/${file}" magic LIMIT 4 HEX)
-    if(magic STREQUAL "7f454c46" AND NOT file MATCHES "^usr/lib/debug/")
+    file(READ "${root}/${file}" magic LIMIT 8 HEX)
+    if(magic MATCHES "^7f454c46" AND NOT file MATCHES "^usr/lib/debug/")
       run(${OBJCOPY} --remove-section=.comment "${root}/${file}")
+    elseif(magic STREQUAL "213c617263683e0a")  # "!<arch>\n", a static library
+      run(${OBJCOPY} --strip-debug --remove-section=.comment
+        --remove-section=.note --enable-deterministic-archives
+        "${root}/${file}")
     endif()
     file(MD5 "${root}/${file}" sum)
     string(APPEND md5sums "${sum}  ${file}\n")

@@ -2,7 +2,13 @@
 # that component (and so its Debian package), relative to the prefix;
 # THARVEL_EXPECTED_COMPONENTS: the components this build installs; and
 # THARVEL_EXPECTED_FILES: all of them, for the install and package tests to
-# compare with what landed.
+# compare with what landed. Library files are to be listed under
+# THARVEL_EXPECTED_LIBDIR: the build's CMAKE_INSTALL_LIBDIR unless the includer
+# sets it (as the package test does for `make package`, configured for /usr,
+# whose libraries go to the multiarch folder).
+if(NOT DEFINED THARVEL_EXPECTED_LIBDIR)
+  set(THARVEL_EXPECTED_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+endif()
 function(tharvel_package_docs component)
   set(THARVEL_EXPECTED_FILES_${component} ${THARVEL_EXPECTED_FILES_${component}}
     ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component}/copyright

@@ -10,7 +10,8 @@
 #     (comma-separated, relative to /usr), whose checksums hold;
 #   - each -dbgsym package holds the debugging symbols of its program under
 #     its build id, and the program itself none;
-#   - tharvel-cli, unpacked with tharvel-data, runs on the name files;
+#   - tharvel-cli, unpacked with tharvel-data (and the library, where it is
+#     one), runs on the name files;
 #   - lintian --pedantic finds no error and no warning, and no remark but
 #     those of the table below (none where DEBIAN_FLAGS says the packages
 #     were built with Debian's flags, as `make package` builds them).
@@ -159,15 +160,21 @@ foreach(component IN LISTS components)
     message(FATAL_ERROR "${deb} would bring in Qt: ${depends}")
   endif()
 
-  # No maintainer scripts: the caches of MIME types, menus and icons are
-  # refreshed by their owners' triggers.
+  # No maintainer scripts: the caches of MIME types, menus, icons and the
+  # loader are refreshed by their owners' triggers.
   set(control "${SCRATCH}/control/${component}")
   file(REMOVE_RECURSE "${control}")
   file(MAKE_DIRECTORY "${SCRATCH}/control")
   run("dpkg-deb -e" "${DPKG_DEB}" -e "${deb}" "${control}")
+  # The library's package tells what its library provides (shlibs) and
+  # activates libc's trigger for the loader's cache.
   file(GLOB members RELATIVE "${control}" "${control}/*")
   list(SORT members)
-  if(NOT members STREQUAL "control;md5sums")
+  set(want_members control md5sums)
+  if(component STREQUAL "libtharvel1")
+    list(APPEND want_members shlibs triggers)
+  endif()
+  if(NOT members STREQUAL want_members)
     message(FATAL_ERROR "${deb} has the control files: ${members}")
   endif()
 
@@ -247,7 +254,8 @@ if(NOT name_files)
   message(FATAL_ERROR "no name files unpacked in ${root}")
 endif()
 foreach(name_file IN LISTS name_files)
-  run("the package's tharvel-cli on ${name_file}"
+  run("the package's tharvel-cli on ${name_file}" "${CMAKE_COMMAND}" -E env
+    "LD_LIBRARY_PATH=${root}/usr/${LIBDIR}"
     "${root}/usr/${BINDIR}/tharvel-cli" --count 3 --seed 7
     --max-syllables 3 "${name_file}")
   string(REGEX MATCHALL "[^\n]+" names "${out}")
@@ -270,10 +278,20 @@ set(accepted
   # safe, or the call cannot overflow. lintian says itself that this may be
   # so.
   hardening-no-fortify-functions)
+if(libtharvel1 IN_LIST components)
+  # The shlibs file gives programs built against the library their
+  # dependency on it; a symbols file would list each of its (C++, mangled)
+  # symbols with the version that brought it, kept by hand.
+  list(APPEND accepted no-symbols-control-file)
+endif()
+set(accepted_warnings "")
 if(NOT DEBIAN_FLAGS)
-  # A build tree configured without Debian's flags (a developer's): its
-  # programs are linked without -z now. `make package` links with it.
+  # A build tree configured without Debian's flags and for /usr/local (a
+  # developer's): its programs are linked without -z now, and libraries go
+  # to lib/ instead of the multiarch folder. `make package` configures for
+  # /usr with Debian's flags, and there neither remark may come.
   list(APPEND accepted hardening-no-bindnow)
+  list(APPEND accepted_warnings pkg-config-unavailable-for-cross-compilation)
 endif()
 file(GLOB all_packages "${PACKAGES}/*.deb" "${PACKAGES}/*.ddeb")
 list(SORT all_packages)
@@ -284,8 +302,13 @@ message(STATUS "lintian --pedantic:\n${report}")
 string(REGEX MATCHALL "(^|\n)[EWIPX]: [^\n]*" remarks "${report}")
 foreach(remark IN LISTS remarks)
   string(STRIP "${remark}" remark)
-  if(NOT remark MATCHES "^([IP]): [^ ]+ ([^ ]+)" OR NOT CMAKE_MATCH_2 IN_LIST
-      accepted)
+  if(NOT remark MATCHES "^([EWIPX]): [^ ]+ ([^ ]+)")
+    message(FATAL_ERROR "lintian: ${remark}\n${report}")
+  endif()
+  set(kind "${CMAKE_MATCH_1}")
+  set(tag "${CMAKE_MATCH_2}")
+  if(NOT (kind MATCHES "^[IP]$" AND tag IN_LIST accepted)
+      AND NOT (kind STREQUAL "W" AND tag IN_LIST accepted_warnings))
     message(FATAL_ERROR "lintian: ${remark}\n${report}")
   endif()
 endforeach()

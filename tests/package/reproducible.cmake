@@ -39,13 +39,15 @@ foreach(copy IN LISTS copies)
     "\"$0\" -C \"$1\" --no-print-directory package JOBS=\"$2\" >\"$1/make.log\" 2>&1 || {\n tail -n 40 \"$1/make.log\"\n exit 1\n }"
     "${MAKE}" "${copy}" "${JOBS}")
 endforeach()
+# What is missing is installed once, before the two builds run at once.
+list(GET copies 0 first)
+run("make deps" "${MAKE}" -C "${first}" --no-print-directory deps)
 execute_process(${builds} RESULTS_VARIABLE results
   OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT results STREQUAL "0;0")
   message(FATAL_ERROR "make package exited ${results}:\n${out}${err}")
 endif()
 
-list(GET copies 0 first)
 list(GET copies 1 second)
 set(made "${first}/build-package/packages")
 file(GLOB packages RELATIVE "${made}" "${made}/*.deb" "${made}/*.ddeb")
@@ -94,7 +96,7 @@ endif()
 # The check is given what this script was given for it.
 set(check_args "")
 string(REPLACE "," ";" components "${COMPONENTS}")
-foreach(name DPKG_DEB LINTIAN VERSION BINDIR DATADIR MAINTAINER HOMEPAGE
+foreach(name DPKG_DEB LINTIAN VERSION BINDIR LIBDIR DATADIR MAINTAINER HOMEPAGE
     COMPONENTS)
   list(APPEND check_args "-D${name}=${${name}}")
 endforeach()
