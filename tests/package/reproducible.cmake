@@ -1,6 +1,7 @@
 # Builds the packages twice, as `make package` builds them, from the same
 # sources laid out in two folders of different paths (as the
-# reproducible-builds project varies the build path), at once; fails unless
+# reproducible-builds project varies the build path) and with other file
+# times, at once; fails unless
 # both give the same packages, byte for byte, and then checks those packages
 # with build_and_check.cmake against the flags Debian builds with (given the same variables as that script, and CHECK_SCRIPT, its
 # path). The sources are those of SOURCE_DIR's last commit with the changes
@@ -39,6 +40,12 @@ foreach(copy IN LISTS copies)
     "\"$0\" -C \"$1\" --no-print-directory package JOBS=\"$2\" >\"$1/make.log\" 2>&1 || {\n tail -n 40 \"$1/make.log\"\n exit 1\n }"
     "${MAKE}" "${copy}" "${JOBS}")
 endforeach()
+# The second copy's files carry another time than the commit's, as files
+# checked out or edited do, so that a build that reads file times shows.
+list(GET copies 1 second)
+file(GLOB_RECURSE files "${second}/*")
+file(TOUCH_NOCREATE ${files})
+
 # What is missing is installed once, before the two builds run at once.
 list(GET copies 0 first)
 run("make deps" "${MAKE}" -C "${first}" --no-print-directory deps)
@@ -48,7 +55,6 @@ if(NOT results STREQUAL "0;0")
   message(FATAL_ERROR "make package exited ${results}:\n${out}${err}")
 endif()
 
-list(GET copies 1 second)
 set(made "${first}/build-package/packages")
 file(GLOB packages RELATIVE "${made}" "${made}/*.deb" "${made}/*.ddeb")
 file(GLOB again RELATIVE "${second}/build-package/packages"
