@@ -6,8 +6,13 @@
 # THARVEL_EXPECTED_LIBDIR: the build's CMAKE_INSTALL_LIBDIR unless the includer
 # sets it (as the package test does for `make package`, configured for /usr,
 # whose libraries go to the multiarch folder).
+# THARVEL_EXPECTED_CONFIG is the lower-case build type, as in the name of
+# an exported CMake targets file (TharvelTargets-<config>.cmake).
 if(NOT DEFINED THARVEL_EXPECTED_LIBDIR)
   set(THARVEL_EXPECTED_LIBDIR ${CMAKE_INSTALL_LIBDIR})
+endif()
+if(NOT DEFINED THARVEL_EXPECTED_CONFIG)
+  string(TOLOWER "${CMAKE_BUILD_TYPE}" THARVEL_EXPECTED_CONFIG)
 endif()
 function(tharvel_package_docs component)
   set(THARVEL_EXPECTED_FILES_${component} ${THARVEL_EXPECTED_FILES_${component}}
