@@ -117,3 +117,5 @@ message(STATUS "${out}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the packages of make package:\n${err}")
 endif()
+# Passed: the two builds are of no further use (a failed run keeps them).
+file(REMOVE_RECURSE "${WORK}")
