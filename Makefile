@@ -83,19 +83,32 @@ coverage: deps
 	ctest --test-dir $(COVERAGE_BUILD) --output-on-failure -j $(JOBS)
 	scripts/coverage-report $(COVERAGE_BUILD)
 
-# The Debian package, tharvel_<version>_<arch>.deb, here: built with the
-# compiler and linker flags Debian builds its own packages with.
+# The Debian packages, <name>_<version>_<arch>.deb and their -dbgsym .ddeb,
+# here: built with the compiler and linker flags Debian builds its own
+# packages with, for /usr (so libraries go to the multiarch folder),
+# reproducibly (file times from the last commit; the build folder's path
+# mapped away; programs built without the build tree's RPATH).
 PACKAGE_BUILD ?= build-package
+# The time the packages' files carry, and that rcc writes into the desktop
+# program's resources: the last commit's, in a git checkout of these
+# sources (and not of a folder that holds them).
+SOURCE_DATE_EPOCH ?= $(shell [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$$(pwd -P)" ] && git log -1 --format=%ct)
+# Always from a fresh build folder, as Debian's build machines build: a file
+# kept from an earlier build could carry an earlier time.
 package: deps
+	rm -rf $(PACKAGE_BUILD)
+	$(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); export SOURCE_DATE_EPOCH;) \
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	$(CMAKE_CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
-	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_RELATIVE_RPATH=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DTHARVEL_BUILD_TESTS=OFF \
+	  -DTHARVEL_RELATIVE_RPATH=OFF -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	rm -f $(PACKAGE_BUILD)/tharvel_*.deb
-	cd $(PACKAGE_BUILD) && cpack
-	cp $(PACKAGE_BUILD)/tharvel_*.deb .
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" && \
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) && \
+	cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(PACKAGE_BUILD)/packages
+	rm -f *.deb *.ddeb
+	cp $(PACKAGE_BUILD)/packages/*.deb $(PACKAGE_BUILD)/packages/*.ddeb .
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \

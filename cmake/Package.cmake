@@ -1,50 +1,224 @@
-# `make package`: a Debian package of what `cmake --install` puts in place,
-# built by CPack. Included after Install.cmake, whose names it uses.
+# `make package`: one Debian package per install component, built by CPack
+# from what `cmake --install` puts in place, with a -dbgsym package of
+# debugging symbols beside each one that holds programs or libraries.
+# Included after Install.cmake and after every folder's install rules.
+#
+#   package         holds                                  Depends besides
+#                                                          its libraries'
+#   tharvel         desktop program, entry, icons, MIME    tharvel-data
+#                   type, metainfo, manual page            (libtharvel1)
+#   tharvel-cli     command-line program, manual page      tharvel-data
+#                   (no Qt)                                (libtharvel1)
+#   tharvel-data    the name files; Architecture: all      -
+#   libtharvel1     libtharvel.so.1                        -
+#   libtharvel-dev  headers, CMake package, tharvel.pc,    libtharvel1
+#                   libtharvel.a
+#
+# A program depends on libtharvel1 only when it links the shared library
+# (found from its targets' links).
+# An install rule joins a package by its COMPONENT name, and a package
+# exists once some rule installs into it.
 
-# The documents a Debian package carries beside the README: its copyright
-# notice and its changelog.
-set(THARVEL_MAINTAINER "${THARVEL_MAKER} <tharvel@example.org>")
-execute_process(COMMAND date -u -R -d ${THARVEL_RELEASE_DATE}
-  OUTPUT_VARIABLE THARVEL_RELEASE_DATE_RFC2822
-  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in
-  ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
-tharvel_install_gzipped(${PROJECT_BINARY_DIR}/debian/changelog
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel)
-install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel)
+set(THARVEL_PACKAGES tharvel tharvel-cli tharvel-data libtharvel1
+  libtharvel-dev)
+get_cmake_property(THARVEL_COMPONENTS COMPONENTS)
+set(strays ${THARVEL_COMPONENTS})
+list(REMOVE_ITEM strays ${THARVEL_PACKAGES})
+if(strays)
+  message(FATAL_ERROR "install rules for components that are no package: "
+    "${strays}. Give each install() a COMPONENT of: ${THARVEL_PACKAGES}")
+endif()
+
+# The documents every Debian package carries: its copyright file, which
+# names every licence of what the packages hold, and the changelog, made
+# from NEWS.
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in
+  ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
+set(changelog "")
+foreach(version IN LISTS THARVEL_NEWS_VERSIONS)
+  tharvel_rfc2822_date(${THARVEL_NEWS_DATE_${version}} date)
+  string(APPEND changelog "tharvel (${version}) unstable; urgency=medium\n\n"
+    "${THARVEL_NEWS_TEXT_${version}}\n\n -- ${THARVEL_MAINTAINER}  ${date}\n\n")
+endforeach()
+string(STRIP "${changelog}" changelog)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog
+  CONTENT "${changelog}\n" @ONLY)
+foreach(component IN LISTS THARVEL_COMPONENTS)
+  set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component})
+  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright
+    DESTINATION ${docdir} COMPONENT ${component})
+  tharvel_install_gzipped(${PROJECT_BINARY_DIR}/debian/changelog ${docdir}
+    ${component})
+endforeach()
+
+# tharvel_shared_libraries(TARGET OUT): the shared libraries built here that
+# TARGET links, directly or through the static libraries it links.
+function(tharvel_shared_libraries target out)
+  set(seen "")
+  set(pending ${target})
+  set(found "")
+  list(LENGTH pending left)
+  while(left GREATER 0)
+    list(POP_FRONT pending current)
+    list(LENGTH pending left)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${current} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      list(APPEND found ${current})
+      continue()
+    endif()
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${current} ${property})
+      if(NOT links)
+        continue()
+      endif()
+      foreach(link IN LISTS links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        list(APPEND pending ${link})
+      endforeach()
+    endforeach()
+    list(LENGTH pending left)
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING IGNORE)
+set(CPACK_COMPONENTS_ALL ${THARVEL_COMPONENTS})
 set(CPACK_PACKAGE_NAME tharvel)
 set(CPACK_PACKAGE_VENDOR "${THARVEL_MAKER}")
 set(CPACK_PACKAGE_CONTACT "${THARVEL_MAINTAINER}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${THARVEL_HOMEPAGE}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The Debian tools want stripped programs; the debugging symbols stay in the
-# build tree.
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SOURCE tharvel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${THARVEL_MAINTAINER}")
 # Not "games": that section is for games, whose programs live in /usr/games;
 # this is a tool for the people who run them.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${THARVEL_MAINTAINER}")
-# Dependencies come from the libraries the programs link.
+# Dependencies come from the libraries the programs link, and from the
+# components each one needs, at this very version.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The first line is the synopsis; the rest, indented by CPack, the long
-# description.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "fantasy name generator for game masters")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tharvel invents pronounceable fantasy names in the style of a list of
-example names: load a plain-text name file, choose the longest name in
-syllables, and each press of a button shows a new name made by recombining
-the examples' syllables by position.
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# The programs and the library are split into stripped files and their
+# debugging symbols, which go to a -dbgsym package (by build id under
+# /usr/lib/debug), so CPack must be handed them unstripped.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# SOURCE_DATE_EPOCH, for file times in the packages, is read when CPack
+# runs: see cmake/PackageTime.cmake.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
+set(CPACK_THARVEL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_THARVEL_RELEASE_EPOCH ${THARVEL_RELEASE_EPOCH})
+# Then each package is finished as Debian's tools would, and built again by
+# dpkg-deb: see cmake/PackageFinish.cmake.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFinish.cmake)
+set(CPACK_THARVEL_CHANGELOG ${PROJECT_BINARY_DIR}/debian/changelog)
 
-The package holds the desktop program, the command-line companion
-tharvel-cli for batches and scripts, and ready name files for elves,
-dwarves, a coastal kingdom, desert towns and the given names of one people
-for women and for men. Files ending in .gen open in Tharvel.")
+# Each package's name is its component's (CPack would prefix "tharvel-"),
+# and its description's first line is its synopsis.
+foreach(component IN LISTS THARVEL_PACKAGES)
+  string(TOUPPER ${component} upper)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${component})
+endforeach()
+
+set(about_tharvel "Tharvel invents pronounceable fantasy names for game masters in the
+style of a list of example names: each new name recombines the
+examples' syllables by position, so a list of elven names gives elven
+names.")
+
+# A program that links the shared library depends on libtharvel1, at this
+# version; dpkg-shlibdeps finds the library where it was built (it is in no
+# installed package yet) and leaves that relation to us.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "")
+foreach(program tharvel tharvel-cli)
+  string(TOUPPER ${program} upper)
+  set(CPACK_COMPONENT_${upper}_DEPENDS tharvel-data)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  tharvel_shared_libraries(${program} libraries)
+  if(libraries)
+    if(NOT libtharvel1 IN_LIST THARVEL_COMPONENTS)
+      message(FATAL_ERROR "${program} links ${libraries}, which no package "
+        "holds: install it with COMPONENT libtharvel1")
+    endif()
+    list(APPEND CPACK_COMPONENT_${upper}_DEPENDS libtharvel1)
+  endif()
+  foreach(library IN LISTS libraries)
+    get_target_property(directory ${library} LIBRARY_OUTPUT_DIRECTORY)
+    if(NOT directory)
+      get_target_property(directory ${library} BINARY_DIR)
+    endif()
+    list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${directory})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
+
+set(CPACK_DEBIAN_THARVEL_DESCRIPTION "fantasy name generator for game masters
+${about_tharvel}
+
+This package holds the desktop program: load a plain-text name file,
+choose the longest name in syllables, and each press of a button shows
+a new name. Files ending in .gen open in it.")
+set(CPACK_DEBIAN_THARVEL_PACKAGE_SUGGESTS tharvel-cli)
+
+set(CPACK_DEBIAN_THARVEL-CLI_DESCRIPTION
+  "fantasy name generator for game masters, for scripts
+${about_tharvel}
+
+This package holds tharvel-cli, which prints names in batches: the same
+seed gives the same names on every machine, and it can keep to names
+that never repeat, never copy an example or avoid a block list. It needs
+no desktop.")
+
+set(CPACK_DEBIAN_THARVEL-DATA_DESCRIPTION
+  "fantasy name generator for game masters - name files
+${about_tharvel}
+
+This package holds the name files both programs come with: elves,
+dwarves, a coastal kingdom, desert towns, and the given names of one
+people for women and for men, all invented and free for any use.")
+set(CPACK_DEBIAN_THARVEL-DATA_PACKAGE_ARCHITECTURE all)
+
+set(CPACK_DEBIAN_LIBTHARVEL1_DESCRIPTION
+  "fantasy name generator for game masters - shared library
+${about_tharvel}
+
+This package holds the engine both programs are built on, for other
+programs to make names the same way.")
+set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_SECTION libs)
+# A shlibs file, so that programs built against the library depend on
+# libtharvel1 of at least the version they were built with (CPack has no
+# per-package switch for it; it applies only where a library is).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The loader's cache is refreshed by libc's trigger, so PackageFinish.cmake
+# drops the scripts that CPack writes to run ldconfig.
+set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_CONTROL_EXTRA
+  ${PROJECT_SOURCE_DIR}/data/debian/libtharvel1/triggers)
+
+set(CPACK_DEBIAN_LIBTHARVEL-DEV_DESCRIPTION
+  "fantasy name generator for game masters - development files
+${about_tharvel}
+
+This package holds what building against the engine needs: the C and C++
+headers, the CMake package (find_package(Tharvel)), the pkg-config file
+and the static library.")
+set(CPACK_DEBIAN_LIBTHARVEL-DEV_PACKAGE_SECTION libdevel)
+if(libtharvel1 IN_LIST THARVEL_COMPONENTS)
+  set(CPACK_COMPONENT_LIBTHARVEL-DEV_DEPENDS libtharvel1)
+endif()
+
 # The MIME, desktop-entry and icon caches are refreshed by the triggers of
-# the packages that own them, so the package needs no maintainer scripts.
+# the packages that own them, so the packages need no maintainer scripts.
 include(CPack)

@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(kProductVersion);
+  // Desktops match the windows to the menu entry, and so to its icon, by
+  // this name.
+  QGuiApplication::setDesktopFileName(kAppId);
   QApplication::setWindowIcon(programIcon());
-  // Task bars and docks match the running window to its menu entry by this.
-  QGuiApplication::setDesktopFileName("org.example.Tharvel");
 
   QCommandLineParser arguments;
   arguments.setApplicationDescription(kFileDescription);

@@ -1,8 +1,8 @@
 // The readme text. Lines are broken by hand at 72 columns or fewer, so that
 // the source reads well; the field shows each paragraph flowed
-// (flowedReadme). The product constants are pointers, so they cannot be
-// spliced into literals, and the text spells them out (the test keeps them
-// in step); the release date is a macro and closes the last section.
+// (flowedReadme). The contact address, the home page and the release date
+// come from the build's settings, spliced in as macros (the test keeps the
+// lines within bounds).
 #include "ui/readme_text.h"
 
 #include <string_view>
@@ -118,10 +118,12 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "\n",
 
     "COPYRIGHT INFORMATION\n"
-    "     Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. The program\n"
-    "and its name files may be copied and shared freely, so feel free to\n"
-    "pass them on to your players and fellow game masters. Please keep\n"
-    "this readme with the program when you share it.\n"
+    "     Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free\n"
+    "software under the MIT licence: you may use, copy, change and pass it\n"
+    "on, to your players and fellow game masters too, as long as the\n"
+    "copyright notice and the licence go with it. The name files that come\n"
+    "with it are given to the public domain (CC0-1.0): use their names\n"
+    "anywhere.\n"
     "\n",
 
     "DISCLAIMER\n"
@@ -135,9 +137,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "CONTACT INFORMATION\n"
     "     The author welcomes praise, criticism, suggestions, reports of\n"
     "faults and offers of help. You can write by e-mail to\n"
-    "tharvel@example.org or reach the author by instant messenger under\n"
-    "the screen name TharvelGM. Mirrowgate's home page can be found at\n"
-    "https://www.example.org/tharvel on the web.\n"
+    THARVEL_CONTACT_EMAIL " or reach the author by instant messenger\n"
+    "under the screen name TharvelGM. Mirrowgate's home page can be found\n"
+    "at " THARVEL_WEB_ADDRESS " on the web.\n"
     "\n"
     "readme last updated " THARVEL_RELEASE_DATE_TEXT "\n",
 };

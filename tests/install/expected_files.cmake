@@ -1,52 +1,82 @@
-# THARVEL_EXPECTED_FILES: every file an install puts in place, relative to
-# its prefix, for the install and package tests to compare with what landed.
-set(THARVEL_EXPECTED_FILES
-  ${CMAKE_INSTALL_BINDIR}/tharvel-cli
-  ${CMAKE_INSTALL_MANDIR}/man1/tharvel-cli.1.gz
-  ${CMAKE_INSTALL_DATADIR}/tharvel/names.txt
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README.md
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/copyright
-  ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/changelog.gz)
-# The engine library, its headers and its packages for CMake and pkg-config.
-string(TOLOWER "${CMAKE_BUILD_TYPE}" config)
-if(NOT config)
-  set(config noconfig)
+# THARVEL_EXPECTED_FILES_<component>: every file an install puts in place for
+# that component (and so its Debian package), relative to the prefix;
+# THARVEL_EXPECTED_COMPONENTS: the components this build installs; and
+# THARVEL_EXPECTED_FILES: all of them, for the install and package tests to
+# compare with what landed. Library files are to be listed under
+# THARVEL_EXPECTED_LIBDIR: the build's CMAKE_INSTALL_LIBDIR unless the includer
+# sets it (as the package test does for `make package`, configured for /usr,
+# whose libraries go to the multiarch folder).
+# THARVEL_EXPECTED_CONFIG is the lower-case build type, as in the name of
+# an exported CMake targets file (TharvelTargets-<config>.cmake).
+if(NOT DEFINED THARVEL_EXPECTED_LIBDIR)
+  set(THARVEL_EXPECTED_LIBDIR ${CMAKE_INSTALL_LIBDIR})
 endif()
-file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/engine/include
-  ${PROJECT_SOURCE_DIR}/engine/include/tharvel/*.h)
-foreach(header IN LISTS headers)
-  list(APPEND THARVEL_EXPECTED_FILES ${CMAKE_INSTALL_INCLUDEDIR}/${header})
-endforeach()
-list(APPEND THARVEL_EXPECTED_FILES
-  ${CMAKE_INSTALL_LIBDIR}/libtharvel.so.${PROJECT_VERSION}
-  ${CMAKE_INSTALL_LIBDIR}/libtharvel.so.${PROJECT_VERSION_MAJOR}
-  ${CMAKE_INSTALL_LIBDIR}/libtharvel.so
-  ${CMAKE_INSTALL_LIBDIR}/libtharvel.a
-  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelConfig.cmake
-  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelConfigVersion.cmake
-  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelTargets.cmake
-  ${CMAKE_INSTALL_LIBDIR}/cmake/Tharvel/TharvelTargets-${config}.cmake
-  ${CMAKE_INSTALL_LIBDIR}/pkgconfig/tharvel.pc)
+if(NOT DEFINED THARVEL_EXPECTED_CONFIG)
+  string(TOLOWER "${CMAKE_BUILD_TYPE}" THARVEL_EXPECTED_CONFIG)
+endif()
+function(tharvel_package_docs component)
+  set(THARVEL_EXPECTED_FILES_${component} ${THARVEL_EXPECTED_FILES_${component}}
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component}/copyright
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component}/changelog.gz PARENT_SCOPE)
+endfunction()
+
+set(THARVEL_EXPECTED_COMPONENTS tharvel-cli tharvel-data)
+set(THARVEL_EXPECTED_FILES_tharvel-cli
+  ${CMAKE_INSTALL_BINDIR}/tharvel-cli
+  ${CMAKE_INSTALL_MANDIR}/man1/tharvel-cli.1.gz)
+set(THARVEL_EXPECTED_FILES_tharvel-data
+  ${CMAKE_INSTALL_DATADIR}/tharvel/names.txt
+  ${CMAKE_INSTALL_DATADIR}/lintian/overrides/tharvel-data)
 foreach(name coastal-kingdom desert-towns dwarves elves
     orveni-female orveni-male)
-  list(APPEND THARVEL_EXPECTED_FILES
+  list(APPEND THARVEL_EXPECTED_FILES_tharvel-data
     ${CMAKE_INSTALL_DATADIR}/tharvel/names/${name}.gen)
 endforeach()
+# The engine library: the runtime, and what a program built against it
+# needs (headers, the link, the static library, CMake and pkg-config files).
+list(APPEND THARVEL_EXPECTED_COMPONENTS libtharvel1 libtharvel-dev)
+set(THARVEL_EXPECTED_FILES_libtharvel1
+  ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so.${PROJECT_VERSION}
+  ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so.${PROJECT_VERSION_MAJOR})
+file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/engine/include
+  ${PROJECT_SOURCE_DIR}/engine/include/tharvel/*.h)
+set(THARVEL_EXPECTED_FILES_libtharvel-dev
+  ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so
+  ${THARVEL_EXPECTED_LIBDIR}/libtharvel.a
+  ${THARVEL_EXPECTED_LIBDIR}/cmake/Tharvel/TharvelConfig.cmake
+  ${THARVEL_EXPECTED_LIBDIR}/cmake/Tharvel/TharvelConfigVersion.cmake
+  ${THARVEL_EXPECTED_LIBDIR}/cmake/Tharvel/TharvelTargets.cmake
+  ${THARVEL_EXPECTED_LIBDIR}/cmake/Tharvel/TharvelTargets-${THARVEL_EXPECTED_CONFIG}.cmake
+  ${THARVEL_EXPECTED_LIBDIR}/pkgconfig/tharvel.pc)
+foreach(header IN LISTS headers)
+  list(APPEND THARVEL_EXPECTED_FILES_libtharvel-dev
+    ${CMAKE_INSTALL_INCLUDEDIR}/${header})
+endforeach()
 if(TARGET tharvel)
-  list(APPEND THARVEL_EXPECTED_FILES
+  list(APPEND THARVEL_EXPECTED_COMPONENTS tharvel)
+  set(THARVEL_EXPECTED_FILES_tharvel
     ${CMAKE_INSTALL_BINDIR}/tharvel
     ${CMAKE_INSTALL_MANDIR}/man1/tharvel.1.gz
-    ${CMAKE_INSTALL_DATADIR}/applications/org.example.Tharvel.desktop
-    ${CMAKE_INSTALL_DATADIR}/metainfo/org.example.Tharvel.metainfo.xml
-    ${CMAKE_INSTALL_DATADIR}/mime/packages/org.example.Tharvel.xml)
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README
+    ${CMAKE_INSTALL_DATADIR}/lintian/overrides/tharvel
+    ${CMAKE_INSTALL_DATADIR}/applications/${THARVEL_APP_ID}.desktop
+    ${CMAKE_INSTALL_DATADIR}/metainfo/${THARVEL_APP_ID}.metainfo.xml
+    ${CMAKE_INSTALL_DATADIR}/mime/packages/${THARVEL_APP_ID}.xml)
   set(theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
   foreach(size 16 24 32 48 64 128 256)
-    list(APPEND THARVEL_EXPECTED_FILES
+    list(APPEND THARVEL_EXPECTED_FILES_tharvel
       ${theme}/${size}x${size}/apps/tharvel.png
       ${theme}/${size}x${size}/mimetypes/text-x-tharvel-names.png)
   endforeach()
-  list(APPEND THARVEL_EXPECTED_FILES
+  list(APPEND THARVEL_EXPECTED_FILES_tharvel
     ${theme}/scalable/apps/tharvel.svg
     ${theme}/scalable/mimetypes/text-x-tharvel-names.svg)
 endif()
+
+set(THARVEL_EXPECTED_FILES "")
+foreach(component IN LISTS THARVEL_EXPECTED_COMPONENTS)
+  tharvel_package_docs(${component})
+  list(SORT THARVEL_EXPECTED_FILES_${component})
+  list(APPEND THARVEL_EXPECTED_FILES ${THARVEL_EXPECTED_FILES_${component}})
+endforeach()
 list(SORT THARVEL_EXPECTED_FILES)

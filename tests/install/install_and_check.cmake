@@ -1,8 +1,11 @@
 # Installs BUILD_DIR into a fresh PREFIX and fails unless exactly the files
 # of EXPECTED (comma-separated, relative to PREFIX) landed there and nothing
 # outside it, the installed command-line program runs on the installed name
-# files, and the desktop files are valid, agree with each other and point at
-# what was installed. Scratch copies for the validators go to SCRATCH.
+# files, every package's copyright file names the licences and its changelog
+# is this version's, and the desktop files are valid, agree with each other,
+# with the build's settings (APP_ID, HOMEPAGE, SCREENSHOT_URL) and with the
+# real SCREENSHOT, and point at what was installed. Scratch copies for the
+# validators go to SCRATCH.
 file(REMOVE_RECURSE "${PREFIX}" "${SCRATCH}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -46,7 +49,10 @@ set(cli "${PREFIX}/${BINDIR}/tharvel-cli")
 file(GLOB samples "${PREFIX}/${DATADIR}/tharvel/names.txt"
   "${PREFIX}/${DATADIR}/tharvel/names/*.gen")
 foreach(sample IN LISTS samples)
-  execute_process(COMMAND "${cli}" --count 5 --seed 1 "${sample}"
+  # An installed program finds the installed library by the loader's path.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env
+    "LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}" "${cli}" --count 5 --seed 1
+    "${sample}"
     OUTPUT_VARIABLE names ERROR_VARIABLE errors RESULT_VARIABLE result)
   string(REGEX MATCHALL "[^\n]+" lines "${names}")
   list(LENGTH lines count)
@@ -56,11 +62,47 @@ foreach(sample IN LISTS samples)
   endif()
 endforeach()
 
+# Each package's copyright file is machine-readable and has a paragraph for
+# each licence of what the packages hold: ours for the code (the one SPDX
+# calls MIT), CC0-1.0 for the name files and metadata, and CLI11's, compiled
+# into tharvel-cli. Its changelog's newest entry is this version.
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+file(MAKE_DIRECTORY "${SCRATCH}")
+string(REPLACE "," ";" components "${COMPONENTS}")
+foreach(component IN LISTS components)
+  set(doc "${PREFIX}/${DATADIR}/doc/${component}")
+  file(READ "${doc}/copyright" copyright)
+  if(NOT copyright MATCHES "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n")
+    message(FATAL_ERROR "${doc}/copyright is not in the copyright format")
+  endif()
+  foreach(licence Expat CC0-1.0 BSD-3-clause)
+    if(NOT copyright MATCHES "\n\nLicense: ${licence}\n ")
+      message(FATAL_ERROR "${doc}/copyright lacks the text of ${licence}")
+    endif()
+  endforeach()
+  if(copyright MATCHES "@[A-Z_]+@")
+    message(FATAL_ERROR "${doc}/copyright holds an unset ${CMAKE_MATCH_0}")
+  endif()
+  if(DPKG_PARSECHANGELOG)
+    execute_process(COMMAND gzip -dc "${doc}/changelog.gz"
+      OUTPUT_FILE "${SCRATCH}/changelog-${component}" RESULT_VARIABLE result)
+    execute_process(COMMAND "${DPKG_PARSECHANGELOG}"
+      -l "${SCRATCH}/changelog-${component}" -S Version
+      OUTPUT_VARIABLE logged OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_VARIABLE errors RESULT_VARIABLE parsed)
+    if(NOT result EQUAL 0 OR NOT parsed EQUAL 0 OR NOT logged STREQUAL VERSION
+        OR errors)
+      message(FATAL_ERROR "${doc}/changelog.gz gives version '${logged}' "
+        "(${result}, ${parsed}):\n${errors}")
+    endif()
+  endif()
+endforeach()
+
 if(NOT GUI)
   return()  # built without the desktop program, so without its files
 endif()
 set(share "${PREFIX}/${DATADIR}")
-set(id org.example.Tharvel)
+set(id "${APP_ID}")
 set(desktop "${share}/applications/${id}.desktop")
 set(metainfo "${share}/metainfo/${id}.metainfo.xml")
 set(mime_package "${share}/mime/packages/${id}.xml")
@@ -89,6 +131,18 @@ expect_silent_pass("desktop-file-validate on ${desktop}"
   "${desktop_file_validate}" "${desktop}")
 expect_silent_pass("appstreamcli validate on ${metainfo}"
   "${appstreamcli}" validate --no-net "${metainfo}")
+# Pedantic, it passes too; the one remark it may make is on the id's capital
+# letter, which stays until the project has a home and a lasting id.
+execute_process(COMMAND "${appstreamcli}" validate --pedantic --no-net
+  "${metainfo}" OUTPUT_VARIABLE report ERROR_VARIABLE report
+  RESULT_VARIABLE result)
+string(REGEX REPLACE "[^\n]*(Validation was successful|cid-contains-uppercase-letter)[^\n]*\n?"
+  "" remarks "${report}")
+string(STRIP "${remarks}" remarks)
+if(NOT result EQUAL 0 OR remarks)
+  message(FATAL_ERROR "appstreamcli validate --pedantic exited ${result}:\n"
+    "${report}")
+endif()
 
 # One value of a key of the desktop entry, or of an element of the metadata.
 file(READ "${desktop}" entry)
@@ -133,6 +187,10 @@ meta_text("<launchable type=\"desktop-id\">([^<]+)</launchable>" launchable)
 meta_text("<release version=\"([^\"]+)\"" release)
 meta_text("<url type=\"homepage\">([^<]+)</url>" homepage)
 meta_text("<image[^>]*>([^<]+)</image>" screenshot)
+meta_text("<image[^>]* width=\"([0-9]+)\"" shot_width)
+meta_text("<image[^>]* height=\"([0-9]+)\"" shot_height)
+meta_text("<project_license>([^<]+)</project_license>" project_license)
+meta_text("<metadata_license>([^<]+)</metadata_license>" metadata_license)
 meta_text("<mediatype>([^<]+)</mediatype>" mediatype)
 if(NOT meta_id STREQUAL id OR NOT launchable STREQUAL "${id}.desktop")
   message(FATAL_ERROR "${metainfo}: id '${meta_id}', launchable "
@@ -141,10 +199,24 @@ endif()
 if(NOT release STREQUAL VERSION)
   message(FATAL_ERROR "${metainfo} releases ${release}, not ${VERSION}")
 endif()
-if(NOT homepage STREQUAL "https://www.example.org/tharvel"
-    OR NOT screenshot MATCHES "^https://www\\.example\\.org/.*\\.png$")
+if(NOT homepage STREQUAL HOMEPAGE OR NOT screenshot STREQUAL SCREENSHOT_URL)
   message(FATAL_ERROR "${metainfo}: home page ${homepage}, screenshot "
-    "${screenshot}")
+    "${screenshot}, for ${HOMEPAGE} and ${SCREENSHOT_URL}")
+endif()
+# The screenshot's declared size is that of the picture itself.
+file(READ "${SCREENSHOT}" header OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING "${header}" 0 8 width)
+string(SUBSTRING "${header}" 8 8 height)
+math(EXPR width "0x${width}")
+math(EXPR height "0x${height}")
+if(NOT shot_width EQUAL width OR NOT shot_height EQUAL height)
+  message(FATAL_ERROR "${metainfo} declares a ${shot_width}x${shot_height} "
+    "screenshot; ${SCREENSHOT} is ${width}x${height}")
+endif()
+if(NOT project_license STREQUAL "MIT AND CC0-1.0"
+    OR NOT metadata_license STREQUAL "CC0-1.0")
+  message(FATAL_ERROR "${metainfo}: project licence ${project_license}, "
+    "metadata licence ${metadata_license}")
 endif()
 if(NOT mediatype STREQUAL name_type)
   message(FATAL_ERROR "${metainfo} provides ${mediatype}, not ${name_type}")

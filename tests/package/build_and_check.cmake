@@ -1,9 +1,24 @@
-# Builds the Debian package with CPACK into SCRATCH and fails unless it is
-# named tharvel_VERSION_<arch>.deb, holds exactly the files of EXPECTED
-# (comma-separated, relative to /usr) with no maintainer scripts, unpacks into
-# a scratch root whose tharvel-cli runs on the package's own name files, and,
-# where LINTIAN is given, passes lintian without errors.
-file(REMOVE_RECURSE "${SCRATCH}")
+# Builds the Debian packages with CPACK into SCRATCH, or takes those already
+# in PACKAGES, and fails unless (MAINTAINER and HOMEPAGE being the build's
+# settings):
+#   - there is one package <name>_VERSION_<arch>.deb per component of
+#     COMPONENTS (comma-separated), and a <name>-dbgsym .ddeb beside each
+#     one that holds a program;
+#   - each has the control fields a user and apt see, Depends of its own
+#     (tharvel-cli's naming no Qt library), the Installed-Size dpkg counts,
+#     no maintainer scripts, and exactly the files of EXPECTED_<component>
+#     (comma-separated, relative to /usr), whose checksums hold;
+#   - each -dbgsym package holds the debugging symbols of its program under
+#     its build id, and the program itself none;
+#   - tharvel-cli, unpacked with tharvel-data (and the library, where it is
+#     one), runs on the name files;
+#   - lintian --pedantic finds no error and no warning, and no remark but
+#     those of the table below (none where DEBIAN_FLAGS says the packages
+#     were built with Debian's flags, as `make package` builds them).
+cmake_minimum_required(VERSION 3.25)
+if(NOT PACKAGES)
+  file(REMOVE_RECURSE "${SCRATCH}")
+endif()
 function(run what)
   execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err
     RESULT_VARIABLE result)
@@ -12,74 +27,235 @@ function(run what)
   endif()
   set(out "${out}" PARENT_SCOPE)
 endfunction()
+# Fields are read by name, so a missing one reads as empty.
+macro(read_field deb name var)
+  run("dpkg-deb -f" "${DPKG_DEB}" -f "${deb}" "${name}")
+  string(STRIP "${out}" ${var})
+endmacro()
 
-run("cpack" "${CPACK}" --config "${CPACK_CONFIG}" -B "${SCRATCH}/out")
+if(NOT PACKAGES)
+  run("cpack" "${CPACK}" --config "${CPACK_CONFIG}" -B "${SCRATCH}/out")
+  set(PACKAGES "${SCRATCH}/out")
+endif()
 run("dpkg --print-architecture" dpkg --print-architecture)
 string(STRIP "${out}" arch)
-set(deb "${SCRATCH}/out/tharvel_${VERSION}_${arch}.deb")
-if(NOT EXISTS "${deb}")
-  file(GLOB made "${SCRATCH}/out/*.deb")
-  message(FATAL_ERROR "no ${deb}; cpack made: ${made}")
-endif()
+string(REPLACE "," ";" components "${COMPONENTS}")
 
-# The control fields a user and apt see.
-foreach(row "Package=tharvel" "Version=${VERSION}" "Architecture=${arch}"
-    "Section=utils" "Maintainer=Mirrowgate <tharvel@example.org>")
+# What each package is: its section, its architecture, and what its Depends
+# must name. The data package depends on nothing.
+foreach(row "tharvel=utils" "tharvel-cli=utils" "tharvel-data=utils"
+    "libtharvel1=libs" "libtharvel-dev=libdevel")
   string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
-  run("dpkg-deb -f" "${DPKG_DEB}" -f "${deb}" "${CMAKE_MATCH_1}")
-  string(STRIP "${out}" value)
-  if(NOT value STREQUAL CMAKE_MATCH_2)
-    message(FATAL_ERROR "${deb}: ${CMAKE_MATCH_1} is '${value}', "
-      "not '${CMAKE_MATCH_2}'")
+  set(section_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  set(arch_${CMAKE_MATCH_1} ${arch})
+endforeach()
+set(arch_tharvel-data all)
+set(needs_tharvel "tharvel-data (= ${VERSION})" "libc6 (>= " libqt6widgets6)
+set(needs_tharvel-cli "tharvel-data (= ${VERSION})" "libc6 (>= ")
+set(needs_libtharvel1 "libc6 (>= ")
+set(needs_libtharvel-dev "libtharvel1 (= ${VERSION})")
+
+# The packages made are exactly those expected.
+set(want "")
+foreach(component IN LISTS components)
+  if(component STREQUAL "tharvel-data")
+    list(APPEND want "${component}_${VERSION}_all.deb")
+  else()
+    list(APPEND want "${component}_${VERSION}_${arch}.deb")
+  endif()
+  # tharvel-data holds no program, so no debugging symbols.
+  if(component MATCHES "^(tharvel|tharvel-cli|libtharvel1)$")
+    list(APPEND want "${component}-dbgsym_${VERSION}_${arch}.ddeb")
   endif()
 endforeach()
-# Dependencies found from the linked libraries, Qt's among them.
-run("dpkg-deb -f" "${DPKG_DEB}" -f "${deb}" Depends)
-if(NOT out MATCHES "libc6 \\(>= " OR NOT out MATCHES "libqt6widgets6")
-  message(FATAL_ERROR "${deb} depends on: ${out}")
+list(SORT want)
+file(GLOB made RELATIVE "${PACKAGES}" "${PACKAGES}/*.deb" "${PACKAGES}/*.ddeb")
+list(SORT made)
+if(NOT made STREQUAL want)
+  message(FATAL_ERROR "in ${PACKAGES}:\n  ${made}\nexpected:\n  ${want}")
 endif()
 
-# The caches of MIME types, menus and icons are refreshed by their owners'
-# triggers; a maintainer script here would only duplicate them.
-run("dpkg-deb -e" "${DPKG_DEB}" -e "${deb}" "${SCRATCH}/control")
-file(GLOB control RELATIVE "${SCRATCH}/control" "${SCRATCH}/control/*")
-list(SORT control)
-if(NOT control STREQUAL "control;md5sums")
-  message(FATAL_ERROR "${deb} has the control files: ${control}")
-endif()
-
-# Exactly the files an install puts in place, under /usr.
-run("dpkg-deb -c" "${DPKG_DEB}" -c "${deb}")
-string(REGEX MATCHALL "[^\n]+" entries "${out}")
-set(listed "")
-foreach(entry IN LISTS entries)
-  if(entry MATCHES "^-[^ ]* +[^ ]+ +[0-9]+ [^ ]+ [^ ]+ \\./usr/(.*)$")
+# deb_files(DEB CONTROL_DIR RESULT): the paths of DEB's files and links,
+# relative to /usr; and, in RESULT_size, the Installed-Size dpkg-gencontrol would count: each file
+# in whole KiB, 1 for any other entry, folders included, and the same for the
+# control area (its folder and each file in it).
+function(deb_files deb control_dir result)
+  run("dpkg-deb -c" "${DPKG_DEB}" -c "${deb}")
+  string(REGEX MATCHALL "[^\n]+" entries "${out}")
+  set(listed "")
+  set(size 1)  # the control area's folder
+  file(GLOB members "${control_dir}/*")
+  foreach(member IN LISTS members)
+    file(SIZE "${member}" bytes)
+    math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+  endforeach()
+  foreach(entry IN LISTS entries)
+    if(NOT entry MATCHES "^([-dl])[^ ]* +[^ ]+ +([0-9]+) [^ ]+ [^ ]+ \\./(.*)$")
+      message(FATAL_ERROR "${deb}: an entry neither file, link nor folder: "
+        "${entry}")
+    endif()
+    set(kind ${CMAKE_MATCH_1})
+    set(bytes ${CMAKE_MATCH_2})
+    string(REGEX REPLACE " -> .*$" "" path "${CMAKE_MATCH_3}")
+    if(kind STREQUAL "-")
+      math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+    else()
+      math(EXPR size "${size} + 1")
+    endif()
+    if(kind STREQUAL "d")
+      continue()
+    endif()
+    if(NOT path MATCHES "^usr/(.*)$")
+      message(FATAL_ERROR "${deb} holds something outside /usr: ${entry}")
+    endif()
     list(APPEND listed "${CMAKE_MATCH_1}")
-  elseif(NOT entry MATCHES "^d")
-    message(FATAL_ERROR "${deb} holds something not a file or folder under "
-      "/usr: ${entry}")
+  endforeach()
+  list(SORT listed)
+  set(${result} "${listed}" PARENT_SCOPE)
+  set(${result}_size ${size} PARENT_SCOPE)
+endfunction()
+
+# A program's build id, from its notes.
+function(build_id elf result)
+  run("readelf -n" readelf -n "${elf}")
+  if(NOT out MATCHES "Build ID: ([0-9a-f]+)")
+    message(FATAL_ERROR "${elf} has no build id")
+  endif()
+  set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+set(root "${SCRATCH}/root")
+file(REMOVE_RECURSE "${root}")
+foreach(component IN LISTS components)
+  set(deb "${PACKAGES}/${component}_${VERSION}_${arch_${component}}.deb")
+
+  # The control fields a user and apt see.
+  foreach(row "Package=${component}" "Version=${VERSION}" "Source=tharvel"
+      "Architecture=${arch_${component}}" "Section=${section_${component}}"
+      "Priority=optional" "Maintainer=${MAINTAINER}" "Homepage=${HOMEPAGE}")
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
+    set(name "${CMAKE_MATCH_1}")
+    set(value "${CMAKE_MATCH_2}")
+    read_field("${deb}" "${name}" got)
+    if(NOT got STREQUAL value)
+      message(FATAL_ERROR "${deb}: ${name} is '${got}', not '${value}'")
+    endif()
+  endforeach()
+
+  # Dependencies: found from the linked libraries, and the package's own
+  # relations at this version.
+  read_field("${deb}" Depends depends)
+  message(STATUS "${component}: Depends: ${depends}")
+  if(NOT needs_${component} AND depends)
+    message(FATAL_ERROR "${deb} depends on '${depends}'")
+  endif()
+  foreach(need IN LISTS needs_${component})
+    string(FIND "${depends}" "${need}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "${deb} depends on '${depends}', without '${need}'")
+    endif()
+  endforeach()
+  string(TOLOWER "${depends}" lower)
+  if(component STREQUAL "tharvel-cli" AND lower MATCHES "qt")
+    message(FATAL_ERROR "${deb} would bring in Qt: ${depends}")
+  endif()
+
+  # No maintainer scripts: the caches of MIME types, menus, icons and the
+  # loader are refreshed by their owners' triggers.
+  set(control "${SCRATCH}/control/${component}")
+  file(REMOVE_RECURSE "${control}")
+  file(MAKE_DIRECTORY "${SCRATCH}/control")
+  run("dpkg-deb -e" "${DPKG_DEB}" -e "${deb}" "${control}")
+  # The library's package tells what its library provides (shlibs) and
+  # activates libc's trigger for the loader's cache.
+  file(GLOB members RELATIVE "${control}" "${control}/*")
+  list(SORT members)
+  set(want_members control md5sums)
+  if(component STREQUAL "libtharvel1")
+    list(APPEND want_members shlibs triggers)
+  endif()
+  if(NOT members STREQUAL want_members)
+    message(FATAL_ERROR "${deb} has the control files: ${members}")
+  endif()
+
+  # Exactly the files an install puts in place for the component, and the
+  # size dpkg counts for them.
+  deb_files("${deb}" "${control}" listed)
+  string(REPLACE "," ";" expected "${EXPECTED_${component}}")
+  if(NOT listed STREQUAL expected)
+    set(missing "${expected}")
+    list(REMOVE_ITEM missing ${listed})
+    set(unexpected "${listed}")
+    list(REMOVE_ITEM unexpected ${expected})
+    message(FATAL_ERROR "${deb}\nlacks: ${missing}\nholds besides: "
+      "${unexpected}")
+  endif()
+  read_field("${deb}" Installed-Size installed_size)
+  if(NOT installed_size EQUAL listed_size)
+    message(FATAL_ERROR "${deb}: Installed-Size ${installed_size}, but its "
+      "files take ${listed_size} KiB as dpkg counts")
+  endif()
+
+  # Unpacked, the files are those of the checksums.
+  run("dpkg-deb -x" "${DPKG_DEB}" -x "${deb}" "${root}")
+  run("md5sum -c ${deb}" md5sum --check --quiet "${control}/md5sums"
+    WORKING_DIRECTORY "${root}")
+
+  # The debugging symbols of each program, under its build id, and a link
+  # to the program's documents; the program keeps none of its own.
+  if(NOT component MATCHES "^(tharvel|tharvel-cli)$")
+    continue()
+  endif()
+  set(program "${root}/usr/${BINDIR}/${component}")
+  build_id("${program}" id)
+  string(SUBSTRING "${id}" 0 2 head)
+  string(SUBSTRING "${id}" 2 -1 tail)
+  set(ddeb "${PACKAGES}/${component}-dbgsym_${VERSION}_${arch}.ddeb")
+  set(dbg_control "${SCRATCH}/control/${component}-dbgsym")
+  file(REMOVE_RECURSE "${dbg_control}")
+  run("dpkg-deb -e" "${DPKG_DEB}" -e "${ddeb}" "${dbg_control}")
+  deb_files("${ddeb}" "${dbg_control}" dbg_listed)
+  set(dbg_expected "lib/debug/.build-id/${head}/${tail}.debug"
+    "share/doc/${component}-dbgsym")
+  if(NOT dbg_listed STREQUAL dbg_expected)
+    message(FATAL_ERROR "${ddeb} holds ${dbg_listed}, not ${dbg_expected}")
+  endif()
+  foreach(row "Package=${component}-dbgsym" "Depends=${component} (= ${VERSION})"
+      "Section=debug" "Package-Type=ddeb" "Build-Ids=${id}"
+      "Installed-Size=${dbg_listed_size}")
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
+    set(name "${CMAKE_MATCH_1}")
+    set(value "${CMAKE_MATCH_2}")
+    read_field("${ddeb}" "${name}" got)
+    if(NOT got STREQUAL value)
+      message(FATAL_ERROR "${ddeb}: ${name} is '${got}', not '${value}'")
+    endif()
+  endforeach()
+  run("dpkg-deb -x" "${DPKG_DEB}" -x "${ddeb}" "${root}")
+  run("md5sum -c ${ddeb}" md5sum --check --quiet "${dbg_control}/md5sums"
+    WORKING_DIRECTORY "${root}")
+  run("readelf -S" readelf -S -W "${program}")
+  if(out MATCHES "\\.debug_info" OR out MATCHES "\\.comment"
+      OR NOT out MATCHES "\\.gnu_debuglink")
+    message(FATAL_ERROR "${program} keeps debugging symbols or notes, or "
+      "does not point at its own:\n${out}")
+  endif()
+  run("readelf -S" readelf -S -W
+    "${root}/usr/lib/debug/.build-id/${head}/${tail}.debug")
+  if(NOT out MATCHES "\\.debug_info")
+    message(FATAL_ERROR "${ddeb} holds no debugging symbols")
   endif()
 endforeach()
-list(SORT listed)
-string(REPLACE "," ";" expected "${EXPECTED}")
-if(NOT listed STREQUAL expected)
-  set(missing "${expected}")
-  list(REMOVE_ITEM missing ${listed})
-  set(unexpected "${listed}")
-  list(REMOVE_ITEM unexpected ${expected})
-  message(FATAL_ERROR "${deb}\nlacks: ${missing}\nholds besides: "
-    "${unexpected}")
-endif()
 
-# Unpacked, the files are those of the checksums, and the program runs
-# from there on the name files beside it.
-set(root "${SCRATCH}/root")
-run("dpkg-deb -x" "${DPKG_DEB}" -x "${deb}" "${root}")
-run("md5sum -c" md5sum --check --quiet "${SCRATCH}/control/md5sums"
-  WORKING_DIRECTORY "${root}")
+# tharvel-cli runs from where the packages put it, on the name files of
+# tharvel-data beside it.
 file(GLOB name_files "${root}/usr/${DATADIR}/tharvel/names/*.gen")
+if(NOT name_files)
+  message(FATAL_ERROR "no name files unpacked in ${root}")
+endif()
 foreach(name_file IN LISTS name_files)
-  run("the package's tharvel-cli on ${name_file}"
+  run("the package's tharvel-cli on ${name_file}" "${CMAKE_COMMAND}" -E env
+    "LD_LIBRARY_PATH=${root}/usr/${LIBDIR}"
     "${root}/usr/${BINDIR}/tharvel-cli" --count 3 --seed 7
     --max-syllables 3 "${name_file}")
   string(REGEX MATCHALL "[^\n]+" names "${out}")
@@ -90,18 +266,52 @@ foreach(name_file IN LISTS name_files)
 endforeach()
 
 if(NOT LINTIAN)
-  message(STATUS "lintian not found, so the package is not checked by it; "
+  message(STATUS "lintian not found, so the packages are not checked by it; "
     "scripts/install-deps installs it")
   return()
 endif()
-# Its remarks below errors are listed in the test's output, not failed on.
-execute_process(COMMAND "${LINTIAN}" --no-tag-display-limit
-  --display-info "${deb}"
-  OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE result)
-message(STATUS "lintian:\n${report}")
-if(report MATCHES "(^|\n)E: ")
-  message(FATAL_ERROR "lintian finds errors in ${deb}:\n${report}")
+# The remarks lintian may make, each with why it stays; any other remark,
+# and any warning or error, fails.
+set(accepted
+  # Built with _FORTIFY_SOURCE, the programs still call no checked libc
+  # function (__memcpy_chk and the like): the compiler proved every call
+  # safe, or the call cannot overflow. lintian says itself that this may be
+  # so.
+  hardening-no-fortify-functions)
+if(libtharvel1 IN_LIST components)
+  # The shlibs file gives programs built against the library their
+  # dependency on it; a symbols file would list each of its (C++, mangled)
+  # symbols with the version that brought it, kept by hand.
+  list(APPEND accepted no-symbols-control-file)
 endif()
+set(accepted_warnings "")
+if(NOT DEBIAN_FLAGS)
+  # A build tree configured without Debian's flags and for /usr/local (a
+  # developer's): its programs are linked without -z now, and libraries go
+  # to lib/ instead of the multiarch folder. `make package` configures for
+  # /usr with Debian's flags, and there neither remark may come.
+  list(APPEND accepted hardening-no-bindnow)
+  list(APPEND accepted_warnings pkg-config-unavailable-for-cross-compilation)
+endif()
+file(GLOB all_packages "${PACKAGES}/*.deb" "${PACKAGES}/*.ddeb")
+list(SORT all_packages)
+execute_process(COMMAND "${LINTIAN}" --pedantic --display-info
+  --tag-display-limit 0 ${all_packages}
+  OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE result)
+message(STATUS "lintian --pedantic:\n${report}")
+string(REGEX MATCHALL "(^|\n)[EWIPX]: [^\n]*" remarks "${report}")
+foreach(remark IN LISTS remarks)
+  string(STRIP "${remark}" remark)
+  if(NOT remark MATCHES "^([EWIPX]): [^ ]+ ([^ ]+)")
+    message(FATAL_ERROR "lintian: ${remark}\n${report}")
+  endif()
+  set(kind "${CMAKE_MATCH_1}")
+  set(tag "${CMAKE_MATCH_2}")
+  if(NOT (kind MATCHES "^[IP]$" AND tag IN_LIST accepted)
+      AND NOT (kind STREQUAL "W" AND tag IN_LIST accepted_warnings))
+    message(FATAL_ERROR "lintian: ${remark}\n${report}")
+  endif()
+endforeach()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lintian exited ${result}:\n${report}${errors}")
 endif()
