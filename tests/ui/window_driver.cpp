@@ -9,14 +9,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <vector>
 
+#include "product/product_info.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "ui/main_window.h"
+#include "ui/name_session.h"
 
 namespace {
 
@@ -107,11 +110,25 @@ void ModalScript::poll() {
 }
 
 void setUpLikeTheProgram() {
+  // The session and the settings of a private user, never the real one's.
+  static QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
   QApplication::setWindowIcon(QIcon(":/tharvel/tharvel.ico"));
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
-bool runMainWindow(const std::function<void(QDialog* main)>& script) {
+void forgetSession() {
+  QFile::remove(NameSession::defaultPath());
+  QFile::remove(NameSession::defaultPath() + ".damaged");
+  QSettings settings(kCompanyName, "Tharvel");
+  for (const char* key : {"noRepeats", "newNamesOnly", "recentFiles"})
+    settings.remove(key);
+}
+
+bool runMainWindow(const std::function<void(QDialog* main)>& script,
+                   Session session) {
+  if (session == Session::kFresh) forgetSession();
   MainWindow main(1);
   main.show();
   bool closedByScript = false;
