@@ -33,8 +33,7 @@ GeneratedName Generator::textOf(const NameDraw& draw) const {
   GeneratedName name;
   char* out = name.text;
   for (int j = 0; j < draw.syllables; ++j) {
-    const char* syllable =
-        m_names->syllable(draw.syllables, draw.records[j], j);
+    const char* syllable = m_names->syllable(draw.syllables, draw.records[j], j);
     const std::size_t length = std::strlen(syllable);
     std::memcpy(out, syllable, length);
     out += length;

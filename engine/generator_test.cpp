@@ -125,8 +125,8 @@ TEST(Generator, UsesATableOnlyFromFiveNamesOn) {
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(tooFew.press().gaveUp());
   EXPECT_FALSE(tooFew.canMakeNames());
 
-  Generator enough =
-      generatorOf(four + std::vector<std::string>{"Mara"}, 10, 12345);
+  Generator enough = generatorOf(four + std::vector<std::string>{"Mara"}, 10,
+                                 12345);
   EXPECT_TRUE(enough.canMakeNames());
   for (int i = 0; i < 200; ++i) {
     const std::string name = enough.pressName().text;
@@ -224,8 +224,7 @@ TEST(Generator, ACountBelowTheMinimumCostsItsPass) {
     while (random.upTo(3) != 3) {
     }
     std::string name;
-    for (int j = 0; j < 3; ++j)
-      name += names->syllable(3, random.upTo(5) - 1, j);
+    for (int j = 0; j < 3; ++j) name += names->syllable(3, random.upTo(5) - 1, j);
     expected.push_back(name);
   }
   Generator generator(names, {3, 3}, 1);
@@ -254,7 +253,8 @@ TEST(Generator, NextGivesThePressesThatFoundAName) {
       {"two and three",
        setOf(kFiveTwo + kFive + std::vector<std::string>{"Zed"}), 3, 77, 2000},
       {"only three at maximum two", setOf(kFive), 3, 5, 500},
-      {"some begin with no letter", noLetterFirstThen(3, kFiveTwo), 2, 9, 2000},
+      {"some begin with no letter", noLetterFirstThen(3, kFiveTwo), 2, 9,
+       2000},
   };
   for (const auto& c : cases) {
     Generator pressing(c.names, {2, c.maxSyllables}, c.seed);
@@ -293,17 +293,18 @@ TEST(Generator, KnowsWhetherAnyPassCanBuildAName) {
     bool canMake;
   } cases[] = {
       {"nothing loaded", setOf({}), 2, 10, false},
-      {"one-syllable names only", setOf({"Zed", "Ul", "Ash", "Bran", "Eld"}), 2,
-       10, false},
+      {"one-syllable names only", setOf({"Zed", "Ul", "Ash", "Bran", "Eld"}),
+       2, 10, false},
       {"four of two", setOf({"Moren", "Kelid", "Sarum", "Belar"}), 2, 10,
        false},
       {"five of two", setOf(kFiveTwo), 2, 2, true},
       {"five of three, maximum two", setOf(kFive), 2, 2, false},
       {"five of two, minimum three", setOf(kFiveTwo), 3, 10, false},
       {"five of three, minimum three", setOf(kFive), 3, 3, true},
-      {"five that begin with no letter", noLetterFirstThen(5, {}), 2, 2, false},
-      {"one of six begins with a letter", noLetterFirstThen(5, {"Moren"}), 2, 2,
-       true},
+      {"five that begin with no letter", noLetterFirstThen(5, {}), 2, 2,
+       false},
+      {"one of six begins with a letter", noLetterFirstThen(5, {"Moren"}), 2,
+       2, true},
   };
   for (const auto& c : cases) {
     const Generator generator(c.names, {c.minSyllables, c.maxSyllables}, 1);
@@ -319,8 +320,8 @@ TEST(Generator, KnowsWhetherAnyPassCanBuildAName) {
 // names, the same as when it is alone.
 TEST(Generator, GeneratorsOnTwoSetsKeepApart) {
   const Names elvish = setOf(kFive);
-  const Names other =
-      setOf({"Gruthak", "Dorgash", "Murbak", "Zogrim", "Barbash", "Ugluk"});
+  const Names other = setOf({"Gruthak", "Dorgash", "Murbak", "Zogrim",
+                             "Barbash", "Ugluk"});
   Generator alone(elvish, {2, 3}, 42);
   const std::vector<std::string> want = pressedNames(alone, 50);
   Generator a(elvish, {2, 3}, 42);
@@ -357,8 +358,7 @@ TEST(Generator, ThreadsShareOneSet) {
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (std::size_t t = 0; t < kThreads; ++t)
-    EXPECT_EQ(together[t], alone[t]) << t;
+  for (std::size_t t = 0; t < kThreads; ++t) EXPECT_EQ(together[t], alone[t]) << t;
 }
 
 TEST(Generator, AllocatesNothing) {

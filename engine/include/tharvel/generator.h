@@ -156,8 +156,7 @@ class THARVEL_API Generator {
         continue;
       }
 #pragma GCC unroll 1  // unrolled, with an exit per count, it measured slower
-      for (int j = 0; j < n; ++j)
-        draw.records[j] = Lcg::upTo(state, stored) - 1;
+      for (int j = 0; j < n; ++j) draw.records[j] = Lcg::upTo(state, stored) - 1;
       if (lastPass) return false;
       // Sets the reader made always pass; only others pay the lookup.
       if (!m_allStartWithLetter && !m_startsWithLetter[n][draw.records[0]]) {
