@@ -164,18 +164,17 @@ SessionName NameDrawer::sessionName(const NameDraw& draw) const {
 
 QString NameDrawer::noneLeftMessage() const {
   if (!m_notInFile.isEmpty()) return m_notInFile;
-  const QString what =
-      QString(m_settings.newNamesOnly ? "new name" : "name") + m_keepText;
+  const QString adjective = m_settings.newNamesOnly ? "new " : "";
   if (m_eligible == 0) {
-    return QString("Every name%1 this file can make is one of its own names.")
+    return QString("Every name this file can make%1 is one of its own names.")
         .arg(m_keepText);
   }
-  if (m_eligible == 1)
-    return QString("The one %1 this file can make has been shown.").arg(what);
-  const QString plural =
-      QString(m_settings.newNamesOnly ? "new names" : "names") + m_keepText;
-  return QString("All %1 %2 this file can make have been shown.")
-      .arg(groupedNumber(m_eligible), plural);
+  if (m_eligible == 1) {
+    return QString("The one %1name this file can make%2 has been shown.")
+        .arg(adjective, m_keepText);
+  }
+  return QString("All %1 %2names this file can make%3 have been shown.")
+      .arg(groupedNumber(m_eligible), adjective, m_keepText);
 }
 
 DrawOutcome NameDrawer::next() {
