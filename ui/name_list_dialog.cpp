@@ -84,8 +84,6 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_noRepeatsBox->setObjectName("noRepeatsBox");
   m_newNamesOnlyBox = new QCheckBox("New &Names Only", this);
   m_newNamesOnlyBox->setObjectName("newNamesOnlyBox");
-  m_favouritesOnlyBox = new QCheckBox("&Favourites Only", this);
-  m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
 
   m_list = new QListWidget(this);
   m_list->setObjectName("nameList");
@@ -100,6 +98,8 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_undoButton = pushButton("&Undo", "undoButton", this);
   m_clearButton = pushButton("C&lear", "clearButton", this);
   m_closeButton = pushButton("Close", "closeButton", this);
+  m_favouritesOnlyBox = new QCheckBox("&Favourites Only", this);
+  m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
   m_status = new QLabel(this);
   m_status->setObjectName("statusLine");
   m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -128,7 +128,6 @@ NameListDialog::NameListDialog(QWidget* parent)
   settingsRow->setSpacing(units.toPixelsX(8));
   settingsRow->addWidget(m_noRepeatsBox);
   settingsRow->addWidget(m_newNamesOnlyBox);
-  settingsRow->addWidget(m_favouritesOnlyBox);
   settingsRow->addStretch();
   auto* listRow = new QHBoxLayout;
   listRow->setSpacing(units.toPixelsX(4));
@@ -142,8 +141,10 @@ NameListDialog::NameListDialog(QWidget* parent)
   layout->addLayout(generateRow);
   layout->addLayout(settingsRow);
   layout->addLayout(listRow, 1);
+  layout->addWidget(m_favouritesOnlyBox, 0, Qt::AlignLeft);
   layout->addWidget(m_status);
-  resize(units.toPixelsX(220), units.toPixelsY(200));
+  // As wide as before, so that it still fits beside the main window.
+  resize(units.toPixelsX(180), units.toPixelsY(200));
 
   // The settings, one each for both windows and remembered across runs.
   m_noRepeats = new QAction("No &Repeats", this);
