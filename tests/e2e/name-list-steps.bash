@@ -115,15 +115,19 @@ e2e_name_session() {
   # Both windows with their frames: the screen cut to the box around them.
   local box
   box=$(for w in "$main" "$list"; do
-          xs_x xdotool getwindowgeometry --shell "$w"
+          xs_x xwininfo -id "$w" | awk -F: '/Absolute upper-left|Width|Height/ {
+            gsub(/ /, "", $2); printf "%s ", $2 }'
+          xs_x xprop -id "$w" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
         done | python3 -c '
 import sys
-v = [dict(l.split("=") for l in block.split() if "=" in l) for block in
-     sys.stdin.read().split("WINDOW=")[1:]]
-x0 = max(0, min(int(w["X"]) for w in v) - 4)
-y0 = max(0, min(int(w["Y"]) for w in v) - 24)
-x1 = max(int(w["X"]) + int(w["WIDTH"]) for w in v) + 4
-y1 = max(int(w["Y"]) + int(w["HEIGHT"]) for w in v) + 4
+boxes = []
+for line in sys.stdin:
+    x, y, w, h, left, right, top, bottom = map(int, line.split())
+    boxes.append((x - left, y - top, x + w + right, y + h + bottom))
+x0 = max(0, min(b[0] for b in boxes))
+y0 = max(0, min(b[1] for b in boxes))
+x1 = max(b[2] for b in boxes)
+y1 = max(b[3] for b in boxes)
 print(f"{x1 - x0}x{y1 - y0}+{x0}+{y0}")')
   xs_x convert "$XS_RUN/list-session.png" -crop "$box" +repage \
     "$XS_RUN/list-cut.png"
