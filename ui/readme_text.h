@@ -2,7 +2,7 @@
 // so it reads well in a fixed-width font; no Qt here.
 #pragma once
 
-inline constexpr int kReadmeSectionCount = 10;
+inline constexpr int kReadmeSectionCount = 11;
 
 // The readme's sections in display order. Each begins with its heading
 // in capitals and ends with an empty line, except the last, which ends
