@@ -395,8 +395,9 @@ void MainWindow::fillRecentFiles() {
   for (int i = 0; i < files.size(); ++i) {
     const QString path = files[i];
     m_recentFilesMenu->addAction(
-        QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), this,
-        [this, path] { loadNameFile(path); });
+        QString("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(path).replace('&', "&&")),
+        this, [this, path] { loadNameFile(path); });
   }
   if (files.isEmpty())
     m_recentFilesMenu->addAction("No Recent Files")->setEnabled(false);
@@ -407,7 +408,8 @@ void MainWindow::fillNameSets() {
   const QList<NameSetFile> sets = nameSetsIn(m_nameSetFolder);
   for (const NameSetFile& set : sets) {
     QAction* item = m_nameSetsMenu->addAction(
-        set.title, this, [this, path = set.path] { loadNameFile(path); });
+        QString(set.title).replace('&', "&&"), this,
+        [this, path = set.path] { loadNameFile(path); });
     item->setToolTip(QDir::toNativeSeparators(set.path));
   }
   if (sets.isEmpty())

@@ -102,6 +102,8 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
   m_status = new QLabel(this);
   m_status->setObjectName("statusLine");
+  // File names are shown as they are, never read as markup.
+  m_status->setTextFormat(Qt::PlainText);
   m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_status->setWordWrap(true);
 
