@@ -231,7 +231,8 @@ void MainWindow::loadNameFile(const QString& path) {
   if (loaded.openError != 0) showWarning(this, kOpenErrorMessage);
   m_names = loaded.names;
   m_generator.reset();
-  rememberRecentFile(m_loadedPath);
+  // Only files that opened are offered again.
+  if (loaded.openError == 0) rememberRecentFile(m_loadedPath);
   updateFileSize();
 }
 

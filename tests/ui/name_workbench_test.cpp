@@ -489,6 +489,10 @@ void NameWorkbenchTest::recentFilesLoadAgain() {
     load(main, first);
     load(main, second);
     load(main, first);
+    // A file that does not open is not offered again.
+    const QStringList texts =
+        answeringMessages([&] { load(main, first + ".missing"); }, 1);
+    QCOMPARE(texts, QStringList{kOpenErrorMessage});
     pressKey(main, Qt::Key_Escape);
   }));
   QVERIFY(runMainWindow(
