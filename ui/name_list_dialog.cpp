@@ -149,11 +149,12 @@ NameListDialog::NameListDialog(QWidget* parent)
   resize(units.toPixelsX(180), units.toPixelsY(200));
 
   // The settings, one each for both windows and remembered across runs.
-  m_noRepeats = new QAction("No &Repeats", this);
+  // Mnemonics that the window menu's other items leave free.
+  m_noRepeats = new QAction("No Repea&ts", this);
   m_noRepeats->setCheckable(true);
   m_noRepeats->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   m_noRepeats->setChecked(settings().value(kNoRepeatsKey, false).toBool());
-  m_newNamesOnly = new QAction("&New Names Only", this);
+  m_newNamesOnly = new QAction("New Names &Only", this);
   m_newNamesOnly->setCheckable(true);
   m_newNamesOnly->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   m_newNamesOnly->setChecked(

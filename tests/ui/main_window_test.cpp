@@ -232,7 +232,7 @@ void MainWindowTest::windowMenuOpens() {
     QCOMPARE(items, (QStringList{
                         "&Restore", "&Move", "Mi&nimize", "-", "&Close\tAlt+F4",
                         "-", "Co&py Name\tCtrl+C", "Name &List...\tCtrl+L", "-",
-                        "No &Repeats", "&New Names Only", "Recent &Files",
+                        "No Repea&ts", "New Names &Only", "Recent &Files",
                         "Name &Sets", "-", "&About Mirrowgate Tharvel..."}));
     QVERIFY(main->isVisible());
     pressKey(main, Qt::Key_Escape);

@@ -287,7 +287,7 @@ void NameWorkbenchTest::noRepeatsHoldsForBothWindowsUntilAllAreShown() {
 void NameWorkbenchTest::newNamesOnlyNeverShowsTheFilesOwn() {
   QVERIFY(runMainWindow([](QDialog* main) {
     load(main, writeNameFile("small.gen", kSmall));
-    chooseFromMenu([&] { openWindowMenu(main); }, {"&New Names Only"});
+    chooseFromMenu([&] { openWindowMenu(main); }, {"New Names &Only"});
     QDialog* list = openList(main);
     QVERIFY(list);
     QVERIFY(control<QCheckBox>(list, "newNamesOnlyBox")->isChecked());
@@ -326,8 +326,8 @@ void NameWorkbenchTest::theSettingsAreOneInBothWindowsAndRemembered() {
     activate(main);
     openWindowMenu(main);
     QVERIFY2(script.finished(), qPrintable(script.report()));
-    QCOMPARE(items, (QStringList{"No &Repeats Ctrl+R on",
-                                 "&New Names Only Ctrl+N off"}));
+    QCOMPARE(items, (QStringList{"No Repea&ts Ctrl+R on",
+                                 "New Names &Only Ctrl+N off"}));
     pressKey(main, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(control<QCheckBox>(list, "newNamesOnlyBox")->isChecked());
     pressKey(main, Qt::Key_Escape);
