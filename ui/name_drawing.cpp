@@ -89,6 +89,8 @@ NameDrawer::NameDrawer(tharvel::Generator& generator, QString file,
     minSyllables = maxSyllables = n;
   }
 
+  // Without the settings every press is taken as it comes.
+  if (!m_settings.noRepeats && !m_settings.newNamesOnly) return;
   const NameSpace space(names, minSyllables, maxSyllables);
   int keptId = -1;
   if (m_like) keptId = syllableIdAt(space.key(*m_like), kept);
@@ -111,8 +113,7 @@ NameDrawer::NameDrawer(tharvel::Generator& generator, QString file,
     if (inTarget(key)) m_examples.insert(textOf(space, key));
   }
   // A file that can make nothing gives up as a press does.
-  if (eligible == 0 || (!m_settings.noRepeats && !m_settings.newNamesOnly))
-    return;
+  if (eligible == 0) return;
   if (m_settings.newNamesOnly)
     eligible -= static_cast<Uint128>(m_examples.size());
   m_eligible = eligible;
