@@ -43,4 +43,32 @@ GeneratedName Generator::textOf(const NameDraw& draw) const {
   return name;
 }
 
+// More like this.
+
+NameDraw Generator::pressKeeping(const NameDraw& like, KeepPart part) {
+  NameDraw draw;
+  draw.syllables = 0;
+  const int n = like.syllables;
+  if (n < 2 || n > kMaxSyllables) return draw;
+  const int stored = m_names->count(n);
+  const int kept = part == KeepPart::kStart ? 0 : n - 1;
+  const int keptRecord = like.records[kept];
+  if (stored < kMinNamesPerTable || keptRecord < 0 || keptRecord >= stored)
+    return draw;
+  std::uint32_t state = m_random.state();
+  const auto count = static_cast<std::uint32_t>(stored);
+  for (int attempts = 1; attempts <= kMaxAttempts; ++attempts) {
+    for (int j = 0; j < n; ++j)
+      draw.records[j] = j == kept ? keptRecord : Lcg::upTo(state, count) - 1;
+    if (isAsciiLetter(m_names->syllable(n, draw.records[0], 0)[0])) {
+      draw.syllables = n;
+      break;
+    }
+    // A kept first syllable that begins with no letter never will.
+    if (kept == 0) break;
+  }
+  m_random = Lcg(state);
+  return draw;
+}
+
 }  // namespace tharvel

@@ -369,4 +369,104 @@ TEST(Generator, AllocatesNothing) {
   EXPECT_EQ(allocations.load(), before);
 }
 
+// More like this: a fixture whose three-syllable names have a different
+// syllable at every position, so each drawn record can be read back from
+// the name.
+
+const std::vector<std::string> kDistinct = {"Bakedor", "Lupimat", "Zoruvik",
+                                            "Hesanul", "Ritomeg"};
+const std::string kFirsts[] = {"Bak", "Lup", "Zor", "Hes", "Rit"};
+const std::string kMiddles[] = {"ed", "im", "uv", "an", "om"};
+const std::string kLasts[] = {"or", "at", "ik", "ul", "eg"};
+
+NameDraw likeRecord(int syllables, int position, int record) {
+  NameDraw like{};
+  like.syllables = syllables;
+  like.records[position] = record;
+  return like;
+}
+
+TEST(GeneratorKeeping, KeepsOnePositionAndDrawsTheOthersInTheSameStream) {
+  const struct {
+    const char* name;
+    KeepPart part;
+    int kept;    // position kept
+    int record;  // its record
+  } cases[] = {
+      {"keep the start", KeepPart::kStart, 0, 2},
+      {"keep the end", KeepPart::kEnd, 2, 4},
+  };
+  for (const auto& c : cases) {
+    // At a slider of 2 the three-syllable table is still used.
+    Generator generator = generatorOf(kDistinct, 2, 99);
+    Lcg replay(99);
+    for (int press = 0; press < 50; ++press) {
+      const NameDraw draw =
+          generator.pressKeeping(likeRecord(3, c.kept, c.record), c.part);
+      ASSERT_EQ(draw.syllables, 3) << c.name;
+      int want[3];
+      for (int j = 0; j < 3; ++j)
+        want[j] = j == c.kept ? c.record : replay.upTo(5) - 1;
+      const std::string expected =
+          kFirsts[want[0]] + kMiddles[want[1]] + kLasts[want[2]];
+      EXPECT_EQ(generator.textOf(draw).text, expected)
+          << c.name << " " << press;
+    }
+    EXPECT_EQ(generator.random().state(), replay.state()) << c.name;
+  }
+}
+
+TEST(GeneratorKeeping, EveryNameOfTheKeptSyllableComes) {
+  Generator generator = generatorOf(kDistinct, 3, 7);
+  std::set<std::string> seen;
+  for (int press = 0; press < 2000; ++press) {
+    const NameDraw draw =
+        generator.pressKeeping(likeRecord(3, 2, 0), KeepPart::kEnd);
+    seen.insert(generator.textOf(draw).text);
+  }
+  EXPECT_EQ(seen.size(), 25u);
+  for (const std::string& name : seen)
+    EXPECT_EQ(name.substr(name.size() - 2), "or") << name;
+}
+
+TEST(GeneratorKeeping, GivesUpWithoutDrawingWhereNoTableServes) {
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    NameDraw like;
+  } cases[] = {
+      {"table of four names",
+       {"Bakedor", "Lupimat", "Zoruvik", "Hesanul"},
+       likeRecord(3, 0, 1)},
+      {"no such record", kDistinct, likeRecord(3, 0, 5)},
+      {"negative record", kDistinct, likeRecord(3, 0, -1)},
+      {"one syllable",
+       {"Bak", "Lup", "Zor", "Hes", "Rit"},
+       likeRecord(1, 0, 0)},
+      {"no syllables", kDistinct, likeRecord(0, 0, 0)},
+      {"eleven syllables", kDistinct, likeRecord(11, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    Generator generator = generatorOf(c.words, 3, 5);
+    EXPECT_TRUE(generator.pressKeeping(c.like, KeepPart::kStart).gaveUp())
+        << c.name;
+    EXPECT_EQ(generator.random().state(), 5u) << c.name;
+  }
+}
+
+TEST(GeneratorKeeping, RedrawsAFirstSyllableThatBeginsWithNoLetter) {
+  // Five records whose first syllable is "9or", then five lettered ones:
+  // kept ends always come back with a lettered start.
+  Generator generator(noLetterFirstThen(5, kFiveTwo), {2, 2}, 3);
+  for (int press = 0; press < 100; ++press) {
+    const NameDraw draw =
+        generator.pressKeeping(likeRecord(2, 1, 0), KeepPart::kEnd);
+    ASSERT_EQ(draw.syllables, 2);
+    EXPECT_TRUE(isAsciiLetter(generator.textOf(draw).text[0]));
+  }
+  // A kept first syllable with no letter gives up.
+  EXPECT_TRUE(
+      generator.pressKeeping(likeRecord(2, 0, 0), KeepPart::kStart).gaveUp());
+}
+
 }  // namespace

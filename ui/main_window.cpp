@@ -17,7 +17,10 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -34,6 +37,7 @@
 #include "ui/push_button.h"
 #include "ui/read_only_field.h"
 #include "ui/readme_dialog.h"
+#include "ui/recent_files.h"
 #include "ui/window_menu.h"
 
 namespace {
@@ -141,6 +145,26 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
                                            &MainWindow::copyName);
   m_windowMenu->addAction("Name &List...\tCtrl+L", m_nameList,
                           &NameListDialog::showList);
+  // The list's settings, here too; their keys work in both windows.
+  m_windowMenu->addSeparator();
+  for (QAction* setting :
+       {m_nameList->noRepeatsAction(), m_nameList->newNamesOnlyAction()}) {
+    m_windowMenu->addAction(setting);
+    addAction(setting);
+    m_nameList->addAction(setting);
+  }
+  m_recentFilesMenu = m_windowMenu->addMenu("Recent &Files");
+  m_recentFilesMenu->setObjectName("recentFilesMenu");
+  m_nameSetsMenu = m_windowMenu->addMenu("Name &Sets");
+  m_nameSetsMenu->setObjectName("nameSetsMenu");
+  m_nameSetFolder = installedNameFolder();
+  connect(m_recentFilesMenu, &QMenu::aboutToShow, this,
+          &MainWindow::fillRecentFiles);
+  connect(m_nameSetsMenu, &QMenu::aboutToShow, this, &MainWindow::fillNameSets);
+  connect(m_nameList, &NameListDialog::generateRequested, this,
+          &MainWindow::generateInList);
+  connect(m_nameList, &NameListDialog::keepRequested, this,
+          &MainWindow::generateLike);
   m_windowMenu->addSeparator();
   m_windowMenu->addAction("&About Mirrowgate Tharvel...", this,
                           &MainWindow::showAbout);
@@ -177,6 +201,11 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   showLogo();
   m_generateButton->setFocus();
   setAcceptDrops(true);
+
+  // The slider's value, without a text of its own in the window.
+  connect(m_maxLengthSlider, &QSlider::valueChanged, this,
+          &MainWindow::showSliderValue);
+  showSliderValue();
 }
 
 void MainWindow::setSeed(std::uint32_t seed) {
@@ -190,23 +219,7 @@ void MainWindow::generateName() {
     showMessageBox(this, kNoFileMessage);
     return;
   }
-  const int maxSyllables = m_maxLengthSlider->value();
-  if (!m_generator || m_generator->limits().maxSyllables != maxSyllables) {
-    m_generator.emplace(m_names, tharvel::Limits{kMinLength, maxSyllables},
-                        m_randomState);
-  }
-  const tharvel::GeneratedName name = m_generator->pressName();
-  m_randomState = m_generator->random().state();
-  if (name.empty()) showMessageBox(this, kAttemptLimitMessage);
-  const QString shown = QString::fromUtf8(name.text);
-  m_nameOutput->setText(shown);
-  // A failed attempt shows nothing, and nothing is a name.
-  if (shown.isEmpty()) return;
-  m_nameList->addName(shown);
-  // Under X11 a middle click then pastes the newest name.
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard->supportsSelection())
-    clipboard->setText(shown, QClipboard::Selection);
+  showDrawn(drawNames(1, this));
 }
 
 void MainWindow::chooseNameFile() {
@@ -232,6 +245,8 @@ void MainWindow::loadNameFile(const QString& path) {
   m_fileLabel->setText(m_loadedPath);
   m_names = loaded.names;
   m_generator.reset();
+  rememberRecentFile(m_loadedPath);
+  updateFileSize();
   if (const QString unusable = unusableFileText(*m_names); !unusable.isEmpty())
     showMessageBox(this, unusable);
 }
@@ -313,4 +328,117 @@ void MainWindow::dropEvent(QDropEvent* event) {
   // After the drop has finished, so that a message box does not hold up
   // the program the file was dragged from.
   QTimer::singleShot(0, this, [this, path] { loadNameFile(path); });
+}
+
+// The name list's commands, and what the window menu adds for it.
+
+QList<SessionName> MainWindow::drawNames(int count, QWidget* owner,
+                                         std::optional<KeepLike> keep) {
+  QList<SessionName> drawn;
+  // Whether a file was chosen decides, not what the tables hold.
+  if (m_loadedPath.isEmpty()) {
+    showMessageBox(owner, kNoFileMessage);
+    return drawn;
+  }
+  const int maxSyllables = m_maxLengthSlider->value();
+  if (!m_generator || m_generator->limits().maxSyllables != maxSyllables) {
+    m_generator.emplace(m_names, tharvel::Limits{kMinLength, maxSyllables},
+                        m_randomState);
+  }
+  NameDrawer drawer(*m_generator, m_loadedPath, m_nameList->session(),
+                    m_nameList->drawSettings(), std::move(keep));
+  QString message;
+  while (drawn.size() < count) {
+    const DrawOutcome outcome = drawer.next();
+    if (outcome.kind == DrawOutcome::kName) {
+      drawn.prepend(outcome.name);
+      continue;
+    }
+    message = outcome.kind == DrawOutcome::kGaveUp
+                  ? QString(kAttemptLimitMessage)
+                  : outcome.message;
+    break;
+  }
+  m_randomState = m_generator->random().state();
+  if (!message.isEmpty()) showMessageBox(owner, message);
+  return drawn;
+}
+
+void MainWindow::showDrawn(const QList<SessionName>& names) {
+  // A failed attempt shows nothing, and nothing is a name.
+  const QString shown = names.isEmpty() ? QString() : names.first().text;
+  m_nameOutput->setText(shown);
+  if (shown.isEmpty()) return;
+  m_nameList->addNames(names);
+  // Under X11 a middle click then pastes the newest name.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection())
+    clipboard->setText(shown, QClipboard::Selection);
+}
+
+void MainWindow::generateInList(int count) {
+  showDrawn(drawNames(count, m_nameList));
+}
+
+void MainWindow::generateLike(const SessionName& like, tharvel::KeepPart part,
+                              int count) {
+  showDrawn(drawNames(count, m_nameList, KeepLike{like, part}));
+}
+
+void MainWindow::updateFileSize() {
+  m_nameList->setFileSize(m_loadedPath.isEmpty()
+                              ? QString("No name files loaded")
+                              : fileSizeText(QFileInfo(m_loadedPath).fileName(),
+                                             *m_names,
+                                             m_maxLengthSlider->value()));
+}
+
+void MainWindow::showSliderValue() {
+  const int value = m_maxLengthSlider->value();
+  const QString text = QString("Up to %1 syllables").arg(value);
+  m_maxLengthSlider->setToolTip(text);
+  m_maxLengthSlider->setAccessibleDescription(text);
+  updateFileSize();
+  // While it moves, the value shows beside the handle.
+  if (!m_maxLengthSlider->isSliderDown() && !m_maxLengthSlider->hasFocus())
+    return;
+  QStyleOptionSlider option;
+  option.initFrom(m_maxLengthSlider);
+  option.orientation = m_maxLengthSlider->orientation();
+  option.minimum = m_maxLengthSlider->minimum();
+  option.maximum = m_maxLengthSlider->maximum();
+  option.sliderPosition = value;
+  option.sliderValue = value;
+  option.tickPosition = m_maxLengthSlider->tickPosition();
+  const QRect handle = m_maxLengthSlider->style()->subControlRect(
+      QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, m_maxLengthSlider);
+  QToolTip::showText(m_maxLengthSlider->mapToGlobal(handle.bottomLeft()), text,
+                     m_maxLengthSlider);
+}
+
+void MainWindow::fillRecentFiles() {
+  m_recentFilesMenu->clear();
+  const QStringList files = recentFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
+    m_recentFilesMenu->addAction(
+        QString("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(path).replace('&', "&&")),
+        this, [this, path] { loadNameFile(path); });
+  }
+  if (files.isEmpty())
+    m_recentFilesMenu->addAction("No Recent Files")->setEnabled(false);
+}
+
+void MainWindow::fillNameSets() {
+  m_nameSetsMenu->clear();
+  const QList<NameSetFile> sets = nameSetsIn(m_nameSetFolder);
+  for (const NameSetFile& set : sets) {
+    QAction* item = m_nameSetsMenu->addAction(
+        QString(set.title).replace('&', "&&"), this,
+        [this, path = set.path] { loadNameFile(path); });
+    item->setToolTip(QDir::toNativeSeparators(set.path));
+  }
+  if (sets.isEmpty())
+    m_nameSetsMenu->addAction("No Name Sets Installed")->setEnabled(false);
 }

@@ -11,12 +11,14 @@
 
 #include "tharvel/generator.h"
 #include "tharvel/name_set.h"
+#include "ui/name_drawing.h"
 
 class NameListDialog;
 class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 class WindowMenu;
@@ -42,6 +44,10 @@ class MainWindow : public QDialog {
   // no name at any slider value says so at once.
   void loadNameFile(const QString& path);
 
+  // Where the window menu's "Name Sets" come from; at first the name files
+  // installed with the program.
+  void setNameSetFolder(const QString& folder) { m_nameSetFolder = folder; }
+
   // Closes the name list with the window, so that the program ends.
   void done(int result) override;
 
@@ -52,6 +58,9 @@ class MainWindow : public QDialog {
   void showAbout();
   void copyName();
   void showLogo();
+  void generateInList(int count);
+  void generateLike(const SessionName& like, tharvel::KeepPart part, int count);
+  void showSliderValue();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +70,16 @@ class MainWindow : public QDialog {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Up to `count` names under the list's settings, newest first; a name
+  // that cannot come is said over `owner`, and ends the batch.
+  QList<SessionName> drawNames(int count, QWidget* owner,
+                               std::optional<KeepLike> keep = std::nullopt);
+  // Shows the newest of `names` (none: the output empties) and lists them.
+  void showDrawn(const QList<SessionName>& names);
+  void updateFileSize();
+  void fillRecentFiles();
+  void fillNameSets();
+
   QPushButton* m_generateButton;
   QSlider* m_maxLengthSlider;
   QPushButton* m_readmeButton;
@@ -72,6 +91,9 @@ class MainWindow : public QDialog {
   WindowMenu* m_windowMenu;
   QAction* m_copyNameItem;
   NameListDialog* m_nameList;
+  QMenu* m_recentFilesMenu;
+  QMenu* m_nameSetsMenu;
+  QString m_nameSetFolder;
 
   // The last file loaded; empty until then. It alone decides whether
   // Generate may run.

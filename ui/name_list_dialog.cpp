@@ -1,15 +1,24 @@
 #include "ui/name_list_dialog.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "product/product_info.h"
@@ -17,12 +26,35 @@
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/push_button.h"
+#include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
 #include "ui/window_placement.h"
 
 namespace {
 
 const QStringList kTextFileFilters = {"Text Files (*.txt)", "All Files (*)"};
+
+constexpr const char* kNoRepeatsKey = "noRepeats";
+constexpr const char* kNewNamesOnlyKey = "newNamesOnly";
+
+QSettings settings() { return QSettings(kCompanyName, "Tharvel"); }
+
+// An action of this window whose keys work wherever its focus is.
+QAction* windowAction(QWidget* window, const QString& text,
+                      const QKeySequence& keys) {
+  auto* action = new QAction(text, window);
+  action->setShortcut(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+
+// A tooltip that names the keys, as a menu item would.
+void setToolTipWithKeys(QWidget* widget, const QString& tip,
+                        const QKeySequence& keys) {
+  widget->setToolTip(
+      QString("%1 (%2)").arg(tip, keys.toString(QKeySequence::NativeText)));
+}
 
 void putOnClipboard(const QStringList& names) {
   if (!names.isEmpty()) QGuiApplication::clipboard()->setText(names.join('\n'));
@@ -40,37 +72,182 @@ NameListDialog::NameListDialog(QWidget* parent)
   // It stays open beside the main window, which goes on generating.
   setModal(false);
 
+  m_session = new NameSession(NameSession::defaultPath(), this);
+
+  // Created in tab order.
+  auto* countLabel = new QLabel("C&ount:", this);
+  m_count = new QSpinBox(this);
+  m_count->setObjectName("countBox");
+  m_count->setRange(1, kMaxCount);
+  m_count->setValue(kDefaultCount);
+  m_count->setAccessibleName("Names to generate");
+  countLabel->setBuddy(m_count);
+  m_generateButton = pushButton("&Generate", "generateButton", this);
+  m_noRepeatsBox = new QCheckBox("No &Repeats", this);
+  m_noRepeatsBox->setObjectName("noRepeatsBox");
+  m_newNamesOnlyBox = new QCheckBox("New &Names Only", this);
+  m_newNamesOnlyBox->setObjectName("newNamesOnlyBox");
+
   m_list = new QListWidget(this);
   m_list->setObjectName("nameList");
   m_list->setAccessibleName("Generated names");
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setUniformItemSizes(true);
+  m_list->setContextMenuPolicy(Qt::CustomContextMenu);
   m_copyButton = pushButton("&Copy", "copyButton", this);
   m_copyAllButton = pushButton("Copy &All", "copyAllButton", this);
   m_saveButton = pushButton("&Save As...", "saveButton", this);
+  m_deleteButton = pushButton("&Delete", "deleteButton", this);
+  m_undoButton = pushButton("&Undo", "undoButton", this);
   m_clearButton = pushButton("C&lear", "clearButton", this);
   m_closeButton = pushButton("Close", "closeButton", this);
+  m_favouritesOnlyBox = new QCheckBox("&Favourites Only", this);
+  m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
+  m_status = new QLabel(this);
+  m_status->setObjectName("statusLine");
+  // File names are shown as they are, never read as markup.
+  m_status->setTextFormat(Qt::PlainText);
+  m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_status->setWordWrap(true);
 
   // The list takes what room there is; the buttons keep the size of the
   // other windows' buttons, at the top right as in the readme.
   const DialogUnits units(font());
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(units.toPixelsY(4));
-  for (QPushButton* button : {m_copyButton, m_copyAllButton, m_saveButton,
-                              m_clearButton, m_closeButton}) {
+  for (QPushButton* button :
+       {m_copyButton, m_copyAllButton, m_saveButton, m_deleteButton,
+        m_undoButton, m_clearButton, m_closeButton}) {
     button->setFixedSize(units.toPixelsX(50), units.toPixelsY(14));
     buttons->addWidget(button);
     if (button == m_clearButton) buttons->addStretch();
   }
-  auto* layout = new QHBoxLayout(this);
+  m_generateButton->setFixedSize(units.toPixelsX(50), units.toPixelsY(14));
+  auto* generateRow = new QHBoxLayout;
+  generateRow->setSpacing(units.toPixelsX(4));
+  generateRow->addWidget(countLabel);
+  generateRow->addWidget(m_count);
+  generateRow->addWidget(m_generateButton);
+  generateRow->addStretch();
+  auto* settingsRow = new QHBoxLayout;
+  settingsRow->setSpacing(units.toPixelsX(8));
+  settingsRow->addWidget(m_noRepeatsBox);
+  settingsRow->addWidget(m_newNamesOnlyBox);
+  settingsRow->addStretch();
+  auto* listRow = new QHBoxLayout;
+  listRow->setSpacing(units.toPixelsX(4));
+  listRow->addWidget(m_list);
+  listRow->addLayout(buttons);
+  // Inside a scroll area, so that on a small screen at a large font the
+  // window can be made smaller than its controls and still show them all.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   const int marginX = units.toPixelsX(7);
   const int marginY = units.toPixelsY(7);
   layout->setContentsMargins(marginX, marginY, marginX, marginY);
-  layout->setSpacing(units.toPixelsX(4));
-  layout->addWidget(m_list);
-  layout->addLayout(buttons);
-  resize(units.toPixelsX(180), units.toPixelsY(160));
+  layout->setSpacing(units.toPixelsY(4));
+  layout->addLayout(generateRow);
+  layout->addLayout(settingsRow);
+  layout->addLayout(listRow, 1);
+  layout->addWidget(m_favouritesOnlyBox, 0, Qt::AlignLeft);
+  layout->addWidget(m_status);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("listScrollArea");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  // As wide as before, so that it still fits beside the main window, and
+  // tall enough for every control; only a small screen makes it scroll.
+  QSize size = QSize(units.toPixelsX(180), units.toPixelsY(200))
+                   .expandedTo(content->minimumSizeHint());
+  // Measured as if a scroll bar took its width, so that wrapping the
+  // status line never calls for one.
+  if (content->hasHeightForWidth()) {
+    const int narrower =
+        size.width() - scroll->verticalScrollBar()->sizeHint().width();
+    size.setHeight(std::max(size.height(), content->heightForWidth(narrower)));
+  }
+  resize(size);
 
+  // The settings, one each for both windows and remembered across runs.
+  // Mnemonics that the window menu's other items leave free.
+  m_noRepeats = new QAction("No Repea&ts", this);
+  m_noRepeats->setCheckable(true);
+  m_noRepeats->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  m_noRepeats->setChecked(settings().value(kNoRepeatsKey, false).toBool());
+  m_newNamesOnly = new QAction("New Names &Only", this);
+  m_newNamesOnly->setCheckable(true);
+  m_newNamesOnly->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  m_newNamesOnly->setChecked(
+      settings().value(kNewNamesOnlyKey, false).toBool());
+  m_noRepeatsBox->setChecked(m_noRepeats->isChecked());
+  m_newNamesOnlyBox->setChecked(m_newNamesOnly->isChecked());
+  m_noRepeatsBox->setToolTip("Never show a name already in the list (Ctrl+R)");
+  m_newNamesOnlyBox->setToolTip(
+      "Never show one of the file's own names (Ctrl+N)");
+  m_favouritesOnlyBox->setToolTip(
+      "Show only the names marked as favourites (Alt+F); Space marks "
+      "the selected names");
+  connect(m_noRepeatsBox, &QCheckBox::toggled, m_noRepeats,
+          &QAction::setChecked);
+  connect(m_noRepeats, &QAction::toggled, m_noRepeatsBox,
+          &QCheckBox::setChecked);
+  connect(m_noRepeats, &QAction::toggled, this,
+          [](bool on) { settings().setValue(kNoRepeatsKey, on); });
+  connect(m_newNamesOnlyBox, &QCheckBox::toggled, m_newNamesOnly,
+          &QAction::setChecked);
+  connect(m_newNamesOnly, &QAction::toggled, m_newNamesOnlyBox,
+          &QCheckBox::setChecked);
+  connect(m_newNamesOnly, &QAction::toggled, this,
+          [](bool on) { settings().setValue(kNewNamesOnlyKey, on); });
+  connect(m_favouritesOnlyBox, &QCheckBox::toggled, this,
+          &NameListDialog::showFavouritesOnly);
+
+  // The list's own commands, offered in its context menu with their keys.
+  m_favouriteItem = new QAction("&Favourite", this);
+  m_favouriteItem->setShortcut(Qt::Key_Space);
+  m_favouriteItem->setShortcutContext(Qt::WidgetShortcut);
+  m_list->addAction(m_favouriteItem);
+  m_deleteItem = new QAction("&Delete", this);
+  m_deleteItem->setShortcut(QKeySequence::Delete);
+  m_deleteItem->setShortcutContext(Qt::WidgetShortcut);
+  m_list->addAction(m_deleteItem);
+  m_keepStartItem =
+      windowAction(this, "Keep the &Start", QKeySequence(Qt::CTRL | Qt::Key_M));
+  m_keepEndItem = windowAction(this, "Keep the &End",
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+  m_undoItem = windowAction(this, "&Undo", QKeySequence::Undo);
+  QAction* generateItem =
+      windowAction(this, "&Generate", QKeySequence(Qt::CTRL | Qt::Key_G));
+  setToolTipWithKeys(m_generateButton, "Generate this many names",
+                     generateItem->shortcut());
+  setToolTipWithKeys(m_deleteButton, "Delete the selected names",
+                     m_deleteItem->shortcut());
+  setToolTipWithKeys(m_undoButton, "Undo the last delete or clear",
+                     m_undoItem->shortcut());
+  m_count->setToolTip(QString("How many names Generate makes (%1 generates)")
+                          .arg(QKeySequence(Qt::CTRL | Qt::Key_Return)
+                                   .toString(QKeySequence::NativeText)));
+
+  connect(m_generateButton, &QPushButton::clicked, generateItem,
+          &QAction::trigger);
+  connect(generateItem, &QAction::triggered, this,
+          [this] { emit generateRequested(m_count->value()); });
+  connect(m_favouriteItem, &QAction::triggered, this,
+          &NameListDialog::toggleFavourites);
+  connect(m_deleteItem, &QAction::triggered, this,
+          &NameListDialog::deleteSelection);
+  connect(m_undoItem, &QAction::triggered, this, &NameListDialog::undoDelete);
+  connect(m_keepStartItem, &QAction::triggered, this,
+          &NameListDialog::keepStart);
+  connect(m_keepEndItem, &QAction::triggered, this, &NameListDialog::keepEnd);
+  connect(m_deleteButton, &QPushButton::clicked, this,
+          &NameListDialog::deleteSelection);
+  connect(m_undoButton, &QPushButton::clicked, this,
+          &NameListDialog::undoDelete);
   connect(m_copyButton, &QPushButton::clicked, this,
           &NameListDialog::copySelection);
   connect(m_copyAllButton, &QPushButton::clicked, this,
@@ -83,26 +260,74 @@ NameListDialog::NameListDialog(QWidget* parent)
           &NameListDialog::copyName);
   connect(m_list, &QListWidget::itemSelectionChanged, this,
           &NameListDialog::updateButtons);
+  connect(m_list, &QListWidget::currentItemChanged, this,
+          &NameListDialog::updateButtons);
+  // A click on a row's check box marks it.
+  connect(m_list, &QListWidget::itemChanged, this,
+          [this](QListWidgetItem* item) {
+            if (m_filling) return;
+            m_session->setFavourite({m_list->row(item)},
+                                    item->checkState() == Qt::Checked);
+            if (m_favouritesOnlyBox->isChecked()) showFavouritesOnly(true);
+            updateStatus();
+          });
+  connect(m_list, &QWidget::customContextMenuRequested, this,
+          &NameListDialog::showListMenu);
   // Ctrl+C anywhere in the window copies the selection, one name a line.
   auto* copyKey = new QShortcut(QKeySequence::Copy, this);
   connect(copyKey, &QShortcut::activated, this, &NameListDialog::copySelection);
+  auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+  connect(helpKey, &QShortcut::activated, this, &NameListDialog::showReadme);
+  // Enter on a row copies it; Ctrl+Enter in the count generates.
+  m_list->installEventFilter(this);
+  m_count->installEventFilter(this);
 
   new WindowMenu(this, true);
+  if (!m_session->damage().isEmpty()) {
+    m_note = m_session->damagedCopy().isEmpty()
+                 ? QString("The last session could not be read (%1).")
+                       .arg(m_session->damage())
+                 : QString(
+                       "The last session could not be read (%1); it was "
+                       "kept as %2.")
+                       .arg(m_session->damage(),
+                            QDir::toNativeSeparators(m_session->damagedCopy()));
+  }
+  rebuild();
   m_list->setFocus();
-  updateButtons();
 }
 
-void NameListDialog::addName(const QString& name) {
-  if (name.isEmpty()) return;
-  m_list->insertItem(0, name);
+void NameListDialog::addNames(const QList<SessionName>& names) {
+  if (names.isEmpty()) return;
+  m_session->add(names);
+  m_note.clear();
+  // Only the new rows are made; the others keep their selection.
+  m_filling = true;
+  for (qsizetype i = names.size() - 1; i >= 0; --i) {
+    m_list->insertItem(0, makeItem(names[i]));
+    if (m_favouritesOnlyBox->isChecked()) m_list->item(0)->setHidden(true);
+  }
+  m_filling = false;
+  // The session keeps only the newest names besides the favourites.
+  if (m_list->count() != m_session->size()) rebuild();
   updateButtons();
 }
 
 QStringList NameListDialog::names() const {
   QStringList all;
-  for (int row = 0; row < m_list->count(); ++row)
-    all << m_list->item(row)->text();
+  for (int row = 0; row < m_list->count(); ++row) {
+    if (!m_list->item(row)->isHidden()) all << m_list->item(row)->text();
+  }
   return all;
+}
+
+DrawSettings NameListDialog::drawSettings() const {
+  return {m_noRepeats->isChecked(), m_newNamesOnly->isChecked()};
+}
+
+void NameListDialog::setFileSize(const QString& text) {
+  m_fileSize = text;
+  updateStatus();
 }
 
 void NameListDialog::showList() {
@@ -145,6 +370,15 @@ void NameListDialog::placeBesideMainWindow() {
       main->screen()->availableGeometry(), DialogUnits(font()).toPixelsX(4));
   resize(frame.size() - frameExtra);
   move(frame.topLeft());
+  // Scroll bars only where the screen left less room than the controls
+  // need.
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  const QSize needed = scroll->widget()->minimumSizeHint();
+  const bool fits = width() >= needed.width() && height() >= needed.height();
+  const Qt::ScrollBarPolicy policy =
+      fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  scroll->setVerticalScrollBarPolicy(policy);
+  scroll->setHorizontalScrollBarPolicy(policy);
 }
 
 void NameListDialog::done(int result) {
@@ -156,7 +390,8 @@ void NameListDialog::copySelection() {
   // In the list's order, newest first, whatever order they were picked in.
   QStringList picked;
   for (int row = 0; row < m_list->count(); ++row) {
-    if (m_list->item(row)->isSelected()) picked << m_list->item(row)->text();
+    const QListWidgetItem* item = m_list->item(row);
+    if (item->isSelected() && !item->isHidden()) picked << item->text();
   }
   putOnClipboard(picked);
 }
@@ -192,8 +427,10 @@ void NameListDialog::saveAs() {
 }
 
 void NameListDialog::clearNames() {
-  m_list->clear();
-  updateButtons();
+  // Undo brings them back.
+  m_session->clear();
+  m_note.clear();
+  rebuild();
 }
 
 void NameListDialog::updateButtons() {
@@ -202,4 +439,164 @@ void NameListDialog::updateButtons() {
   m_copyAllButton->setEnabled(any);
   m_saveButton->setEnabled(any);
   m_clearButton->setEnabled(any);
+  const bool picked = !selectedRows().isEmpty();
+  m_deleteButton->setEnabled(picked);
+  m_deleteItem->setEnabled(picked);
+  m_favouriteItem->setEnabled(picked);
+  m_undoButton->setEnabled(m_session->canUndo());
+  m_undoItem->setEnabled(m_session->canUndo());
+  const bool current =
+      m_list->currentItem() != nullptr && !m_list->currentItem()->isHidden();
+  m_keepStartItem->setEnabled(current);
+  m_keepEndItem->setEnabled(current);
+  updateStatus();
+}
+
+QListWidgetItem* NameListDialog::makeItem(const SessionName& name) const {
+  auto* item = new QListWidgetItem(name.text);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(name.favourite ? Qt::Checked : Qt::Unchecked);
+  if (!name.file.isEmpty())
+    item->setToolTip("From " + QDir::toNativeSeparators(name.file));
+  return item;
+}
+
+void NameListDialog::rebuild(int selectRow) {
+  m_filling = true;
+  m_list->clear();
+  for (const SessionName& name : m_session->names())
+    m_list->addItem(makeItem(name));
+  m_filling = false;
+  showFavouritesOnly(m_favouritesOnlyBox->isChecked());
+  if (selectRow >= 0 && m_list->count() > 0) {
+    const int row = std::min(selectRow, m_list->count() - 1);
+    m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+  }
+  updateButtons();
+}
+
+QList<int> NameListDialog::selectedRows() const {
+  QList<int> rows;
+  for (const QListWidgetItem* item : m_list->selectedItems()) {
+    if (!item->isHidden()) rows << m_list->row(item);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void NameListDialog::deleteSelection() {
+  const QList<int> rows = selectedRows();
+  if (rows.isEmpty()) return;
+  m_session->remove(rows);
+  m_note.clear();
+  // The name below the first one deleted takes the selection.
+  rebuild(rows.first());
+}
+
+void NameListDialog::undoDelete() {
+  if (!m_session->canUndo()) return;
+  m_session->undo();
+  m_note.clear();
+  rebuild();
+}
+
+void NameListDialog::toggleFavourites() {
+  const QList<int> rows = selectedRows();
+  if (rows.isEmpty()) return;
+  // All become favourites, unless all were.
+  const bool all = std::all_of(rows.begin(), rows.end(), [this](int row) {
+    return m_session->names()[row].favourite;
+  });
+  m_session->setFavourite(rows, !all);
+  m_filling = true;
+  for (int row : rows)
+    m_list->item(row)->setCheckState(all ? Qt::Unchecked : Qt::Checked);
+  m_filling = false;
+  if (m_favouritesOnlyBox->isChecked()) showFavouritesOnly(true);
+  updateStatus();
+}
+
+void NameListDialog::showFavouritesOnly(bool only) {
+  for (int row = 0; row < m_list->count(); ++row) {
+    QListWidgetItem* item = m_list->item(row);
+    item->setHidden(only && item->checkState() != Qt::Checked);
+    if (item->isHidden()) item->setSelected(false);
+  }
+  updateButtons();
+}
+
+void NameListDialog::keep(tharvel::KeepPart part) {
+  QListWidgetItem* item = m_list->currentItem();
+  if (item == nullptr || item->isHidden()) return;
+  emit keepRequested(m_session->names()[m_list->row(item)], part,
+                     m_count->value());
+}
+
+void NameListDialog::keepStart() { keep(tharvel::KeepPart::kStart); }
+
+void NameListDialog::keepEnd() { keep(tharvel::KeepPart::kEnd); }
+
+void NameListDialog::showListMenu(const QPoint& at) {
+  updateButtons();
+  QMenu menu(this);
+  menu.setObjectName("listMenu");
+  QAction* copy =
+      menu.addAction("&Copy\tCtrl+C", this, &NameListDialog::copySelection);
+  copy->setEnabled(m_copyButton->isEnabled());
+  menu.addAction(m_favouriteItem);
+  menu.addSeparator();
+  menu.addAction(m_keepStartItem);
+  menu.addAction(m_keepEndItem);
+  menu.addSeparator();
+  menu.addAction(m_deleteItem);
+  menu.addAction(m_undoItem);
+  menu.exec(m_list->viewport()->mapToGlobal(at));
+}
+
+void NameListDialog::showReadme() {
+  ReadmeDialog readme(this);
+  readme.exec();
+}
+
+void NameListDialog::updateStatus() {
+  if (!m_note.isEmpty()) {
+    m_status->setText(m_note);
+    return;
+  }
+  const int count = m_session->size();
+  QString text =
+      count == 1 ? QString("1 name") : QString("%1 names").arg(count);
+  if (m_favouritesOnlyBox->isChecked()) {
+    int favourites = 0;
+    for (const SessionName& name : m_session->names())
+      favourites += name.favourite ? 1 : 0;
+    const QString marked = favourites == 1
+                               ? QString("1 favourite")
+                               : QString("%1 favourites").arg(favourites);
+    text = QString("%1 of %2").arg(marked, text);
+  }
+  if (!m_fileSize.isEmpty()) text += QString(" \u00b7 ") + m_fileSize;
+  if (m_session->lastWriteFailed())
+    text += " \u00b7 the list could not be kept for the next run";
+  m_status->setText(text);
+}
+
+bool NameListDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter =
+      key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers =
+      key->modifiers() & ~Qt::KeypadModifier;
+  if (watched == m_list && enter && modifiers == Qt::NoModifier) {
+    if (QListWidgetItem* item = m_list->currentItem()) copyName(item);
+    return true;
+  }
+  if (watched == m_count && enter && modifiers == Qt::ControlModifier) {
+    m_count->interpretText();
+    emit generateRequested(m_count->value());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }

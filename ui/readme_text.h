@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kReadmeSectionCount = 10;
+inline constexpr int kReadmeSectionCount = 11;
 
 // The readme's sections in display order. Each begins with its heading
 // in capitals and ends with an empty line, except the last, which ends

@@ -21,6 +21,7 @@ constexpr const char* kHeadings[kReadmeSectionCount] = {
     "HOW THARVEL WORKS",
     "SYSTEM REQUIREMENTS",
     "INSTRUCTIONS FOR USING THARVEL",
+    "THE NAME LIST",
     "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES",
     "KNOWN BUGS OR PROBLEMS",
     "THE FUTURE OF RANDOM FANTASY NAME GENERATION",
@@ -122,7 +123,7 @@ TEST(ReadmeText, CharactersAndLineLengthsAreSafe) {
     }
   }
   EXPECT_GE(total, 4500u);
-  EXPECT_LE(total, 6500u);
+  EXPECT_LE(total, 8000u);
 }
 
 TEST(ReadmeText, SectionsEndAsLaidOut) {
@@ -150,10 +151,10 @@ TEST(ReadmeText, ParagraphsAndListsAreIndented) {
     int margin_block;  // block (0-based, split by empty lines)
                        // that opens at the margin, or -1
   };
-  // Section 7 closes with a paragraph at the margin after its list;
-  // section 10 closes with the date line.
+  // Section 8 closes with a paragraph at the margin after its list;
+  // section 11 closes with the date line.
   constexpr Expectation kExpected[kReadmeSectionCount] = {
-      {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1},
+      {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1},
       {3, -1}, {6, 2},  {0, -1}, {0, -1}, {0, 1},
   };
 
@@ -211,9 +212,10 @@ TEST(ReadmeText, NamesTheProductAndHowToReachItsMaker) {
     const char* text;
   };
   const Case kCases[] = {
-      {8, kProductName}, {8, kCopyrightNotice}, {10, kContactEmail},
-      {10, kWebAddress}, {10, "TharvelGM"},     {3, "Qt 6"},
-      {5, "400"},        {5, "20 letters"},     {6, "400"},
+      {9, kProductName}, {9, kCopyrightNotice}, {11, kContactEmail},
+      {11, kWebAddress}, {11, "TharvelGM"},     {3, "Qt 6"},
+      {6, "400"},        {6, "20 letters"},     {7, "400"},
+      {5, "session.json"}, {5, "10,000"},
   };
   for (const Case& c : kCases) {
     const std::string_view text = kReadmeSections[c.section - 1];

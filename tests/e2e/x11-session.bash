@@ -26,7 +26,7 @@ xs_start() {
   local parent=$1 backstop=$2
   mkdir -p "$parent"
   XS_RUN=$(mktemp -d "$parent/xsession.XXXXXX")
-  mkdir -m 700 "$XS_RUN/runtime" "$XS_RUN/config"
+  mkdir -m 700 "$XS_RUN/runtime" "$XS_RUN/config" "$XS_RUN/data"
   # Never a person's own display, not even in a failure's screenshot.
   unset DISPLAY XAUTHORITY
   : >"$XS_RUN/server-auth"; : >"$XS_RUN/Xauthority"; : >"$XS_RUN/display"
@@ -59,6 +59,7 @@ xs_start() {
   xauth -q -f "$XS_RUN/Xauthority" add ":$number" . "$cookie"
   export DISPLAY=":$number" XAUTHORITY="$XS_RUN/Xauthority"
   export XDG_RUNTIME_DIR="$XS_RUN/runtime" XDG_CONFIG_HOME="$XS_RUN/config"
+  export XDG_DATA_HOME="$XS_RUN/data"
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY SESSION_MANAGER
 }

@@ -295,10 +295,11 @@ void MainWindowTest::windowMenuOpens() {
       pressKey(main, Qt::Key_Space, Qt::AltModifier);
     }
     QVERIFY2(script.finished(), qPrintable(script.report()));
-    QCOMPARE(items, (QStringList{"&Restore", "&Move", "Mi&nimize", "-",
-                                 "&Close\tAlt+F4", "-", "Co&py Name\tCtrl+C",
-                                 "Name &List...\tCtrl+L", "-",
-                                 "&About Mirrowgate Tharvel..."}));
+    QCOMPARE(items, (QStringList{
+                        "&Restore", "&Move", "Mi&nimize", "-", "&Close\tAlt+F4",
+                        "-", "Co&py Name\tCtrl+C", "Name &List...\tCtrl+L", "-",
+                        "No Repea&ts", "New Names &Only", "Recent &Files",
+                        "Name &Sets", "-", "&About Mirrowgate Tharvel..."}));
     QVERIFY(main->isVisible());
     pressKey(main, Qt::Key_Escape);
   }));

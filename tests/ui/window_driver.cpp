@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "product/product_info.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "ui/art.h"
 #include "ui/main_window.h"
+#include "ui/name_session.h"
 
 namespace {
 
@@ -109,16 +111,28 @@ void ModalScript::poll() {
 }
 
 void setUpLikeTheProgram() {
-  // Settings (the remembered folder) go to a folder of this test's own,
-  // never the user's, nor another test's running beside it.
-  static QTemporaryDir settingsFolder;
+  // The session and the settings of a private user, never the real one's,
+  // nor another test's running beside it.
+  static QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     settingsFolder.path());
+                     home.filePath("config"));
   QApplication::setWindowIcon(programIcon());
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
-bool runMainWindow(const std::function<void(QDialog* main)>& script) {
+void forgetSession() {
+  QFile::remove(NameSession::defaultPath());
+  QFile::remove(NameSession::defaultPath() + ".damaged");
+  QSettings settings(kCompanyName, "Tharvel");
+  for (const char* key : {"noRepeats", "newNamesOnly", "recentFiles"})
+    settings.remove(key);
+}
+
+bool runMainWindow(const std::function<void(QDialog* main)>& script,
+                   Session session) {
+  if (session == Session::kFresh) forgetSession();
   MainWindow main(1);
   main.show();
   bool closedByScript = false;

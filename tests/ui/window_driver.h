@@ -48,13 +48,23 @@ class ModalScript {
 QString windowKind(QWidget* w);
 
 // Sets up the application as the program's main() does, and asks for Qt's
-// own file dialog so that tests can drive it. Call once, from initTestCase.
+// own file dialog so that tests can drive it; points the user's data and
+// settings folders at a private temporary folder. Call once, from
+// initTestCase.
 void setUpLikeTheProgram();
+
+// Whether a run starts as a first run does, with no names kept and the
+// list's settings off, or goes on with what the last run kept.
+enum class Session { kFresh, kKept };
 
 // Shows the program's main window, as the program does, and calls `script`
 // once it is up. Returns whether the script closed the window in a way that
 // ends the program (the last window closed).
-bool runMainWindow(const std::function<void(QDialog* main)>& script);
+bool runMainWindow(const std::function<void(QDialog* main)>& script,
+                   Session session = Session::kFresh);
+
+// Removes the kept session and the list's settings, as before a first run.
+void forgetSession();
 
 // Starts the main window's random source afresh at `seed`.
 void seedWindow(QDialog* main, std::uint32_t seed);

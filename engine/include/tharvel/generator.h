@@ -47,6 +47,9 @@ struct GeneratedName {
   bool empty() const { return text[0] == '\0'; }
 };
 
+// Which syllable of a name "more like this" keeps.
+enum class KeepPart { kStart, kEnd };
+
 class THARVEL_API Generator {
  public:
   // Draws from `names` (never null) within `limits`, seeded with `seed`.
@@ -128,6 +131,18 @@ class THARVEL_API Generator {
 
   // The text of `draw` (one of this generator's), terminated.
   GeneratedName textOf(const NameDraw& draw) const;
+
+  // More like this: a name of like.syllables syllables whose first
+  // (kStart) or last (kEnd) syllable is that of like.records at that
+  // position, every other position drawn afresh, as press() draws it, from
+  // a name of that length, in the same random stream. Only the kept
+  // position of `like` is read. The count need not lie within limits(),
+  // so a name made at a larger slider value can still be varied. Gives up
+  // (no syllables, nothing drawn) when the count is below 2, its table
+  // holds fewer than kMinNamesPerTable names or the kept record is not in
+  // it; and after kMaxAttempts draws whose first syllable begins with no
+  // letter (never so for sets the reader made).
+  NameDraw pressKeeping(const NameDraw& like, KeepPart part);
 
  private:
   // The passes of one press on `state`: true with `draw` filled when one

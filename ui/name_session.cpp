@@ -1,0 +1,181 @@
+#include "ui/name_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace {
+
+constexpr int kFormat = 1;
+
+// Reads one name; false when the entry is not one.
+bool readName(const QJsonValue& value, SessionName& name) {
+  if (!value.isObject()) return false;
+  const QJsonObject entry = value.toObject();
+  if (!entry.value("name").isString() || !entry.value("syllables").isArray())
+    return false;
+  name.text = entry.value("name").toString();
+  for (const QJsonValue& syllable : entry.value("syllables").toArray()) {
+    if (!syllable.isString()) return false;
+    name.syllables << syllable.toString();
+  }
+  name.file = entry.value("file").toString();
+  name.favourite = entry.value("favourite").toBool();
+  return !name.text.isEmpty() && name.syllables.join(QString()) == name.text;
+}
+
+}  // namespace
+
+NameSession::NameSession(QString path, QObject* parent)
+    : QObject(parent), m_path(std::move(path)) {
+  read();
+}
+
+QString NameSession::defaultPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath("session.json");
+}
+
+void NameSession::read() {
+  QFile file(m_path);
+  if (!file.exists()) return;
+  QString damage;
+  QList<SessionName> names;
+  if (!file.open(QIODevice::ReadOnly)) {
+    damage = file.errorString();
+  } else {
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    const QJsonObject root = document.object();
+    if (error.error != QJsonParseError::NoError) {
+      damage = error.errorString();
+    } else if (root.value("format").toInt() != kFormat ||
+               !root.value("names").isArray()) {
+      damage = "not a session of this program";
+    } else {
+      for (const QJsonValue& value : root.value("names").toArray()) {
+        SessionName name;
+        if (!readName(value, name)) {
+          damage = "a name in it is damaged";
+          break;
+        }
+        names << name;
+      }
+    }
+  }
+  if (damage.isEmpty()) {
+    m_names = names;
+    for (const SessionName& name : m_names) count(name, +1);
+    return;
+  }
+  // Kept beside the new session, for the user to look at; an older copy
+  // gives way.
+  m_damage = damage;
+  m_damagedCopy = m_path + ".damaged";
+  QFile::remove(m_damagedCopy);
+  if (!QFile::rename(m_path, m_damagedCopy) &&
+      !QFile::copy(m_path, m_damagedCopy)) {
+    m_damagedCopy.clear();
+  }
+}
+
+void NameSession::write() {
+  QJsonArray entries;
+  for (const SessionName& name : m_names) {
+    QJsonObject entry{{"name", name.text},
+                      {"syllables", QJsonArray::fromStringList(name.syllables)},
+                      {"file", name.file}};
+    if (name.favourite) entry.insert("favourite", true);
+    entries.append(entry);
+  }
+  const QJsonObject root{{"format", kFormat}, {"names", entries}};
+  const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+  QDir().mkpath(QFileInfo(m_path).absolutePath());
+  // Whole or not at all: a crash while writing leaves the last session.
+  QSaveFile file(m_path);
+  m_writeFailed = !file.open(QIODevice::WriteOnly) ||
+                  file.write(bytes) != bytes.size() || !file.commit();
+}
+
+void NameSession::count(const SessionName& name, int delta) {
+  int& n = m_counts[name.text];
+  n += delta;
+  if (n <= 0) m_counts.remove(name.text);
+}
+
+void NameSession::finishChange() {
+  // The newest kKeptNames and every favourite stay.
+  int kept = 0;
+  for (qsizetype row = 0; row < m_names.size();) {
+    if (m_names[row].favourite || kept < kKeptNames) {
+      if (!m_names[row].favourite) ++kept;
+      ++row;
+    } else {
+      count(m_names[row], -1);
+      m_names.removeAt(row);
+    }
+  }
+  write();
+  emit changed();
+}
+
+void NameSession::add(const QList<SessionName>& names) {
+  if (names.isEmpty()) return;
+  for (const SessionName& name : names) count(name, +1);
+  m_names = names + m_names;
+  finishChange();
+}
+
+void NameSession::setFavourite(const QList<int>& rows, bool favourite) {
+  for (int row : rows) {
+    if (row >= 0 && row < size()) m_names[row].favourite = favourite;
+  }
+  finishChange();
+}
+
+void NameSession::removeRows(QList<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  Removal removal;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (*row < 0 || *row >= size()) continue;
+    // The oldest first, so each count is of the names still there.
+    removal.emplace_back(size() - 1 - *row, m_names[*row]);
+    count(m_names[*row], -1);
+    m_names.removeAt(*row);
+  }
+  if (removal.empty()) return;
+  m_undo.push_back(std::move(removal));
+  if (m_undo.size() > kUndoLevels) m_undo.erase(m_undo.begin());
+  finishChange();
+}
+
+void NameSession::remove(QList<int> rows) { removeRows(std::move(rows)); }
+
+void NameSession::clear() {
+  QList<int> all;
+  for (int row = 0; row < size(); ++row) all << row;
+  removeRows(all);
+}
+
+void NameSession::undo() {
+  if (m_undo.empty()) return;
+  Removal removal = std::move(m_undo.back());
+  m_undo.pop_back();
+  // Back in the reverse order of their removal, each with as many older
+  // names below it as it had then; names added since sit above them all.
+  for (auto it = removal.rbegin(); it != removal.rend(); ++it) {
+    const int row = std::clamp(size() - it->first, 0, size());
+    count(it->second, +1);
+    m_names.insert(row, it->second);
+  }
+  finishChange();
+}

@@ -1,0 +1,143 @@
+// The name list's session on its own: what it keeps, where undo puts names
+// back, and what it does with a file it cannot read.
+#include "ui/name_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+SessionName nameOf(const QString& first, const QString& last,
+                   bool favourite = false) {
+  return {first + last, {first, last}, "/names/test.gen", favourite};
+}
+
+QStringList textsOf(const NameSession& session) {
+  QStringList texts;
+  for (const SessionName& name : session.names()) texts << name.text;
+  return texts;
+}
+
+}  // namespace
+
+class NameSessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { m_folder.emplace(); }
+  void keepsNamesMarksAndFilesAcrossRuns();
+  void keepsTheNewestNamesAndEveryFavourite();
+  void undoPutsNamesBackWhereTheyWere();
+  void aFileItCannotReadIsKeptBeside_data();
+  void aFileItCannotReadIsKeptBeside();
+
+ private:
+  QString path() const { return m_folder->filePath("tharvel/session.json"); }
+  std::optional<QTemporaryDir> m_folder;
+};
+
+void NameSessionTest::keepsNamesMarksAndFilesAcrossRuns() {
+  {
+    NameSession session(path());
+    session.add({nameOf("Bak", "ed"), nameOf("Lup", "im")});
+    session.add({nameOf("Zor", "uv")});
+    session.setFavourite({1}, true);
+    QVERIFY(!session.lastWriteFailed());
+  }
+  NameSession again(path());
+  QVERIFY(again.damage().isEmpty());
+  QCOMPARE(textsOf(again), (QStringList{"Zoruv", "Baked", "Lupim"}));
+  QCOMPARE(again.names()[1].favourite, true);
+  QCOMPARE(again.names()[0].favourite, false);
+  QCOMPARE(again.names()[2].syllables, (QStringList{"Lup", "im"}));
+  QCOMPARE(again.names()[2].file, "/names/test.gen");
+  QVERIFY(again.contains("Lupim"));
+  QVERIFY(!again.contains("Lupi"));
+}
+
+void NameSessionTest::keepsTheNewestNamesAndEveryFavourite() {
+  NameSession session(path());
+  // Two old favourites, then more names than are kept.
+  session.add({nameOf("Old", "one", true), nameOf("Old", "two")});
+  session.add({nameOf("Fav", "ed", true)});
+  QList<SessionName> many;
+  for (int i = 0; i < NameSession::kKeptNames; ++i)
+    many << nameOf("N" + QString::number(i), "a");
+  session.add(many);
+  QCOMPARE(session.size(), NameSession::kKeptNames + 2);
+  QCOMPARE(session.names().first().text, "N0a");
+  QCOMPARE(session.names()[NameSession::kKeptNames - 1].text,
+           QString("N%1a").arg(NameSession::kKeptNames - 1));
+  QCOMPARE(session.names()[NameSession::kKeptNames].text, "Faved");
+  QCOMPARE(session.names().last().text, "Oldone");
+  QVERIFY(!session.contains("Oldtwo"));
+  QCOMPARE(NameSession(path()).size(), NameSession::kKeptNames + 2);
+}
+
+void NameSessionTest::undoPutsNamesBackWhereTheyWere() {
+  NameSession session(path());
+  session.add({nameOf("A", "a"), nameOf("B", "b"), nameOf("C", "c"),
+               nameOf("D", "d"), nameOf("E", "e")});
+  session.remove({3, 1});
+  QCOMPARE(textsOf(session), (QStringList{"Aa", "Cc", "Ee"}));
+  session.add({nameOf("F", "f")});
+  session.clear();
+  QVERIFY(session.names().isEmpty());
+  QVERIFY(!session.contains("Ff"));
+  session.undo();
+  QCOMPARE(textsOf(session), (QStringList{"Ff", "Aa", "Cc", "Ee"}));
+  session.add({nameOf("G", "g")});
+  session.undo();
+  QCOMPARE(textsOf(session),
+           (QStringList{"Gg", "Ff", "Aa", "Bb", "Cc", "Dd", "Ee"}));
+  QVERIFY(session.contains("Bb"));
+  QVERIFY(!session.canUndo());
+  session.undo();  // nothing left to undo
+  QCOMPARE(session.size(), 7);
+  QCOMPARE(NameSession(path()).size(), 7);
+}
+
+void NameSessionTest::aFileItCannotReadIsKeptBeside_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("cut short") << QByteArray("{\"format\":1,\"names\":[{\"na");
+  QTest::newRow("not JSON") << QByteArray("Baked\nLupim\n");
+  QTest::newRow("another format") << QByteArray("{\"format\":2,\"names\":[]}");
+  QTest::newRow("names not a list")
+      << QByteArray("{\"format\":1,\"names\":{}}");
+  QTest::newRow("a name without syllables")
+      << QByteArray("{\"format\":1,\"names\":[{\"name\":\"Baked\"}]}");
+  QTest::newRow("syllables that do not make the name") << QByteArray(
+      "{\"format\":1,\"names\":[{\"name\":\"Baked\","
+      "\"syllables\":[\"Bak\",\"es\"]}]}");
+  QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4);
+}
+
+void NameSessionTest::aFileItCannotReadIsKeptBeside() {
+  QFETCH(QByteArray, bytes);
+  QDir().mkpath(QFileInfo(path()).absolutePath());
+  {
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  NameSession session(path());
+  QVERIFY(session.names().isEmpty());
+  QVERIFY(!session.damage().isEmpty());
+  QCOMPARE(session.damagedCopy(), path() + ".damaged");
+  QFile kept(session.damagedCopy());
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), bytes);
+  // The next change starts a good session; the damaged one stays.
+  session.add({nameOf("Bak", "ed")});
+  NameSession again(path());
+  QVERIFY(again.damage().isEmpty());
+  QCOMPARE(textsOf(again), QStringList{"Baked"});
+  QVERIFY(QFile::exists(path() + ".damaged"));
+}
+
+QTEST_GUILESS_MAIN(NameSessionTest)
+#include "name_session_test.moc"
