@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
@@ -9,6 +7,7 @@
 
 #include "cli/name_key_set.h"
 #include "cli/options.h"
+#include "cli/platform_io.h"
 #include "cli/seen_names.h"
 #include "namedata/name_file_reader.h"
 
@@ -287,7 +286,8 @@ class Run : RunState {
 void report(const std::string& text) {
   const std::string line = std::string(kProgram) + ": " + text + "\n";
   // One write, so that the line is not interleaved with anyone else's.
-  [[maybe_unused]] const ssize_t ignored = ::write(2, line.data(), line.size());
+  [[maybe_unused]] const long long ignored =
+      writeBytes(2, line.data(), line.size());
 }
 
 int writeNames(PressSequence& sequence, const NameCatalog& catalog,

@@ -16,6 +16,7 @@
 #include "cli/name_catalog.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/platform_io.h"
 #include "cli/stats.h"
 #include "generator/press_sequence.h"
 #include "generator/random_source.h"
@@ -81,7 +82,7 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
   std::string text;
   char chunk[64 * 1024];
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    const long long got = readBytes(fd, chunk, sizeof chunk);
     // No signal handler is installed, so the kernel restarts an interrupted
     // read rather than fail it with EINTR.
     if (got < 0 && errno == EINTR) continue;  // GCOVR_EXCL_BR_LINE
@@ -134,6 +135,7 @@ int finishStdio(int status) {
 void showMessage(const char* text) { report(text); }  // GCOVR_EXCL_LINE
 
 int main(int argc, char** argv) {
+  useBinaryStandardStreams();
   Options options;
   if (const int status = parseArguments(argc, argv, options); status >= 0) {
     return finishStdio(status);
