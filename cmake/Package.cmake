@@ -4,9 +4,36 @@
 # The documents a Debian package carries beside the README: its copyright
 # notice and its changelog.
 set(THARVEL_MAINTAINER "${THARVEL_MAKER} <tharvel@example.org>")
+# GNU date, where there is one; elsewhere (BSD and macOS date take other
+# options) the same text is worked out here.
 execute_process(COMMAND date -u -R -d ${THARVEL_RELEASE_DATE}
   OUTPUT_VARIABLE THARVEL_RELEASE_DATE_RFC2822
-  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE date_failed
+  ERROR_QUIET)
+if(date_failed)
+  string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" ymd
+    ${THARVEL_RELEASE_DATE})
+  set(y ${CMAKE_MATCH_1})
+  set(m ${CMAKE_MATCH_2})
+  set(d ${CMAKE_MATCH_3})
+  # Sakamoto's day of the week, 0 = Sunday.
+  math(EXPR month_index "${m} - 1")
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  list(GET offsets ${month_index} t)
+  if(m LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${t} + ${d}) % 7")
+  set(days Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET days ${weekday} day_name)
+  list(GET months ${month_index} month_name)
+  if(d LESS 10)
+    set(d 0${d})
+  endif()
+  set(THARVEL_RELEASE_DATE_RFC2822
+    "${day_name}, ${d} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +0000")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in
   ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 tharvel_install_gzipped(${PROJECT_BINARY_DIR}/debian/changelog
