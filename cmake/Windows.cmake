@@ -46,7 +46,6 @@ if(TARGET tharvel)
   # A window program: no console opens with it.
   set_target_properties(tharvel PROPERTIES WIN32_EXECUTABLE ON)
   tharvel_windows_resources(tharvel "Generates random fantasy names")
-  install(TARGETS tharvel RUNTIME DESTINATION .)
 endif()
 
 file(GLOB THARVEL_NAME_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.gen)
