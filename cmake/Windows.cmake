@@ -72,3 +72,30 @@ foreach(line IN LISTS copyright_lines)
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/windows/LICENSE.txt "${licence}")
 install(FILES ${PROJECT_BINARY_DIR}/windows/LICENSE.txt DESTINATION .)
+
+# `make windows`: the portable zip and the installer, from the programs and
+# the DLLs of the Qt for Windows they were built with (THARVEL_QT_WINDOWS,
+# made by scripts/build-qt-windows).
+set(THARVEL_QT_WINDOWS "" CACHE PATH "The Qt for Windows the programs are deployed with")
+if(TARGET tharvel AND THARVEL_QT_WINDOWS)
+  set(THARVEL_WINDOWS_PACKAGES ${PROJECT_BINARY_DIR}/packages)
+  set(package_name Tharvel-${PROJECT_VERSION}-windows-x64)
+  add_custom_target(windows_packages
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/package-windows ${PROJECT_BINARY_DIR}
+      ${THARVEL_QT_WINDOWS} ${PROJECT_VERSION} ${THARVEL_WINDOWS_PACKAGES}
+    DEPENDS tharvel tharvel-cli USES_TERMINAL VERBATIM)
+
+  # Run by `make test-windows`, under wine64 on their own Xvfb, once the
+  # packages are made.
+  enable_testing()
+  add_test(NAME windows_desktop
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/desktop-test
+      ${PROJECT_BINARY_DIR}/packaging/${package_name} ${PROJECT_BINARY_DIR}/test-output)
+  add_test(NAME windows_installer
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer-test
+      ${THARVEL_WINDOWS_PACKAGES}/${package_name}-setup.exe
+      ${THARVEL_WINDOWS_PACKAGES}/${package_name}.zip
+      ${PROJECT_BINARY_DIR}/test-output)
+  set_tests_properties(windows_desktop windows_installer PROPERTIES
+    LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()
