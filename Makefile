@@ -104,7 +104,7 @@ windows-cli: deps
 
 # tharvel.exe, tharvel-cli.exe, the portable zip and the installer, in
 # $(WINDOWS_BUILD)/packages. Builds Qt for Windows first when it is not
-# cached (about 70 CPU-minutes, once).
+# cached (about 45 CPU-minutes, once).
 windows: deps
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && \
 	$(WINDOWS_CMAKE) -S . -B $(WINDOWS_BUILD) -DTHARVEL_QT_WINDOWS="$$qt" \

@@ -103,5 +103,9 @@ Section "Uninstall"
   DeleteRegKey HKLM "Software\Classes\${PROG_ID}"
   DeleteRegKey HKLM "Software\Classes\Applications\tharvel.exe"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; The program's own settings (the last folder), where Qt keeps them: those
+  ; of the user who uninstalls.
+  DeleteRegKey HKCU "Software\${MAKER}\Tharvel"
+  DeleteRegKey /ifempty HKCU "Software\${MAKER}"
   !insertmacro NotifyShell
 SectionEnd
