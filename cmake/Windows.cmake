@@ -19,6 +19,7 @@ add_custom_command(OUTPUT ${THARVEL_NAME_FILE_ICON}
   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/pngs-to-ico ${name_file_pngs} VERBATIM)
 add_custom_target(name_file_icon DEPENDS ${THARVEL_NAME_FILE_ICON})
 set(THARVEL_PROGRAM_ICON ${PROJECT_SOURCE_DIR}/ui/res/tharvel.ico)
+set(THARVEL_MANIFEST ${PROJECT_SOURCE_DIR}/data/windows/tharvel.manifest)
 
 # tharvel_windows_resources(TARGET DESCRIPTION): icons and version
 # information for TARGET's .exe, from the project's version.
@@ -28,7 +29,7 @@ function(tharvel_windows_resources target description)
   set(rc ${PROJECT_BINARY_DIR}/windows/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/data/windows/tharvel.rc.in ${rc} @ONLY)
   set_source_files_properties(${rc} PROPERTIES
-    OBJECT_DEPENDS "${THARVEL_NAME_FILE_ICON};${THARVEL_PROGRAM_ICON}")
+    OBJECT_DEPENDS "${THARVEL_NAME_FILE_ICON};${THARVEL_PROGRAM_ICON};${THARVEL_MANIFEST}")
   target_sources(${target} PRIVATE ${rc})
   add_dependencies(${target} name_file_icon)
 endfunction()

@@ -31,6 +31,10 @@ ws_start() {
     ws_log "wineboot failed:"; cat "$WINEPREFIX/wineboot.log" >&2; return 1
   }
   timeout 30 "$WS_WINESERVER" -w || true
+  # One server for the whole session, kept for 30 s after its last program:
+  # left to itself it quits 3 s after each program, and a program that
+  # starts while it is quitting fails with "wine client error".
+  "$WS_WINESERVER" -p30
 }
 
 # ws_run PROGRAM ARGS...: one bounded run of a Windows program.
