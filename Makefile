@@ -17,19 +17,31 @@ COVERAGE_BUILD ?= build-coverage
 # Seconds per fuzz target: `make fuzz` runs long, `make test` briefly.
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan test-tsan bench fuzz coverage package clean
+# Windows: tharvel-cli.exe alone (quick, no Qt), and everything with the
+# packages (needs Qt for Windows, built once by scripts/build-qt-windows).
+WINDOWS_CLI_BUILD ?= build-windows-cli
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DTHARVEL_BUILD_TESTS=OFF
+# Set to build Qt for Windows in `make test-windows` when none is cached.
+THARVEL_BUILD_QT_WINDOWS ?=
+
+.PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
+  clean windows-cli windows test-windows
 
 deps:
 	scripts/install-deps
 
 build: deps
-	$(CMAKE_CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CMAKE_CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTHARVEL_WINDOWS_CLI=$(CURDIR)/$(WINDOWS_CLI_BUILD)/cli/tharvel-cli.exe
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/ui/tharvel
 
-test: build
+# Also tharvel-cli for Windows, under wine64, against the Linux build.
+test: build windows-cli
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-tsan
@@ -112,4 +124,33 @@ package: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
-	  build-bench $(PACKAGE_BUILD)
+	  build-bench $(PACKAGE_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
+
+# tharvel-cli.exe, cross-built with mingw-w64: quick, needs no Qt.
+windows-cli: deps
+	$(WINDOWS_CMAKE) -S . -B $(WINDOWS_CLI_BUILD) -DTHARVEL_BUILD_GUI=OFF
+	cmake --build $(WINDOWS_CLI_BUILD) -j $(JOBS)
+
+# tharvel.exe, tharvel-cli.exe, the portable zip and the installer, in
+# $(WINDOWS_BUILD)/packages. Builds Qt for Windows first when it is not
+# cached (about 45 CPU-minutes, once).
+windows: deps
+	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && \
+	$(WINDOWS_CMAKE) -S . -B $(WINDOWS_BUILD) -DTHARVEL_QT_WINDOWS="$$qt" \
+	  -DTHARVEL_WINDOWS_ROOTS="$$qt" -DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+	  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target windows_packages
+
+# The Windows programs under wine64: the command-line contract always; the
+# desktop program and the installer when Qt for Windows is cached (or
+# THARVEL_BUILD_QT_WINDOWS=1 asks for it to be built).
+test-windows: build windows-cli
+	ctest --test-dir $(BUILD) --output-on-failure -L windows
+	@if scripts/build-qt-windows --cached >/dev/null || [ -n "$(THARVEL_BUILD_QT_WINDOWS)" ]; then \
+	  $(MAKE) --no-print-directory windows && \
+	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure; \
+	else \
+	  echo "test-windows: no Qt for Windows cached, so the desktop and installer tests were skipped"; \
+	  echo "test-windows: make windows (or THARVEL_BUILD_QT_WINDOWS=1) builds it once"; \
+	fi

@@ -1,8 +1,10 @@
 // tharvel-cli: prints names invented from a file of example names, one a
 // line, for scripts and pipelines.
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <poll.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +18,7 @@
 
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/platform_io.h"
 #include "cli/quoting.h"
 #include "cli/stats.h"
 #include "tharvel/block_list.h"
@@ -35,7 +38,8 @@ using tharvel::NameSet;
 void report(const std::string& text) {
   const std::string line = std::string(kProgram) + ": " + text + "\n";
   // One write, so that the line is not interleaved with anyone else's.
-  [[maybe_unused]] const ssize_t ignored = ::write(2, line.data(), line.size());
+  [[maybe_unused]] const long long ignored =
+      writeBytes(2, line.data(), line.size());
 }
 
 // A seed that differs between runs started at the same moment: the
@@ -94,16 +98,18 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
 // One read(2) that waits out interruptions and a descriptor left
 // non-blocking by whoever opened it: the bytes read, 0 at the end, or -1
 // with errno set.
-ssize_t readSome(int fd, char* buffer, std::size_t size) {
+long long readSome(int fd, char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, size);
+    const long long got = readBytes(fd, buffer, size);
     if (got >= 0) return got;
+#ifndef _WIN32
     if (errno == EAGAIN) {
       pollfd ready = {fd, POLLIN, 0};
       poll(&ready, 1, -1);
-    } else if (errno != EINTR) {
-      return -1;
+      continue;
     }
+#endif
+    if (errno != EINTR) return -1;
   }
 }
 
@@ -116,7 +122,7 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
   const auto budget = static_cast<std::size_t>(kMaxBytesPerFile);
   std::string text;
   char chunk[64 * 1024];
-  ssize_t got = 0;
+  long long got = 0;
   while (text.size() < budget &&
          (got = readSome(fd, chunk,
                          std::min(sizeof chunk, budget - text.size()))) > 0) {
@@ -214,12 +220,15 @@ std::string endText(const tharvel::RunResult& result, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
   // A closed standard input keeps its number, held by /dev/null opened for
   // writing only: no file opened later takes its place, and reading "-"
   // still fails as it should.
   if (fcntl(STDIN_FILENO, F_GETFD) == -1) {
     [[maybe_unused]] const int held = open("/dev/null", O_WRONLY | O_CLOEXEC);
   }
+#endif
+  useBinaryStandardStreams();
   Options options;
   if (const int status = parseArguments(argc, argv, options); status >= 0) {
     return finishStdio(status);

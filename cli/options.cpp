@@ -162,6 +162,8 @@ int parseArguments(int argc, char** argv, Options& options) {
   CLI::App app("", kProgram);
   // As with most tools, a repeated option's last value counts.
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  // On Windows CLI11 would read /path/names.gen as an option.
+  app.allow_windows_style_options(false);
   app.set_version_flag("-V,--version",
                        std::string(kProgram) + " (" + kProductName + ") " +
                            kProductVersion + "\n" + kCopyrightNotice);

@@ -1,8 +1,8 @@
 #include "cli/output_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "cli/platform_io.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ OutputBuffer::OutputBuffer(int fd, bool lineByLine)
 bool OutputBuffer::flush() {
   const char* data = m_begin;
   while (m_error == 0 && data < m_end) {
-    const ssize_t wrote =
-        ::write(m_fd, data, static_cast<std::size_t>(m_end - data));
+    const long long wrote =
+        writeBytes(m_fd, data, static_cast<std::size_t>(m_end - data));
     // No signal handler is installed, so EINTR never comes; nor does a
     // write of more than 0 bytes to a file, pipe or terminal return 0.
     if (wrote < 0 && errno == EINTR) continue;  // GCOVR_EXCL_BR_LINE

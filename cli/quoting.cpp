@@ -63,7 +63,10 @@ std::string shellQuotedAlways(std::string_view text) {
   }
   if (!control && text.find('\'') != std::string_view::npos &&
       text.find_first_of("\"$`\\!") == std::string_view::npos) {
-    return "\"" + std::string(text) + "\"";
+    std::string doubleQuoted(1, '"');
+    doubleQuoted.append(text);
+    doubleQuoted += '"';
+    return doubleQuoted;
   }
   std::string quoted = "'";
   while (!text.empty()) {

@@ -1,13 +1,9 @@
 #include "tharvel/name_file_reader.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstddef>
 
+#include "platform_file.h"
 #include "tharvel/splitter.h"
 
 namespace tharvel {
@@ -20,22 +16,6 @@ constexpr int kEndOfFile = -1;
 bool isWordSeparator(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
          c == '\r';
-}
-
-// One read(2) that waits out interruptions and descriptors left
-// non-blocking by whoever opened them. Returns the bytes read, 0 at the end
-// of the file, or -1 on a read error.
-ssize_t readSome(int fd, char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = read(fd, buffer, size);
-    if (got >= 0) return got;
-    if (errno == EAGAIN) {  // EWOULDBLOCK is the same value on Linux
-      pollfd ready = {fd, POLLIN, 0};
-      poll(&ready, 1, -1);
-    } else if (errno != EINTR) {
-      return -1;
-    }
-  }
 }
 
 // The bytes of one load, front to back through a fixed buffer, ending at
@@ -59,14 +39,14 @@ class FileSource {
     if (m_budgetLeft == 0) {
       // Only a file that goes on past the budget had something ignored.
       char probe;
-      m_budgetReached = readSome(m_fd, &probe, 1) > 0;
+      m_budgetReached = platformReadSome(m_fd, &probe, 1) > 0;
       return false;
     }
     const std::size_t want =
         m_budgetLeft < static_cast<long long>(sizeof m_buffer)
             ? static_cast<std::size_t>(m_budgetLeft)
             : sizeof m_buffer;
-    const ssize_t got = readSome(m_fd, m_buffer, want);
+    const long long got = platformReadSome(m_fd, m_buffer, want);
     if (got < 0) m_readError = errno;
     if (got <= 0) return false;
     m_position = 0;
@@ -146,33 +126,30 @@ LoadResult readWords(Source& in) {
 
 int openNameFile(const char* path, FileKinds kinds) {
   const bool regularOnly = kinds == FileKinds::kRegularOnly;
-  // O_NONBLOCK keeps a FIFO without a writer from holding up the open; the
+  // Not waiting keeps a FIFO without a writer from holding up the open; the
   // file's kind is then known before anything waits on it.
-  const int flags =
-      O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
-  const int fd = open(path, flags);
+  const int fd = platformOpenForReading(path, regularOnly);
   if (fd < 0) return -1;
 
   // On Linux a directory opens like a file and fails only at the first
   // read, which would look like an empty file: it is refused here, on the
   // descriptor, so no other file can take its place after the test.
-  struct stat status;
-  int refusal = 0;
-  if (fstat(fd, &status) != 0) {
-    refusal = errno;
-  } else if (S_ISDIR(status.st_mode)) {
+  PlatformFileKind kind = PlatformFileKind::kOther;
+  int refusal = platformFileKind(fd, kind);
+  if (refusal == 0 && kind == PlatformFileKind::kDirectory) {
     refusal = EISDIR;
-  } else if (regularOnly && !S_ISREG(status.st_mode)) {
+  } else if (refusal == 0 && regularOnly &&
+             kind != PlatformFileKind::kRegular) {
     refusal = ENXIO;
   }
   if (refusal != 0) {
-    close(fd);
+    platformClose(fd);
     errno = refusal;
     return -1;
   }
   // Blocking reads again. This cannot fail on an open descriptor, and if it
-  // did, readSome would wait out EAGAIN all the same.
-  if (regularOnly) fcntl(fd, F_SETFL, 0);
+  // did, platformReadSome would wait out EAGAIN all the same.
+  if (regularOnly) platformMakeBlocking(fd);
   return fd;
 }
 
@@ -195,7 +172,7 @@ LoadResult loadNameFile(const char* path, FileKinds kinds) {
     return failed;
   }
   LoadResult result = readNameFile(fd);
-  close(fd);
+  platformClose(fd);
   return result;
 }
 

@@ -5,13 +5,12 @@
 // TLB.
 #pragma once
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <new>
 
 #include "tharvel/name_space.h"
+#include "zeroed_pages.h"
 
 namespace tharvel {
 
@@ -110,15 +109,14 @@ class KeySet {
     const std::size_t bytes = capacity * sizeof(Key);
     // Fresh anonymous pages are zero: no slot needs clearing.
     m_mappingSize = bytes + kHugePage;
-    m_mapping = mmap(nullptr, m_mappingSize, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    m_mapping = mapZeroedPages(m_mappingSize);
     // Fails only when memory runs out, which no test makes happen.
-    if (m_mapping == MAP_FAILED) throw std::bad_alloc();  // GCOVR_EXCL_BR_LINE
+    if (m_mapping == nullptr) throw std::bad_alloc();  // GCOVR_EXCL_BR_LINE
     char* start = static_cast<char*>(m_mapping);
     start += (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) %
              kHugePage;
     if (bytes >= kHugePage) {
-      madvise(start, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+      adviseHugePages(start, bytes / kHugePage * kHugePage);
     }
     m_slots = reinterpret_cast<Key*>(start);
     m_capacity = capacity;
@@ -126,7 +124,7 @@ class KeySet {
 
   // Every set holds a mapping: allocate throws rather than make none.
   static void release(void* mapping, std::size_t size) {
-    munmap(mapping, size);
+    unmapZeroedPages(mapping, size);
   }
 
   void grow() {

@@ -1,0 +1,106 @@
+# Windows builds (cross-built with cmake/mingw-w64-x86_64.cmake): the
+# programs' resources, and a flat layout to install: the programs at the top,
+# the name files in names\, the licence. Included instead of Install.cmake
+# and Package.cmake, whose files are the Linux desktop's.
+set(THARVEL_MAKER "Mirrowgate")
+enable_language(RC)
+
+# The program's icon and the name files' icon for their file type, packed
+# from PNGs rendered from the desktop's SVG icons of the same pictures.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+include(${PROJECT_SOURCE_DIR}/cmake/Art.cmake)
+set(THARVEL_NAME_FILE_ICON ${PROJECT_BINARY_DIR}/windows/name-file.ico)
+set(THARVEL_PROGRAM_ICON ${PROJECT_BINARY_DIR}/windows/tharvel.ico)
+set(scalable ${PROJECT_SOURCE_DIR}/data/icons/hicolor/scalable)
+foreach(icon program name-file)
+  if(icon STREQUAL program)
+    set(svg ${scalable}/apps/tharvel.svg)
+    set(ico ${THARVEL_PROGRAM_ICON})
+  else()
+    set(svg ${scalable}/mimetypes/text-x-tharvel-names.svg)
+    set(ico ${THARVEL_NAME_FILE_ICON})
+  endif()
+  set(pngs "")
+  foreach(size 16 24 32 48 64 128 256)
+    set(png ${PROJECT_BINARY_DIR}/windows/icons/${icon}-${size}.png)
+    tharvel_render_svg(${svg} ${png} ${size} ${size})
+    list(APPEND pngs ${png})
+  endforeach()
+  add_custom_command(OUTPUT ${ico}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/pngs-to-ico
+      ${ico} ${pngs}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/pngs-to-ico ${pngs} VERBATIM)
+endforeach()
+add_custom_target(name_file_icon
+  DEPENDS ${THARVEL_NAME_FILE_ICON} ${THARVEL_PROGRAM_ICON})
+set(THARVEL_MANIFEST ${PROJECT_SOURCE_DIR}/data/windows/tharvel.manifest)
+
+# tharvel_windows_resources(TARGET DESCRIPTION): icons and version
+# information for TARGET's .exe, from the project's version.
+function(tharvel_windows_resources target description)
+  set(THARVEL_RC_NAME ${target})
+  set(THARVEL_RC_DESCRIPTION "${description}")
+  set(rc ${PROJECT_BINARY_DIR}/windows/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/tharvel.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES
+    OBJECT_DEPENDS "${THARVEL_NAME_FILE_ICON};${THARVEL_PROGRAM_ICON};${THARVEL_MANIFEST}")
+  target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} name_file_icon)
+endfunction()
+
+if(TARGET tharvel-cli)
+  # Linked whole, so that it needs nothing but KERNEL32 and msvcrt and runs
+  # from any folder.
+  target_link_options(tharvel-cli PRIVATE -static)
+  tharvel_windows_resources(tharvel-cli
+    "Prints invented names from a file of example names")
+  install(TARGETS tharvel-cli RUNTIME DESTINATION .)
+endif()
+
+if(TARGET tharvel)
+  # A window program: no console opens with it.
+  set_target_properties(tharvel PROPERTIES WIN32_EXECUTABLE ON)
+  tharvel_windows_resources(tharvel "Generates random fantasy names")
+endif()
+
+file(GLOB THARVEL_NAME_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.gen)
+install(FILES ${THARVEL_NAME_FILES} DESTINATION names)
+install(FILES ${PROJECT_SOURCE_DIR}/data/names.txt DESTINATION .)
+
+# The licences, as plain texts with Windows line ends: the program's (MIT)
+# and the name files' (CC0-1.0).
+foreach(licence LICENSE LICENSES/CC0-1.0.txt)
+  file(READ ${PROJECT_SOURCE_DIR}/${licence} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  string(APPEND THARVEL_WINDOWS_LICENCE "${text}\r\n")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/windows/LICENSE.txt "${THARVEL_WINDOWS_LICENCE}")
+install(FILES ${PROJECT_BINARY_DIR}/windows/LICENSE.txt DESTINATION .)
+
+# `make windows`: the portable zip and the installer, from the programs and
+# the DLLs of the Qt for Windows they were built with (THARVEL_QT_WINDOWS,
+# made by scripts/build-qt-windows).
+set(THARVEL_QT_WINDOWS "" CACHE PATH "The Qt for Windows the programs are deployed with")
+if(TARGET tharvel AND THARVEL_QT_WINDOWS)
+  set(THARVEL_WINDOWS_PACKAGES ${PROJECT_BINARY_DIR}/packages)
+  set(package_name Tharvel-${PROJECT_VERSION}-windows-x64)
+  add_custom_target(windows_packages
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/package-windows ${PROJECT_BINARY_DIR}
+      ${THARVEL_QT_WINDOWS} ${PROJECT_VERSION} ${THARVEL_WINDOWS_PACKAGES}
+    DEPENDS tharvel tharvel-cli USES_TERMINAL VERBATIM)
+
+  # Run by `make test-windows`, under wine64 on their own Xvfb, once the
+  # packages are made.
+  enable_testing()
+  add_test(NAME windows_desktop
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/desktop-test
+      ${PROJECT_BINARY_DIR}/packaging/${package_name} ${PROJECT_BINARY_DIR}/test-output)
+  add_test(NAME windows_installer
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer-test
+      ${THARVEL_WINDOWS_PACKAGES}/${package_name}-setup.exe
+      ${THARVEL_WINDOWS_PACKAGES}/${package_name}.zip
+      ${PROJECT_BINARY_DIR}/test-output)
+  set_tests_properties(windows_desktop windows_installer PROPERTIES
+    LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+endif()
