@@ -62,12 +62,26 @@ class KeySet {
     ++m_size;
     return true;
   }
+  // True when adding `more` keys needs a growth first.
+  bool needsRoom(std::size_t more) const {
+    return (m_size + more) * 10 > m_capacity * 7;
+  }
+  // Bytes of the table after its next growth.
+  std::size_t grownBytes() const { return 2 * m_capacity * sizeof(Key); }
   // Grows, when needed, so that `more` keys can be added; true when it
   // grew (homes from before are then no longer valid).
   bool makeRoom(std::size_t more) {
-    if ((m_size + more) * 10 <= m_capacity * 7) return false;
+    if (!needsRoom(more)) return false;
     grow();
     return true;
+  }
+
+  // Calls visit(key) for every key, in no particular order.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (std::size_t k = 0; k < m_capacity; ++k) {
+      if (m_slots[k] != 0) visit(m_slots[k]);
+    }
   }
 
  private:

@@ -19,9 +19,13 @@ namespace {
 // Rejections in a row after which a run checks whether anything is left to
 // find: by then it is cheaper to list what is left than to keep drawing.
 constexpr long long kStocktakingStreak = 1000;
-// Listing is bounded: spaces larger than this are never listed (they are
-// far too large to run dry by chance).
+// Listing is bounded: what is listed is at most this many names. Larger
+// spaces are listed only by a unique run, and only once the names it has
+// not drawn yet are this few.
 constexpr Uint128 kListingLimit = Uint128{1} << 22;
+// A unique run keeps a bit per name once it has drawn many of them; up to
+// this many names that is at most 512 MiB.
+constexpr Uint128 kUniqueListingLimit = Uint128{1} << 32;
 // Draws made ahead of their lookups, so that memory is fetched meanwhile.
 constexpr int kLookahead = 64;
 
@@ -55,10 +59,6 @@ class RunState {
         m_count(count),
         m_output(output) {}
 
-  bool listable() const {
-    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
-  }
-
   bool passesBlockList(const char* text, const char* end) const {
     return !m_exclude ||
            !m_exclude->blocks(text, static_cast<std::size_t>(end - text));
@@ -90,11 +90,11 @@ class Run : RunState {
   static constexpr bool kMayList = !std::is_same_v<Key, NameKey>;
 
  public:
-  Run(Generator& sequence, const NameSpace& catalog,
-      const NameFilters& filters, long long count, NameSink& output)
+  Run(Generator& sequence, const NameSpace& catalog, const NameFilters& filters,
+      long long count, NameSink& output)
       : RunState(sequence, catalog, filters, count, output),
         m_names{catalog},
-        m_seen(catalog, filters.unique ? count : 0),
+        m_seen(catalog, filters.unique),
         m_examples(filters.newOnly ? 8 * kMaxNamesPerFile : 0) {
     if (m_newOnly) {
       for (const NameKey key : m_catalog.exampleKeys()) {
@@ -110,6 +110,15 @@ class Run : RunState {
         m_limit = static_cast<long long>(available);
       }
     }
+  }
+
+  // Whether what is left is few enough to list now.
+  bool listable() const {
+    if (m_stocktaken) return false;
+    const Uint128 all = m_catalog.distinctNames();
+    if (all <= kListingLimit) return true;
+    return m_unique && all <= kUniqueListingLimit &&
+           all - m_seen.size() <= kListingLimit;
   }
 
   RunResult writeAll() {
@@ -138,70 +147,85 @@ class Run : RunState {
       kDone,
       kWriteFailed,
       kStocktaking,
-      kHopeless
+      kHopeless,
+      kOutOfMemory
     } stop = Stop::kDone;
-    if (unique) m_seen.makeRoom(2 * kLookahead);
-    if (printed < limit) {
-      m_sequence.forEachAt(
-          [&]() -> NameDraw& { return ring[head].draw; },
-          [&](const NameDraw& draw) {
-            Pending& fresh = ring[head];
-            fresh.key = m_names.of(draw);
-            if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
-            head = (head + 1) & (kLookahead - 1);
-            // At most kLookahead names are added between two turns of the
-            // ring, printed or turned down by --exclude afterwards.
-            if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
-              for (Pending& p : ring) {
-                p.place = m_seen.place(p.draw.syllables, p.key);
-              }
-            }
-            if (pending < kLookahead - 1) {
-              ++pending;
-              return true;
-            }
-            // The oldest, whose slot the next draw takes.
-            const Pending& old = ring[head];
-            if ((!newOnly || !m_examples.contains(old.key)) &&
-                (!unique ||
-                 m_seen.insert(old.draw.syllables, old.key, old.place))) {
-              char* const end = m_catalog.write(old.draw, out);
-              if (!exclude ||
-                  !exclude->blocks(out, static_cast<std::size_t>(end - out))) {
-                *end = '\n';
-                out = end + 1;
-                ++printed;
-                streak = 0;
-                if (out >= dueAt) {
-                  if (!m_output.endLine(out)) {
-                    stop = Stop::kWriteFailed;
-                    return false;
-                  }
-                  out = m_output.position();
+    try {
+      if (unique) m_seen.makeRoom(2 * kLookahead);
+      if (printed < limit) {
+        m_sequence.forEachAt(
+            [&]() -> NameDraw& { return ring[head].draw; },
+            [&](const NameDraw& draw) {
+              Pending& fresh = ring[head];
+              fresh.key = m_names.of(draw);
+              if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
+              head = (head + 1) & (kLookahead - 1);
+              // At most kLookahead names are added between two turns of the
+              // ring, printed or turned down by --exclude afterwards.
+              if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
+                for (Pending& p : ring) {
+                  p.place = m_seen.place(p.draw.syllables, p.key);
                 }
-                return printed < limit;
               }
-            }
-            ++streak;
-            if constexpr (kMayList) {
-              if (streak == kStocktakingStreak && listable()) {
-                stop = Stop::kStocktaking;
+              if (pending < kLookahead - 1) {
+                ++pending;
+                return true;
+              }
+              // The oldest, whose slot the next draw takes.
+              const Pending& old = ring[head];
+              if ((!newOnly || !m_examples.contains(old.key)) &&
+                  (!unique ||
+                   m_seen.insert(old.draw.syllables, old.key, old.place))) {
+                char* const end = m_catalog.write(old.draw, out);
+                if (!exclude || !exclude->blocks(
+                                    out, static_cast<std::size_t>(end - out))) {
+                  *end = '\n';
+                  out = end + 1;
+                  ++printed;
+                  streak = 0;
+                  if (out >= dueAt) {
+                    if (!m_output.endLine(out)) {
+                      stop = Stop::kWriteFailed;
+                      return false;
+                    }
+                    out = m_output.position();
+                  }
+                  return printed < limit;
+                }
+              }
+              ++streak;
+              if constexpr (kMayList) {
+                // Again after each such streak: a unique run's space becomes
+                // listable as it is drawn.
+                if (streak % kStocktakingStreak == 0 && listable()) {
+                  stop = Stop::kStocktaking;
+                  return false;
+                }
+              }
+              if (streak == kHopelessStreak) {
+                stop = Stop::kHopeless;
                 return false;
               }
-            }
-            if (streak == kHopelessStreak) {
-              stop = Stop::kHopeless;
-              return false;
-            }
-            return true;
-          });
+              return true;
+            });
+      }
+    } catch (const std::bad_alloc&) {
+      // The names written so far are handed over all the same.
+      stop = Stop::kOutOfMemory;
     }
     m_printed = printed;
     // After a failed write, endLine fails too.
     if (!m_output.endLine(out)) return ended(RunEnd::kSinkFailed);
+    if (stop == Stop::kOutOfMemory) return ended(RunEnd::kOutOfMemory);
     if constexpr (kMayList) {
       if (stop == Stop::kStocktaking) {
-        if (unique) return finishFromList();
+        if (unique) {
+          try {
+            return finishFromList();
+          } catch (const std::bad_alloc&) {
+            return ended(RunEnd::kOutOfMemory);
+          }
+        }
         if (!anyNameLeft()) return ended(RunEnd::kNothingPasses);
         // Names are left: carry on drawing, without taking stock again.
         m_stocktaken = true;
@@ -214,23 +238,36 @@ class Run : RunState {
 
  private:
   // Every distinct name that passes the filters and has not been printed.
-  std::vector<NameKey> namesLeft(bool firstOnly) const {
+  // In the order of their numbers.
+  std::vector<NameKey> namesLeft(bool firstOnly) {
     std::vector<NameKey> left;
     char text[NameSpace::kWriteRoom];
-    m_catalog.forEachName([&](NameKey key) {
-      const Key mine = m_names.of(key);
-      if (m_newOnly && m_examples.contains(mine)) return true;
-      if (m_unique && m_seen.contains(static_cast<int>(key & 0xF), mine)) {
-        return true;
+    const auto passes = [&](NameKey key) {
+      return (!m_newOnly || !m_examples.contains(m_names.of(key))) &&
+             passesBlockList(text, m_catalog.write(key, text));
+    };
+    if (m_unique) {
+      // Only the names not drawn yet, straight from the bits.
+      m_seen.useBitmaps();
+      for (int n = m_catalog.minSyllables(); n <= m_catalog.maxSyllables();
+           ++n) {
+        if (!m_catalog.usable(n)) continue;
+        m_seen.forEachMissing(n, [&](std::uint64_t number) {
+          const NameKey key = m_catalog.keyOf(number);
+          if (passes(key)) left.push_back(key);
+        });
       }
-      if (!passesBlockList(text, m_catalog.write(key, text))) return true;
+      return left;
+    }
+    m_catalog.forEachName([&](NameKey key) {
+      if (!passes(key)) return true;
       left.push_back(key);
       return !firstOnly;
     });
     return left;
   }
 
-  bool anyNameLeft() const { return !namesLeft(true).empty(); }
+  bool anyNameLeft() { return !namesLeft(true).empty(); }
 
   // The names not found yet, in an order drawn from the same sequence.
   RunResult finishFromList() {
@@ -262,8 +299,7 @@ RunResult writeFiltered(Generator& sequence, const NameSpace& catalog,
     return Run<NumberedNames>(sequence, catalog, filters, count, output)
         .writeAll();
   }
-  return Run<KeyedNames>(sequence, catalog, filters, count, output)
-      .writeAll();
+  return Run<KeyedNames>(sequence, catalog, filters, count, output).writeAll();
 }
 
 // The plain run: nothing between the draws and the buffer.
@@ -301,6 +337,7 @@ RunResult writeNames(Generator& generator, const NameSpace& space,
     }
     return writePlain(generator, space, count, sink);
   } catch (const std::bad_alloc&) {
+    // Before the first name: the run's own records could not be made.
     return {RunEnd::kOutOfMemory, 0};
   }
 }

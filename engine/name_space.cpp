@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-
 namespace tharvel {
 
 std::string decimalText(Uint128 value) {
@@ -18,8 +17,7 @@ std::string decimalText(Uint128 value) {
   return digits;
 }
 
-NameSpace::NameSpace(const NameSet& names, int minSyllables,
-                     int maxSyllables)
+NameSpace::NameSpace(const NameSet& names, int minSyllables, int maxSyllables)
     : m_min(std::clamp(minSyllables, 2, kMaxSyllables)),
       // Its other branches unwind the tables built so far, on an exception.
       m_max(std::clamp(maxSyllables, 1, kMaxSyllables)) {  // GCOVR_EXCL_BR_LINE
@@ -98,6 +96,19 @@ std::vector<NameKey> NameSpace::exampleKeys() const {
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   return keys;
+}
+
+NameKey NameSpace::keyOf(std::uint64_t number) const {
+  int n = m_max;
+  while (n > m_min && (!usable(n) || number < m_rankOffset[n])) --n;
+  std::uint64_t within = number - m_rankOffset[n];
+  NameKey key = static_cast<NameKey>(n);
+  for (int j = 0; j < n; ++j) {
+    const std::uint64_t id = within / m_rankWeight[n][j];
+    within %= m_rankWeight[n][j];
+    key |= static_cast<NameKey>(id) << (4 + 9 * j);
+  }
+  return key;
 }
 
 char* NameSpace::write(NameKey key, char* out) const {
