@@ -112,13 +112,18 @@ class Run : RunState {
     }
   }
 
-  // Whether what is left is few enough to list now.
   bool listable() const {
-    if (m_stocktaken) return false;
+    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
+  }
+
+  // A unique run on a space too large to list, but not for a bit per name:
+  // once it draws only names it has seen (or the file's own), it finds
+  // what is left from those bits. Not every name of such a space can come
+  // out of the random source.
+  bool findsRestFromBits() const {
     const Uint128 all = m_catalog.distinctNames();
-    if (all <= kListingLimit) return true;
-    return m_unique && all <= kUniqueListingLimit &&
-           all - m_seen.size() <= kListingLimit;
+    return kMayList && m_unique && all > kListingLimit &&
+           all <= kUniqueListingLimit;
   }
 
   RunResult writeAll() {
@@ -143,6 +148,8 @@ class Run : RunState {
     const long long limit = m_limit;
     long long printed = m_printed;
     long long streak = 0;
+    long long seenStreak = 0;  // rejected as seen or as the file's own
+    const bool fromBits = findsRestFromBits();
     enum class Stop {
       kDone,
       kWriteFailed,
@@ -173,9 +180,10 @@ class Run : RunState {
               }
               // The oldest, whose slot the next draw takes.
               const Pending& old = ring[head];
-              if ((!newOnly || !m_examples.contains(old.key)) &&
-                  (!unique ||
-                   m_seen.insert(old.draw.syllables, old.key, old.place))) {
+              const bool known = (newOnly && m_examples.contains(old.key)) ||
+                                 (unique && !m_seen.insert(old.draw.syllables,
+                                                           old.key, old.place));
+              if (!known) {
                 char* const end = m_catalog.write(old.draw, out);
                 if (!exclude || !exclude->blocks(
                                     out, static_cast<std::size_t>(end - out))) {
@@ -183,6 +191,7 @@ class Run : RunState {
                   out = end + 1;
                   ++printed;
                   streak = 0;
+                  seenStreak = 0;
                   if (out >= dueAt) {
                     if (!m_output.endLine(out)) {
                       stop = Stop::kWriteFailed;
@@ -195,9 +204,14 @@ class Run : RunState {
               }
               ++streak;
               if constexpr (kMayList) {
-                // Again after each such streak: a unique run's space becomes
-                // listable as it is drawn.
-                if (streak % kStocktakingStreak == 0 && listable()) {
+                if (fromBits) {
+                  seenStreak = known ? seenStreak + 1 : 0;
+                  if (seenStreak == kStocktakingStreak ||
+                      streak == kHopelessStreak) {
+                    stop = Stop::kStocktaking;
+                    return false;
+                  }
+                } else if (streak == kStocktakingStreak && listable()) {
                   stop = Stop::kStocktaking;
                   return false;
                 }
@@ -221,7 +235,7 @@ class Run : RunState {
       if (stop == Stop::kStocktaking) {
         if (unique) {
           try {
-            return finishFromList();
+            return fromBits ? finishFromBits() : finishFromList();
           } catch (const std::bad_alloc&) {
             return ended(RunEnd::kOutOfMemory);
           }
@@ -239,27 +253,19 @@ class Run : RunState {
  private:
   // Every distinct name that passes the filters and has not been printed.
   // In the order of their numbers.
-  std::vector<NameKey> namesLeft(bool firstOnly) {
-    std::vector<NameKey> left;
+  bool passes(NameKey key) const {
     char text[NameSpace::kWriteRoom];
-    const auto passes = [&](NameKey key) {
-      return (!m_newOnly || !m_examples.contains(m_names.of(key))) &&
-             passesBlockList(text, m_catalog.write(key, text));
-    };
-    if (m_unique) {
-      // Only the names not drawn yet, straight from the bits.
-      m_seen.useBitmaps();
-      for (int n = m_catalog.minSyllables(); n <= m_catalog.maxSyllables();
-           ++n) {
-        if (!m_catalog.usable(n)) continue;
-        m_seen.forEachMissing(n, [&](std::uint64_t number) {
-          const NameKey key = m_catalog.keyOf(number);
-          if (passes(key)) left.push_back(key);
-        });
-      }
-      return left;
-    }
+    return (!m_newOnly || !m_examples.contains(m_names.of(key))) &&
+           passesBlockList(text, m_catalog.write(key, text));
+  }
+
+  std::vector<NameKey> namesLeft(bool firstOnly) const {
+    std::vector<NameKey> left;
     m_catalog.forEachName([&](NameKey key) {
+      const Key mine = m_names.of(key);
+      if (m_unique && m_seen.contains(static_cast<int>(key & 0xF), mine)) {
+        return true;
+      }
       if (!passes(key)) return true;
       left.push_back(key);
       return !firstOnly;
@@ -267,7 +273,38 @@ class Run : RunState {
     return left;
   }
 
-  bool anyNameLeft() { return !namesLeft(true).empty(); }
+  // As finishFromList, for spaces too large to list: the names left are
+  // the bits not set once those that fail a filter are set, and each is
+  // found by its place among them.
+  RunResult finishFromBits() {
+    m_seen.useBitmaps();
+    if (m_newOnly || m_exclude) {
+      for (int n = m_catalog.minSyllables(); n <= m_catalog.maxSyllables();
+           ++n) {
+        if (!m_catalog.usable(n)) continue;
+        m_seen.forEachMissing(n, [&](std::uint64_t number) {
+          if (!passes(m_catalog.keyOf(number))) m_seen.take(n, number);
+        });
+      }
+    }
+    Lcg& random = m_sequence.random();
+    for (std::uint64_t rest = m_seen.countMissing();
+         rest != 0 && m_printed < m_count; --rest) {
+      std::uint64_t wide = 0;
+      for (int i = 0; i < 3; ++i) {
+        wide = wide << 15 | static_cast<std::uint64_t>(random.upTo(32768) - 1);
+      }
+      const std::uint64_t number = m_seen.takeMissing(wide % rest);
+      char* const begin = m_output.position();
+      char* end = m_catalog.write(m_catalog.keyOf(number), begin);
+      *end++ = '\n';
+      if (!m_output.endLine(end)) return ended(RunEnd::kSinkFailed);
+      ++m_printed;
+    }
+    return m_printed < m_count ? ranDry() : ended(RunEnd::kDone);
+  }
+
+  bool anyNameLeft() const { return !namesLeft(true).empty(); }
 
   // The names not found yet, in an order drawn from the same sequence.
   RunResult finishFromList() {

@@ -79,15 +79,77 @@ class SeenNames {
   void forEachMissing(int n, Visit visit) const {
     const PerCount& c = m_counts[n];
     const std::uint64_t first = c.first - 1;
-    const std::uint64_t names = static_cast<std::uint64_t>(c.names);
     for (std::uint64_t w = 0; w < c.bits.size(); ++w) {
-      std::uint64_t missing = ~c.bits[w];
-      if (w * 64 + 64 > names) missing &= (std::uint64_t{1} << names % 64) - 1;
+      std::uint64_t missing = ~c.bits[w] & validBits(c, w);
       while (missing != 0) {
         const int bit = __builtin_ctzll(missing);
         missing &= missing - 1;
         visit(first + w * 64 + static_cast<std::uint64_t>(bit));
       }
+    }
+  }
+
+  // Adds the name numbered `number` of n syllables; after useBitmaps().
+  void take(int n, std::uint64_t number) {
+    PerCount& c = m_counts[n];
+    const std::uint64_t bit = number - (c.first - 1);
+    c.bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+
+  // Counts what is missing, block by block, so that the k-th missing name
+  // can be found without listing them; after useBitmaps(). Returns how
+  // many are missing.
+  std::uint64_t countMissing() {
+    m_blocks.clear();
+    for (int n = 0; n <= kMaxSyllables; ++n) {
+      const PerCount& c = m_counts[n];
+      for (std::size_t w = 0; w < c.bits.size(); w += kBlockWords) {
+        m_blocks.push_back({n, static_cast<std::uint32_t>(w)});
+      }
+    }
+    m_tree.assign(m_blocks.size() + 1, 0);
+    std::uint64_t missing = 0;
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+      const std::uint32_t inBlock = missingIn(m_blocks[b]);
+      missing += inBlock;
+      // A tree of sums (Fenwick), built in one sweep.
+      m_tree[b + 1] += inBlock;
+      const std::size_t parent = (b + 1) + ((b + 1) & (~b));
+      if (parent < m_tree.size()) m_tree[parent] += m_tree[b + 1];
+    }
+    return missing;
+  }
+
+  // Adds the k-th missing name (from 0, in the order of numbers) and
+  // returns its number; after countMissing(), k below what is missing.
+  std::uint64_t takeMissing(std::uint64_t k) {
+    // The block: the first whose running sum passes k.
+    std::size_t at = 0;
+    std::size_t step = 1;
+    while (step * 2 < m_tree.size()) step *= 2;
+    for (; step != 0; step /= 2) {
+      if (at + step < m_tree.size() && m_tree[at + step] <= k) {
+        at += step;
+        k -= m_tree[at];
+      }
+    }
+    const Block block = m_blocks[at];
+    for (std::size_t i = at + 1; i < m_tree.size(); i += i & (~i + 1)) {
+      --m_tree[i];
+    }
+    PerCount& c = m_counts[block.syllables];
+    for (std::size_t w = block.word;; ++w) {
+      std::uint64_t missing = ~c.bits[w] & validBits(c, w);
+      const auto here =
+          static_cast<std::uint64_t>(__builtin_popcountll(missing));
+      if (k >= here) {
+        k -= here;
+        continue;
+      }
+      for (; k != 0; --k) missing &= missing - 1;
+      const int bit = __builtin_ctzll(missing);
+      c.bits[w] |= std::uint64_t{1} << bit;
+      return c.first - 1 + w * 64 + static_cast<std::uint64_t>(bit);
     }
   }
 
@@ -183,8 +245,36 @@ class SeenNames {
     return static_cast<std::uint32_t>(bitOf(c, key) + 1);
   }
 
+  // Of a bitmap, for finding the k-th missing name.
+  struct Block {
+    int syllables;
+    std::uint32_t word;  // its first
+  };
+  static constexpr std::size_t kBlockWords = 64;
+
+  // The bits of word w that stand for names.
+  static std::uint64_t validBits(const PerCount& c, std::uint64_t w) {
+    const auto names = static_cast<std::uint64_t>(c.names);
+    if (w * 64 + 64 <= names) return ~std::uint64_t{0};
+    return (std::uint64_t{1} << names % 64) - 1;
+  }
+
+  std::uint32_t missingIn(const Block& block) const {
+    const PerCount& c = m_counts[block.syllables];
+    const std::size_t end =
+        std::min<std::size_t>(block.word + kBlockWords, c.bits.size());
+    std::uint32_t missing = 0;
+    for (std::size_t w = block.word; w < end; ++w) {
+      missing += static_cast<std::uint32_t>(
+          __builtin_popcountll(~c.bits[w] & validBits(c, w)));
+    }
+    return missing;
+  }
+
   PerCount m_counts[kMaxSyllables + 1];
   Uint128 m_size = 0;
+  std::vector<Block> m_blocks;
+  std::vector<std::uint64_t> m_tree;  // 1-based
 };
 
 }  // namespace tharvel
