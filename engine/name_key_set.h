@@ -1,8 +1,8 @@
 // A set of name numbers or keys, for runs that must not print a name twice.
-// Open addressing in one flat table, sized to be half full: a lookup is one
-// cache line, and a prefetch ahead of it hides most of the wait for memory.
-// The table asks for huge pages, so that its lookups do not also miss the
-// TLB.
+// Open addressing in one flat table, at most 7/10 full and growing fourfold
+// (fewer growths, each of which moves every key): a lookup is one cache
+// line, and a prefetch ahead of it hides most of the wait for memory. The
+// table asks for huge pages, so that its lookups do not also miss the TLB.
 #pragma once
 
 #include <sys/mman.h>
@@ -67,7 +67,7 @@ class KeySet {
     return (m_size + more) * 10 > m_capacity * 7;
   }
   // Bytes of the table after its next growth.
-  std::size_t grownBytes() const { return 2 * m_capacity * sizeof(Key); }
+  std::size_t grownBytes() const { return 4 * m_capacity * sizeof(Key); }
   // Grows, when needed, so that `more` keys can be added; true when it
   // grew (homes from before are then no longer valid).
   bool makeRoom(std::size_t more) {
@@ -148,7 +148,7 @@ class KeySet {
     const std::size_t oldMappingSize = m_mappingSize;
     const Key* const old = m_slots;
     const std::size_t oldCapacity = m_capacity;
-    allocate(oldCapacity * 2);
+    allocate(oldCapacity * 4);
     for (std::size_t k = 0; k < oldCapacity; ++k) {
       if (old[k] != 0) m_slots[find(old[k])] = old[k];
     }
