@@ -49,6 +49,7 @@ bench: deps
 	build-bench/bench/engine_bench
 	bench/cli-vs-loop build-bench
 	bench/long-run build-bench
+	bench/cli-vs-before
 
 # libFuzzer targets (clang), each for FUZZ_SECONDS from the committed seeds.
 fuzz: deps
