@@ -19,13 +19,12 @@ namespace {
 // Rejections in a row after which a run checks whether anything is left to
 // find: by then it is cheaper to list what is left than to keep drawing.
 constexpr long long kStocktakingStreak = 1000;
-// Listing is bounded: what is listed is at most this many names. Larger
-// spaces are listed only by a unique run, and only once the names it has
-// not drawn yet are this few.
+// Listing is bounded: spaces larger than this are never listed name by
+// name (they are far too large to run dry by chance).
 constexpr Uint128 kListingLimit = Uint128{1} << 22;
-// A unique run keeps a bit per name once it has drawn many of them; up to
-// this many names that is at most 512 MiB.
-constexpr Uint128 kUniqueListingLimit = Uint128{1} << 32;
+// Up to this many names a unique run finds what is left from a bit per
+// name (at most 512 MiB) instead.
+constexpr Uint128 kBitsLimit = Uint128{1} << 32;
 // Draws made ahead of their lookups, so that memory is fetched meanwhile.
 constexpr int kLookahead = 64;
 
@@ -122,8 +121,7 @@ class Run : RunState {
   // out of the random source.
   bool findsRestFromBits() const {
     const Uint128 all = m_catalog.distinctNames();
-    return kMayList && m_unique && all > kListingLimit &&
-           all <= kUniqueListingLimit;
+    return kMayList && m_unique && all > kListingLimit && all <= kBitsLimit;
   }
 
   RunResult writeAll() {
@@ -233,13 +231,7 @@ class Run : RunState {
     if (stop == Stop::kOutOfMemory) return ended(RunEnd::kOutOfMemory);
     if constexpr (kMayList) {
       if (stop == Stop::kStocktaking) {
-        if (unique) {
-          try {
-            return fromBits ? finishFromBits() : finishFromList();
-          } catch (const std::bad_alloc&) {
-            return ended(RunEnd::kOutOfMemory);
-          }
-        }
+        if (unique) return fromBits ? finishFromBits() : finishFromList();
         if (!anyNameLeft()) return ended(RunEnd::kNothingPasses);
         // Names are left: carry on drawing, without taking stock again.
         m_stocktaken = true;
@@ -250,15 +242,20 @@ class Run : RunState {
     return m_printed < m_count ? ranDry() : ended(RunEnd::kDone);
   }
 
+  // Out of memory after the names counted so far.
+  RunResult outOfMemory() const { return ended(RunEnd::kOutOfMemory); }
+
  private:
-  // Every distinct name that passes the filters and has not been printed.
-  // In the order of their numbers.
+  // Whether the name is neither one of the file's own (if asked) nor
+  // blocked.
   bool passes(NameKey key) const {
     char text[NameSpace::kWriteRoom];
     return (!m_newOnly || !m_examples.contains(m_names.of(key))) &&
            passesBlockList(text, m_catalog.write(key, text));
   }
 
+  // Every distinct name that passes the filters and has not been printed,
+  // in the order of their numbers.
   std::vector<NameKey> namesLeft(bool firstOnly) const {
     std::vector<NameKey> left;
     m_catalog.forEachName([&](NameKey key) {
@@ -329,14 +326,17 @@ class Run : RunState {
   KeySet<Key> m_examples;
 };
 
+template <typename Names>
 RunResult writeFiltered(Generator& sequence, const NameSpace& catalog,
                         const NameFilters& filters, long long count,
                         NameSink& output) {
-  if (catalog.ranksFit()) {
-    return Run<NumberedNames>(sequence, catalog, filters, count, output)
-        .writeAll();
+  Run<Names> run(sequence, catalog, filters, count, output);
+  try {
+    return run.writeAll();
+  } catch (const std::bad_alloc&) {
+    // Taking stock ran out: what was printed before stays.
+    return run.outOfMemory();
   }
-  return Run<KeyedNames>(sequence, catalog, filters, count, output).writeAll();
 }
 
 // The plain run: nothing between the draws and the buffer.
@@ -370,7 +370,10 @@ RunResult writeNames(Generator& generator, const NameSpace& space,
   if (!generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
   try {
     if (filters.unique || filters.newOnly || filters.exclude) {
-      return writeFiltered(generator, space, filters, count, sink);
+      return space.ranksFit() ? writeFiltered<NumberedNames>(
+                                    generator, space, filters, count, sink)
+                              : writeFiltered<KeyedNames>(generator, space,
+                                                          filters, count, sink);
     }
     return writePlain(generator, space, count, sink);
   } catch (const std::bad_alloc&) {

@@ -279,7 +279,8 @@ TEST(NameRun, WithoutFiltersTheNamesAreTheDocumentedBatch) {
         << c.label;
   }
   // The fixture does reach last passes that built a name.
-  Reference reference(*mostlyGivingUp(), {2, 10}, 3);
+  const Names givingUp = mostlyGivingUp();
+  Reference reference(*givingUp, {2, 10}, 3);
   for (int i = 0; i < 20000; ++i) reference.next();
   EXPECT_GT(reference.lastPassNames(), 10);
 }

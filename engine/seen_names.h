@@ -50,9 +50,6 @@ class SeenNames {
     }
   }
 
-  // Names added so far.
-  Uint128 size() const { return m_size; }
-
   // Before a batch of up to `more` names. True when places from before
   // are no longer valid. Throws std::bad_alloc when memory runs out.
   bool makeRoom(std::size_t more) {
@@ -187,7 +184,6 @@ class SeenNames {
       added = (word & mask) == 0;
       word |= mask;
     }
-    m_size += added ? 1 : 0;
     return added;
   }
 
@@ -272,7 +268,6 @@ class SeenNames {
   }
 
   PerCount m_counts[kMaxSyllables + 1];
-  Uint128 m_size = 0;
   std::vector<Block> m_blocks;
   std::vector<std::uint64_t> m_tree;  // 1-based
 };

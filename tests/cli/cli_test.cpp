@@ -1054,7 +1054,7 @@ TEST(Cli, UniqueOnASpaceTooLargeToListPrintsEveryName) {
 }
 
 // A unique run's memory follows the names it printed, never the count asked
-// for, and running out of it keeps what was printed.
+// for.
 TEST(Cli, UniqueMemoryFollowsTheNamesPrinted) {
   // 30^10 distinct names.
   const std::string path =
@@ -1066,6 +1066,13 @@ TEST(Cli, UniqueMemoryFollowsTheNamesPrinted) {
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1)
       << first.out;
+}
+
+// Running out of memory ends the run with one line and keeps every name
+// printed before it.
+TEST(Cli, UniqueOutOfMemoryKeepsThePrintedNames) {
+  const std::string path =
+      writeFixture("thirty-of-ten.txt", productFile(30, 10));
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
 #else
