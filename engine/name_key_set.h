@@ -1,7 +1,6 @@
 // A set of name numbers or keys, for runs that must not print a name twice.
-// Open addressing in one flat table, at most 7/10 full and growing fourfold
-// (fewer growths, each of which moves every key): a lookup is one cache
-// line, and a prefetch ahead of it hides most of the wait for memory. The
+// Open addressing in one flat table, at most 7/10 full: a lookup is one
+// cache line, and a prefetch ahead of it hides most of the wait for memory. The
 // table asks for huge pages, so that its lookups do not also miss the TLB.
 #pragma once
 
@@ -66,13 +65,17 @@ class KeySet {
   bool needsRoom(std::size_t more) const {
     return (m_size + more) * 10 > m_capacity * 7;
   }
-  // Bytes of the table after its next growth.
-  std::size_t grownBytes() const { return 4 * m_capacity * sizeof(Key); }
-  // Grows, when needed, so that `more` keys can be added; true when it
-  // grew (homes from before are then no longer valid).
-  bool makeRoom(std::size_t more) {
+  // Bytes of the table after its next growth, for about `expected` keys
+  // in all.
+  std::size_t grownBytes(std::size_t expected) const {
+    return grownCapacity(expected) * sizeof(Key);
+  }
+  // Grows, when needed, so that `more` keys can be added, with room for
+  // about `expected` in all; true when it grew (homes from before are then
+  // no longer valid).
+  bool makeRoom(std::size_t more, std::size_t expected = 0) {
     if (!needsRoom(more)) return false;
-    grow();
+    grow(grownCapacity(expected));
     return true;
   }
 
@@ -143,12 +146,19 @@ class KeySet {
     munmap(mapping, size);
   }
 
-  void grow() {
+  // Fourfold, for fewer growths (each moves every key), but only twofold
+  // where that holds what is expected.
+  std::size_t grownCapacity(std::size_t expected) const {
+    return expected * 10 <= m_capacity * 2 * 7 ? m_capacity * 2
+                                               : m_capacity * 4;
+  }
+
+  void grow(std::size_t capacity) {
     void* const oldMapping = m_mapping;
     const std::size_t oldMappingSize = m_mappingSize;
     const Key* const old = m_slots;
     const std::size_t oldCapacity = m_capacity;
-    allocate(oldCapacity * 4);
+    allocate(capacity);
     for (std::size_t k = 0; k < oldCapacity; ++k) {
       if (old[k] != 0) m_slots[find(old[k])] = old[k];
     }

@@ -167,7 +167,8 @@ class Run : RunState {
               head = (head + 1) & (kLookahead - 1);
               // At most kLookahead names are added between two turns of the
               // ring, printed or turned down by --exclude afterwards.
-              if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
+              if (head == 0 && unique &&
+                  m_seen.makeRoom(kLookahead, limit - printed)) {
                 for (Pending& p : ring) {
                   p.place = m_seen.place(p.draw.syllables, p.key);
                 }

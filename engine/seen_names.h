@@ -29,6 +29,9 @@ class SeenNames {
   SeenNames(const NameSpace& catalog, bool used) {  // GCOVR_EXCL_LINE
     if (!used) return;
     for (int n = catalog.minSyllables(); n <= catalog.maxSyllables(); ++n) {
+      if (catalog.usable(n)) ++m_usable;
+    }
+    for (int n = catalog.minSyllables(); n <= catalog.maxSyllables(); ++n) {
       if (!catalog.usable(n)) continue;
       const Uint128 names = catalog.distinctNames(n);
       const auto room =
@@ -50,13 +53,15 @@ class SeenNames {
     }
   }
 
-  // Before a batch of up to `more` names. True when places from before
+  // Before a batch of up to `more` names, of a run that may add up to
+  // `remaining` after them (a hint: a set grows no further than that calls
+  // for, but grows again when it was wrong). True when places from before
   // are no longer valid. Throws std::bad_alloc when memory runs out.
-  bool makeRoom(std::size_t more) {
+  bool makeRoom(std::size_t more, long long remaining = 0) {
     bool moved = false;
     for (PerCount& c : m_counts) {
-      if (c.small) moved |= makeRoom(c, *c.small, more);
-      if (c.keys) moved |= makeRoom(c, *c.keys, more);
+      if (c.small) moved |= makeRoom(c, *c.small, more, remaining);
+      if (c.keys) moved |= makeRoom(c, *c.keys, more, remaining);
     }
     return moved;
   }
@@ -203,16 +208,22 @@ class SeenNames {
   };
 
   template <typename Set>
-  static bool makeRoom(PerCount& c, Set& set, std::size_t more) {
+  bool makeRoom(PerCount& c, Set& set, std::size_t more,
+                long long remaining) const {
     if (!set.needsRoom(more)) return false;
+    // Counts are drawn evenly; a little over the share, for the odds.
+    const Uint128 share =
+        static_cast<Uint128>(remaining) / m_usable * 51 / 50 + 1024;
+    const auto expected = static_cast<std::size_t>(
+        std::min<Uint128>(set.size() + more + share, ~std::size_t{0} / 16));
     if constexpr (kNumbered) {
       // A bit per name is less than the grown set: a bitmap from now on.
-      if (static_cast<Uint128>(set.grownBytes()) * 8 >= c.names) {
+      if (static_cast<Uint128>(set.grownBytes(expected)) * 8 >= c.names) {
         toBitmap(c, set);
         return true;
       }
     }
-    return set.makeRoom(more);
+    return set.makeRoom(more, expected);
   }
 
   template <typename Set>
@@ -268,6 +279,7 @@ class SeenNames {
   }
 
   PerCount m_counts[kMaxSyllables + 1];
+  int m_usable = 0;  // counts with names
   std::vector<Block> m_blocks;
   std::vector<std::uint64_t> m_tree;  // 1-based
 };
