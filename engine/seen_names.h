@@ -212,8 +212,9 @@ class SeenNames {
                 long long remaining) const {
     if (!set.needsRoom(more)) return false;
     // Counts are drawn evenly; a little over the share, for the odds.
-    const Uint128 share =
-        static_cast<Uint128>(remaining) / m_usable * 51 / 50 + 1024;
+    const Uint128 share = static_cast<Uint128>(remaining) /
+                              static_cast<Uint128>(m_usable) * 51 / 50 +
+                          1024;
     const auto expected = static_cast<std::size_t>(
         std::min<Uint128>(set.size() + more + share, ~std::size_t{0} / 16));
     if constexpr (kNumbered) {
