@@ -77,6 +77,7 @@ bench: deps
 	bench/cli-vs-loop build-bench
 	bench/block-list-run build-bench
 	bench/long-run build-bench
+	bench/cli-vs-before
 
 # libFuzzer targets (clang), each for FUZZ_SECONDS from the committed seeds.
 fuzz: deps

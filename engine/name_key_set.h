@@ -1,8 +1,7 @@
 // A set of name numbers or keys, for runs that must not print a name twice.
-// Open addressing in one flat table, sized to be half full: a lookup is one
-// cache line, and a prefetch ahead of it hides most of the wait for memory.
-// The table asks for huge pages, so that its lookups do not also miss the
-// TLB.
+// Open addressing in one flat table, at most 7/10 full: a lookup is one
+// cache line, and a prefetch ahead of it hides most of the wait for memory. The
+// table asks for huge pages, so that its lookups do not also miss the TLB.
 #pragma once
 
 #include <cstddef>
@@ -61,12 +60,30 @@ class KeySet {
     ++m_size;
     return true;
   }
-  // Grows, when needed, so that `more` keys can be added; true when it
-  // grew (homes from before are then no longer valid).
-  bool makeRoom(std::size_t more) {
-    if ((m_size + more) * 10 <= m_capacity * 7) return false;
-    grow();
+  // True when adding `more` keys needs a growth first.
+  bool needsRoom(std::size_t more) const {
+    return (m_size + more) * 10 > m_capacity * 7;
+  }
+  // Bytes of the table after its next growth, for about `expected` keys
+  // in all.
+  std::size_t grownBytes(std::size_t expected) const {
+    return grownCapacity(expected) * sizeof(Key);
+  }
+  // Grows, when needed, so that `more` keys can be added, with room for
+  // about `expected` in all; true when it grew (homes from before are then
+  // no longer valid).
+  bool makeRoom(std::size_t more, std::size_t expected = 0) {
+    if (!needsRoom(more)) return false;
+    grow(grownCapacity(expected));
     return true;
+  }
+
+  // Calls visit(key) for every key, in no particular order.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (std::size_t k = 0; k < m_capacity; ++k) {
+      if (m_slots[k] != 0) visit(m_slots[k]);
+    }
   }
 
  private:
@@ -127,12 +144,19 @@ class KeySet {
     unmapZeroedPages(mapping, size);
   }
 
-  void grow() {
+  // Fourfold, for fewer growths (each moves every key), but only twofold
+  // where that holds what is expected.
+  std::size_t grownCapacity(std::size_t expected) const {
+    return expected * 10 <= m_capacity * 2 * 7 ? m_capacity * 2
+                                               : m_capacity * 4;
+  }
+
+  void grow(std::size_t capacity) {
     void* const oldMapping = m_mapping;
     const std::size_t oldMappingSize = m_mappingSize;
     const Key* const old = m_slots;
     const std::size_t oldCapacity = m_capacity;
-    allocate(oldCapacity * 2);
+    allocate(capacity);
     for (std::size_t k = 0; k < oldCapacity; ++k) {
       if (old[k] != 0) m_slots[find(old[k])] = old[k];
     }

@@ -19,9 +19,12 @@ namespace {
 // Rejections in a row after which a run checks whether anything is left to
 // find: by then it is cheaper to list what is left than to keep drawing.
 constexpr long long kStocktakingStreak = 1000;
-// Listing is bounded: spaces larger than this are never listed (they are
-// far too large to run dry by chance).
+// Listing is bounded: spaces larger than this are never listed name by
+// name (they are far too large to run dry by chance).
 constexpr Uint128 kListingLimit = Uint128{1} << 22;
+// Up to this many names a unique run finds what is left from a bit per
+// name (at most 512 MiB) instead.
+constexpr Uint128 kBitsLimit = Uint128{1} << 32;
 // Draws made ahead of their lookups, so that memory is fetched meanwhile.
 constexpr int kLookahead = 64;
 
@@ -54,10 +57,6 @@ class RunState {
         m_exclude(filters.exclude),
         m_count(count),
         m_output(output) {}
-
-  bool listable() const {
-    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
-  }
 
   bool passesBlockList(const char* text, const char* end) const {
     return !m_exclude ||
@@ -94,7 +93,7 @@ class Run : RunState {
       long long count, NameSink& output)
       : RunState(sequence, catalog, filters, count, output),
         m_names{catalog},
-        m_seen(catalog, filters.unique ? count : 0),
+        m_seen(catalog, filters.unique),
         m_examples(filters.newOnly ? 8 * kMaxNamesPerFile : 0) {
     if (m_newOnly) {
       for (const NameKey key : m_catalog.exampleKeys()) {
@@ -110,6 +109,19 @@ class Run : RunState {
         m_limit = static_cast<long long>(available);
       }
     }
+  }
+
+  bool listable() const {
+    return !m_stocktaken && m_catalog.distinctNames() <= kListingLimit;
+  }
+
+  // A unique run on a space too large to list, but not for a bit per name:
+  // once it draws only names it has seen (or the file's own), it finds
+  // what is left from those bits. Not every name of such a space can come
+  // out of the random source.
+  bool findsRestFromBits() const {
+    const Uint128 all = m_catalog.distinctNames();
+    return kMayList && m_unique && all > kListingLimit && all <= kBitsLimit;
   }
 
   RunResult writeAll() {
@@ -134,74 +146,93 @@ class Run : RunState {
     const long long limit = m_limit;
     long long printed = m_printed;
     long long streak = 0;
+    long long seenStreak = 0;  // rejected as seen or as the file's own
+    const bool fromBits = findsRestFromBits();
     enum class Stop {
       kDone,
       kWriteFailed,
       kStocktaking,
-      kHopeless
+      kHopeless,
+      kOutOfMemory
     } stop = Stop::kDone;
-    if (unique) m_seen.makeRoom(2 * kLookahead);
-    if (printed < limit) {
-      m_sequence.forEachAt(
-          [&]() -> NameDraw& { return ring[head].draw; },
-          [&](const NameDraw& draw) {
-            Pending& fresh = ring[head];
-            fresh.key = m_names.of(draw);
-            if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
-            head = (head + 1) & (kLookahead - 1);
-            // At most kLookahead names are added between two turns of the
-            // ring, printed or turned down by --exclude afterwards.
-            if (head == 0 && unique && m_seen.makeRoom(kLookahead)) {
-              for (Pending& p : ring) {
-                p.place = m_seen.place(p.draw.syllables, p.key);
+    try {
+      if (unique) m_seen.makeRoom(2 * kLookahead);
+      if (printed < limit) {
+        m_sequence.forEachAt(
+            [&]() -> NameDraw& { return ring[head].draw; },
+            [&](const NameDraw& draw) {
+              Pending& fresh = ring[head];
+              fresh.key = m_names.of(draw);
+              if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
+              head = (head + 1) & (kLookahead - 1);
+              // At most kLookahead names are added between two turns of the
+              // ring, printed or turned down by --exclude afterwards.
+              if (head == 0 && unique &&
+                  m_seen.makeRoom(kLookahead, limit - printed)) {
+                for (Pending& p : ring) {
+                  p.place = m_seen.place(p.draw.syllables, p.key);
+                }
               }
-            }
-            if (pending < kLookahead - 1) {
-              ++pending;
-              return true;
-            }
-            // The oldest, whose slot the next draw takes.
-            const Pending& old = ring[head];
-            if ((!newOnly || !m_examples.contains(old.key)) &&
-                (!unique ||
-                 m_seen.insert(old.draw.syllables, old.key, old.place))) {
-              char* const end = m_catalog.write(old.draw, out);
-              if (!exclude ||
-                  !exclude->blocks(out, static_cast<std::size_t>(end - out))) {
-                *end = '\n';
-                out = end + 1;
-                ++printed;
-                streak = 0;
-                if (out >= dueAt) {
-                  if (!m_output.endLine(out)) {
-                    stop = Stop::kWriteFailed;
+              if (pending < kLookahead - 1) {
+                ++pending;
+                return true;
+              }
+              // The oldest, whose slot the next draw takes.
+              const Pending& old = ring[head];
+              const bool known = (newOnly && m_examples.contains(old.key)) ||
+                                 (unique && !m_seen.insert(old.draw.syllables,
+                                                           old.key, old.place));
+              if (!known) {
+                char* const end = m_catalog.write(old.draw, out);
+                if (!exclude || !exclude->blocks(
+                                    out, static_cast<std::size_t>(end - out))) {
+                  *end = '\n';
+                  out = end + 1;
+                  ++printed;
+                  streak = 0;
+                  seenStreak = 0;
+                  if (out >= dueAt) {
+                    if (!m_output.endLine(out)) {
+                      stop = Stop::kWriteFailed;
+                      return false;
+                    }
+                    out = m_output.position();
+                  }
+                  return printed < limit;
+                }
+              }
+              ++streak;
+              if constexpr (kMayList) {
+                if (fromBits) {
+                  seenStreak = known ? seenStreak + 1 : 0;
+                  if (seenStreak == kStocktakingStreak ||
+                      streak == kHopelessStreak) {
+                    stop = Stop::kStocktaking;
                     return false;
                   }
-                  out = m_output.position();
+                } else if (streak == kStocktakingStreak && listable()) {
+                  stop = Stop::kStocktaking;
+                  return false;
                 }
-                return printed < limit;
               }
-            }
-            ++streak;
-            if constexpr (kMayList) {
-              if (streak == kStocktakingStreak && listable()) {
-                stop = Stop::kStocktaking;
+              if (streak == kHopelessStreak) {
+                stop = Stop::kHopeless;
                 return false;
               }
-            }
-            if (streak == kHopelessStreak) {
-              stop = Stop::kHopeless;
-              return false;
-            }
-            return true;
-          });
+              return true;
+            });
+      }
+    } catch (const std::bad_alloc&) {
+      // The names written so far are handed over all the same.
+      stop = Stop::kOutOfMemory;
     }
     m_printed = printed;
     // After a failed write, endLine fails too.
     if (!m_output.endLine(out)) return ended(RunEnd::kSinkFailed);
+    if (stop == Stop::kOutOfMemory) return ended(RunEnd::kOutOfMemory);
     if constexpr (kMayList) {
       if (stop == Stop::kStocktaking) {
-        if (unique) return finishFromList();
+        if (unique) return fromBits ? finishFromBits() : finishFromList();
         if (!anyNameLeft()) return ended(RunEnd::kNothingPasses);
         // Names are left: carry on drawing, without taking stock again.
         m_stocktaken = true;
@@ -212,22 +243,63 @@ class Run : RunState {
     return m_printed < m_count ? ranDry() : ended(RunEnd::kDone);
   }
 
+  // Out of memory after the names counted so far.
+  RunResult outOfMemory() const { return ended(RunEnd::kOutOfMemory); }
+
  private:
-  // Every distinct name that passes the filters and has not been printed.
+  // Whether the name is neither one of the file's own (if asked) nor
+  // blocked.
+  bool passes(NameKey key) const {
+    char text[NameSpace::kWriteRoom];
+    return (!m_newOnly || !m_examples.contains(m_names.of(key))) &&
+           passesBlockList(text, m_catalog.write(key, text));
+  }
+
+  // Every distinct name that passes the filters and has not been printed,
+  // in the order of their numbers.
   std::vector<NameKey> namesLeft(bool firstOnly) const {
     std::vector<NameKey> left;
-    char text[NameSpace::kWriteRoom];
     m_catalog.forEachName([&](NameKey key) {
       const Key mine = m_names.of(key);
-      if (m_newOnly && m_examples.contains(mine)) return true;
       if (m_unique && m_seen.contains(static_cast<int>(key & 0xF), mine)) {
         return true;
       }
-      if (!passesBlockList(text, m_catalog.write(key, text))) return true;
+      if (!passes(key)) return true;
       left.push_back(key);
       return !firstOnly;
     });
     return left;
+  }
+
+  // As finishFromList, for spaces too large to list: the names left are
+  // the bits not set once those that fail a filter are set, and each is
+  // found by its place among them.
+  RunResult finishFromBits() {
+    m_seen.useBitmaps();
+    if (m_newOnly || m_exclude) {
+      for (int n = m_catalog.minSyllables(); n <= m_catalog.maxSyllables();
+           ++n) {
+        if (!m_catalog.usable(n)) continue;
+        m_seen.forEachMissing(n, [&](std::uint64_t number) {
+          if (!passes(m_catalog.keyOf(number))) m_seen.take(n, number);
+        });
+      }
+    }
+    Lcg& random = m_sequence.random();
+    for (std::uint64_t rest = m_seen.countMissing();
+         rest != 0 && m_printed < m_count; --rest) {
+      std::uint64_t wide = 0;
+      for (int i = 0; i < 3; ++i) {
+        wide = wide << 15 | static_cast<std::uint64_t>(random.upTo(32768) - 1);
+      }
+      const std::uint64_t number = m_seen.takeMissing(wide % rest);
+      char* const begin = m_output.position();
+      char* end = m_catalog.write(m_catalog.keyOf(number), begin);
+      *end++ = '\n';
+      if (!m_output.endLine(end)) return ended(RunEnd::kSinkFailed);
+      ++m_printed;
+    }
+    return m_printed < m_count ? ranDry() : ended(RunEnd::kDone);
   }
 
   bool anyNameLeft() const { return !namesLeft(true).empty(); }
@@ -255,14 +327,17 @@ class Run : RunState {
   KeySet<Key> m_examples;
 };
 
+template <typename Names>
 RunResult writeFiltered(Generator& sequence, const NameSpace& catalog,
                         const NameFilters& filters, long long count,
                         NameSink& output) {
-  if (catalog.ranksFit()) {
-    return Run<NumberedNames>(sequence, catalog, filters, count, output)
-        .writeAll();
+  Run<Names> run(sequence, catalog, filters, count, output);
+  try {
+    return run.writeAll();
+  } catch (const std::bad_alloc&) {
+    // Taking stock ran out: what was printed before stays.
+    return run.outOfMemory();
   }
-  return Run<KeyedNames>(sequence, catalog, filters, count, output).writeAll();
 }
 
 // The plain run: nothing between the draws and the buffer.
@@ -296,10 +371,14 @@ RunResult writeNames(Generator& generator, const NameSpace& space,
   if (!generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
   try {
     if (filters.unique || filters.newOnly || filters.exclude) {
-      return writeFiltered(generator, space, filters, count, sink);
+      return space.ranksFit() ? writeFiltered<NumberedNames>(
+                                    generator, space, filters, count, sink)
+                              : writeFiltered<KeyedNames>(generator, space,
+                                                          filters, count, sink);
     }
     return writePlain(generator, space, count, sink);
   } catch (const std::bad_alloc&) {
+    // Before the first name: the run's own records could not be made.
     return {RunEnd::kOutOfMemory, 0};
   }
 }

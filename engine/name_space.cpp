@@ -98,6 +98,19 @@ std::vector<NameKey> NameSpace::exampleKeys() const {
   return keys;
 }
 
+NameKey NameSpace::keyOf(std::uint64_t number) const {
+  int n = m_max;
+  while (n > m_min && (!usable(n) || number < m_rankOffset[n])) --n;
+  std::uint64_t within = number - m_rankOffset[n];
+  NameKey key = static_cast<NameKey>(n);
+  for (int j = 0; j < n; ++j) {
+    const std::uint64_t id = within / m_rankWeight[n][j];
+    within %= m_rankWeight[n][j];
+    key |= static_cast<NameKey>(id) << (4 + 9 * j);
+  }
+  return key;
+}
+
 char* NameSpace::write(NameKey key, char* out) const {
   NameDraw draw{};
   draw.syllables = static_cast<int>(key & 0xF);

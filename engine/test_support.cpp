@@ -43,6 +43,36 @@ std::vector<std::string> storedSyllables(const tharvel::NameSet& names,
   return syllables;
 }
 
+std::vector<std::string> wordsOf(int count, int length,
+                                 int (*pick)(int i, int j)) {
+  static const std::vector<std::string> syllables = [] {
+    std::vector<std::string> all;
+    for (const char* vowels : {"ae", "Ae", "aE", "AE"}) {
+      for (const char* v = "aeiouy"; *v != '\0'; ++v) {
+        for (const char* c = "bcdfghjklmnpqrstvwxz"; *c != '\0'; ++c) {
+          std::string s{*v, *c};
+          if (vowels[0] == 'A') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+          if (vowels[1] == 'E') s[1] = static_cast<char>(s[1] - 'a' + 'A');
+          all.push_back(s);
+        }
+      }
+    }
+    return all;
+  }();
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) {
+    std::string word;
+    for (int j = 0; j < length; ++j)
+      word += syllables[static_cast<std::size_t>(pick(i, j) % 480)];
+    words.push_back(word);
+  }
+  return words;
+}
+
+std::vector<std::string> productWords(int count, int length) {
+  return wordsOf(count, length, [](int i, int j) { return i + 37 * j; });
+}
+
 std::vector<int> tableCounts(const tharvel::NameSet& names) {
   std::vector<int> counts;
   for (int n = 1; n <= tharvel::kMaxSyllables; ++n)

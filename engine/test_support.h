@@ -16,6 +16,15 @@ std::shared_ptr<const tharvel::NameSet> setOf(
 std::vector<std::string> storedSyllables(const tharvel::NameSet& names,
                                          int syllableCount, int index);
 
+// Words of `length` two-letter syllables, a vowel then a consonant, in any
+// case (480 of them): position j of word i is syllable pick(i, j) % 480.
+std::vector<std::string> wordsOf(int count, int length,
+                                 int (*pick)(int i, int j));
+
+// `count` words of `length` syllables, every syllable different at its
+// position (for up to 480 words).
+std::vector<std::string> productWords(int count, int length);
+
 // The counts of tables 1 to 10.
 std::vector<int> tableCounts(const tharvel::NameSet& names);
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -1163,6 +1164,63 @@ TEST(Cli, UniqueOnTheWholeFixtureSpace) {
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 799u);
 }
 
+// Beyond 2^22 names a unique run still prints every name of the space, the
+// last ones found from what it has not drawn.
+TEST(Cli, UniqueOnASpaceTooLargeToListPrintsEveryName) {
+  // 46^4 = 4,477,456 names.
+  const std::string path = writeFixture("large-space.txt", productFile(46, 4));
+  const ProgramRun run =
+      cli({"--unique", "-n", "4477457", "-m", "4", "-s", "1", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, kPrefix +
+                         "only 4477456 distinct names can be made within these "
+                         "limits; all were printed\n");
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4477456);
+}
+
+// A unique run's memory follows the names it printed, never the count asked
+// for.
+TEST(Cli, UniqueMemoryFollowsTheNamesPrinted) {
+  // 30^10 distinct names.
+  const std::string path =
+      writeFixture("thirty-of-ten.txt", productFile(30, 10));
+  // The first name comes at once, however many are asked for.
+  const ProgramRun first = runProgram(
+      "/bin/sh", {"-c", "\"$0\" \"$@\" | head -n 1", THARVEL_CLI, "--unique",
+                  "-n", "9223372036854775807", "-m", "10", "-s", "1", path});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1)
+      << first.out;
+}
+
+// Running out of memory ends the run with one line and keeps every name
+// printed before it.
+TEST(Cli, UniqueOutOfMemoryKeepsThePrintedNames) {
+  const std::string path =
+      writeFixture("thirty-of-ten.txt", productFile(30, 10));
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+#else
+  // With 32 MiB of address space the record of names seen runs out.
+  const std::string out = (fixtureFolder() / "out-of-memory.txt").string();
+  const ProgramRun limited = runProgram(
+      "/bin/sh",
+      {"-c",
+       "ulimit -v 32768 && out=$1 && shift && exec \"$0\" \"$@\" >\"$out\"",
+       THARVEL_CLI, out, "--unique", "-n", "1000000000", "-m", "10", "-s", "3",
+       path});
+  EXPECT_EQ(limited.status, 1);
+  std::ifstream file(out, std::ios::binary);
+  const std::string printed((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+  const long long names = std::count(printed.begin(), printed.end(), '\n');
+  ASSERT_GT(names, 0);
+  EXPECT_EQ(printed.back(), '\n');
+  EXPECT_EQ(limited.err, kPrefix + "out of memory after " +
+                             std::to_string(names) + " names\n");
+#endif
+}
+
 // The examples as the reader takes them: the first 20 characters, up to the
 // first character that is not a letter, case as written.
 TEST(Cli, NewOnlyNeverPrintsOneOfTheFilesOwnNames) {
@@ -1415,6 +1473,9 @@ TEST(Cli, WriteErrorIsReportedWithItsCauseAndIsNoSuccess) {
   const std::string fiveThree = fixtureOf("full-five-three.txt", kFiveThree);
   const std::string beyond64 =
       writeFixture("full-beyond-64.txt", productFile(120, 10));
+  // 30^10 distinct names.
+  const std::string thirtyOfTen =
+      writeFixture("full-thirty-of-ten.txt", productFile(30, 10));
   const struct {
     std::vector<std::string> arguments;
     std::string err;
@@ -1426,6 +1487,10 @@ TEST(Cli, WriteErrorIsReportedWithItsCauseAndIsNoSuccess) {
       {{"--version"}, writeError},
       {{"--stats", wideFile()}, writeError},
       {{"--unique", "--count", "500", "-m", "10", wideFile()}, writeError},
+      // Memory for the names seen grows with the names written: a count far
+      // beyond what memory could record still runs until the write fails.
+      {{"--unique", "--count", "9223372036854775807", "-m", "10", thirtyOfTen},
+       writeError},
       // A filtered run that fills the buffer on the way, its names told
       // apart by number and, beyond 64 bits, by key.
       {{"--new-only", "--count", "100000", wideFile()}, writeError},

@@ -100,6 +100,10 @@ class THARVEL_API NameSpace {
     return number;
   }
 
+  // The key of the name numbered `number` (below distinctNames()): the
+  // inverse of rank. Only when ranksFit().
+  NameKey keyOf(std::uint64_t number) const;
+
   // The number of the first name of n syllables. Only when ranksFit().
   std::uint64_t firstRank(int n) const { return m_rankOffset[n]; }
 

@@ -1,0 +1,542 @@
+#include "tharvel/name_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/test_support.h"
+#include "tharvel/lcg.h"
+
+namespace {
+
+using namespace tharvel;
+using Names = std::shared_ptr<const NameSet>;
+
+std::vector<std::string> operator+(std::vector<std::string> a,
+                                   const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kFiveTwo = {"Moren", "Kelid", "Sarum", "Belar",
+                                           "Torel"};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) result.push_back(line);
+  return result;
+}
+
+// A sink over a string: gathers up to `gather` bytes before it takes them,
+// and refuses the line that would pass `refuseAfter` lines, and everything
+// after it.
+class StringSink : public NameSink {
+ public:
+  explicit StringSink(std::size_t gather = 200, long long refuseAfter = -1)
+      : m_buffer(gather + kRoom),
+        m_gather(gather),
+        m_refuseAfter(refuseAfter) {}
+
+  char* position() override { return m_buffer.data() + m_used; }
+  const char* dueAt() const override { return m_buffer.data() + m_gather; }
+  bool endLine(char* end) override {
+    if (m_refused) {
+      ++m_callsAfterRefusal;
+      return false;
+    }
+    const std::string_view lines(
+        m_buffer.data(), static_cast<std::size_t>(end - m_buffer.data()));
+    for (std::size_t start = 0; start < lines.size();) {
+      const std::size_t feed = lines.find('\n', start);
+      EXPECT_NE(feed, std::string_view::npos) << "a line without its feed";
+      if (feed == std::string_view::npos) break;
+      if (m_refuseAfter >= 0 && m_lines == m_refuseAfter) {
+        m_refused = true;
+        return false;
+      }
+      m_text.append(lines.substr(start, feed + 1 - start));
+      ++m_lines;
+      start = feed + 1;
+    }
+    m_used = 0;
+    return true;
+  }
+
+  const std::string& text() const { return m_text; }
+  int callsAfterRefusal() const { return m_callsAfterRefusal; }
+
+ private:
+  std::vector<char> m_buffer;
+  std::size_t m_gather;
+  long long m_refuseAfter;
+  std::size_t m_used = 0;
+  long long m_lines = 0;
+  bool m_refused = false;
+  int m_callsAfterRefusal = 0;
+  std::string m_text;
+};
+
+// The names of a batch, worked out from the documented draws rather than
+// from the engine's loop: a pass draws a count up to the maximum and, when
+// the count is within the limits and its table holds at least 5 names, one
+// record per position; a name whose first syllable begins with no letter
+// costs the pass; the 100th pass of a press is drawn and then given up.
+class Reference {
+ public:
+  Reference(const NameSet& names, Limits limits, std::uint32_t seed)
+      : m_names(names), m_limits(limits), m_random(seed) {}
+
+  std::optional<std::string> press() {
+    for (int pass = 1; pass <= 100; ++pass) {
+      const int n = m_random.upTo(m_limits.maxSyllables);
+      const int stored = m_names.count(n);
+      if (n < m_limits.minSyllables || stored < 5) continue;
+      std::string name;
+      for (int j = 0; j < n; ++j)
+        name += m_names.syllable(n, m_random.upTo(stored) - 1, j);
+      if (pass == 100) {
+        if (std::isalpha(static_cast<unsigned char>(name[0]))) ++m_lastPass;
+        return std::nullopt;
+      }
+      if (!std::isalpha(static_cast<unsigned char>(name[0]))) continue;
+      return name;
+    }
+    return std::nullopt;
+  }
+
+  std::string next() {
+    for (;;) {
+      if (std::optional<std::string> name = press()) return *name;
+    }
+  }
+
+  // Names that a last pass built and the press gave up.
+  int lastPassNames() const { return m_lastPass; }
+
+ private:
+  const NameSet& m_names;
+  Limits m_limits;
+  Lcg m_random;
+  int m_lastPass = 0;
+};
+
+struct Filters {
+  bool unique = false;
+  bool newOnly = false;
+  std::vector<std::string> blocked;  // lower case
+};
+
+// The file's own names within the limits, as texts.
+std::set<std::string> examplesOf(const NameSet& names, Limits limits) {
+  std::set<std::string> examples;
+  for (int n = limits.minSyllables; n <= limits.maxSyllables; ++n) {
+    if (names.count(n) < 5) continue;
+    for (int i = 0; i < names.count(n); ++i) {
+      std::string name;
+      for (int j = 0; j < n; ++j) name += names.syllable(n, i, j);
+      examples.insert(name);
+    }
+  }
+  return examples;
+}
+
+bool isBlocked(std::string name, const std::vector<std::string>& blocked) {
+  for (char& c : name) c = static_cast<char>(std::tolower(c));
+  return std::any_of(blocked.begin(), blocked.end(), [&](const std::string& w) {
+    return name.find(w) != std::string::npos;
+  });
+}
+
+// The first `count` names of the reference batch that pass `filters`.
+std::string expectedNames(const NameSet& names, Limits limits,
+                          std::uint32_t seed, const Filters& filters,
+                          long long count) {
+  Reference reference(names, limits, seed);
+  const std::set<std::string> examples = examplesOf(names, limits);
+  std::set<std::string> seen;
+  std::string text;
+  for (long long kept = 0; kept < count;) {
+    const std::string name = reference.next();
+    if (filters.newOnly && examples.count(name) != 0) continue;
+    if (filters.unique && !seen.insert(name).second) continue;
+    if (isBlocked(name, filters.blocked)) continue;
+    text += name + "\n";
+    ++kept;
+  }
+  return text;
+}
+
+struct RunOutcome {
+  RunResult result;
+  std::string text;
+  int callsAfterRefusal = 0;
+};
+
+RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
+               const Filters& filters, long long count,
+               std::size_t gather = 200, long long refuseAfter = -1) {
+  Generator generator(names, limits, seed);
+  const NameSpace space(*names, limits);
+  BlockList blockList;
+  std::string words;
+  for (const std::string& w : filters.blocked) words += w + "\n";
+  blockList.addLines(words);
+  NameFilters nameFilters;
+  nameFilters.unique = filters.unique;
+  nameFilters.newOnly = filters.newOnly;
+  nameFilters.exclude = blockList.empty() ? nullptr : &blockList;
+  StringSink sink(gather, refuseAfter);
+  RunOutcome outcome;
+  outcome.result = writeNames(generator, space, nameFilters, count, sink);
+  outcome.text = sink.text();
+  outcome.callsAfterRefusal = sink.callsAfterRefusal();
+  return outcome;
+}
+
+NameRecord recordOf(const std::vector<std::string>& syllables) {
+  NameRecord record{};
+  for (std::size_t j = 0; j < syllables.size(); ++j)
+    std::strcpy(record.syllables[j].text, syllables[j].c_str());
+  record.count = static_cast<int>(syllables.size());
+  return record;
+}
+
+// Five records of ten syllables, four beginning with no letter: a pass
+// builds a name once in 50, so presses often reach their last pass.
+Names mostlyGivingUp() {
+  NameSetBuilder builder;
+  for (int i = 0; i < 5; ++i) {
+    std::vector<std::string> syllables;
+    for (int j = 0; j < 10; ++j) {
+      syllables.push_back(std::string(i == 0 ? "" : "9") +
+                          std::string{"aeiou"[i], "bcdfghjklm"[j]});
+    }
+    builder.file(recordOf(syllables));
+  }
+  return builder.finish();
+}
+
+// 400 records of four syllables, 200 of them different at each position and
+// 200 sharing one syllable there: 201^4 names (kept in a set, not a
+// bitmap), but a third of the draws give names drawn before, so a unique
+// run draws repeats all the time while its set grows.
+std::vector<std::string> skewedWords() {
+  return wordsOf(400, 4,
+                 [](int i, int j) { return std::min(i, 200) + 201 * j; });
+}
+
+TEST(NameRun, WithoutFiltersTheNamesAreTheDocumentedBatch) {
+  const struct {
+    const char* label;
+    Names names;
+    Limits limits;
+    std::uint32_t seed;
+    long long count;
+    std::size_t gather;
+  } cases[] = {
+      {"two and three",
+       setOf(kFiveTwo + productWords(7, 3)),
+       {2, 3},
+       1,
+       20000,
+       200},
+      {"ten syllables, one big buffer",
+       setOf(productWords(5, 10)),
+       {2, 10},
+       2,
+       5000,
+       1 << 16},
+      {"minimum four",
+       setOf(productWords(5, 2) + productWords(6, 4)),
+       {4, 4},
+       5,
+       3000,
+       200},
+      {"presses that give up, some after a last pass that built a name",
+       mostlyGivingUp(),
+       {2, 10},
+       3,
+       20000,
+       200},
+  };
+  for (const auto& c : cases) {
+    const RunOutcome outcome =
+        run(c.names, c.limits, c.seed, {}, c.count, c.gather);
+    EXPECT_EQ(outcome.result.end, RunEnd::kDone) << c.label;
+    EXPECT_EQ(outcome.result.written, c.count) << c.label;
+    EXPECT_TRUE(outcome.text ==
+                expectedNames(*c.names, c.limits, c.seed, {}, c.count))
+        << c.label;
+  }
+  // The fixture does reach last passes that built a name.
+  const Names givingUp = mostlyGivingUp();
+  Reference reference(*givingUp, {2, 10}, 3);
+  for (int i = 0; i < 20000; ++i) reference.next();
+  EXPECT_GT(reference.lastPassNames(), 10);
+}
+
+TEST(NameRun, FiltersLeaveOutWhatTheyTurnDown) {
+  const struct {
+    const char* label;
+    std::vector<std::string> words;
+    Limits limits;
+    Filters filters;
+    long long count;
+  } cases[] = {
+      {"unique, a small space with repeats",
+       productWords(50, 3),
+       {2, 3},
+       {true, false, {}},
+       20000},
+      {"unique, the set grows while repeats are drawn",
+       skewedWords(),
+       {2, 4},
+       {true, false, {}},
+       20000},
+      {"unique with a block list, the set grows while repeats are drawn",
+       skewedWords(),
+       {2, 4},
+       {true, false, {"y"}},
+       20000},
+      {"unique with a block list that turns down most names",
+       productWords(60, 4),
+       {2, 4},
+       {true, false, {"a", "e", "o"}},
+       1000},
+      {"new only", kFiveTwo, {2, 2}, {false, true, {}}, 500},
+      {"new only and unique", kFiveTwo, {2, 2}, {true, true, {}}, 15},
+      {"a block list, any case", kFiveTwo, {2, 2}, {false, false, {"or"}}, 500},
+      {"beyond 64 bits, unique with a block list",
+       productWords(120, 10),
+       {2, 10},
+       {true, false, {"a", "e"}},
+       300},
+      {"beyond 64 bits, new only",
+       kFiveTwo + productWords(400, 9),
+       {2, 10},
+       {false, true, {}},
+       3000},
+  };
+  for (const auto& c : cases) {
+    const Names names = setOf(c.words);
+    const RunOutcome outcome = run(names, c.limits, 9, c.filters, c.count);
+    EXPECT_EQ(outcome.result.end, RunEnd::kDone) << c.label;
+    EXPECT_EQ(outcome.result.written, c.count) << c.label;
+    const std::string expected =
+        expectedNames(*names, c.limits, 9, c.filters, c.count);
+    EXPECT_TRUE(outcome.text == expected) << c.label;
+    if (c.filters.unique) {
+      const std::vector<std::string> got = lines(outcome.text);
+      EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(),
+                got.size())
+          << c.label << ": a name twice";
+    }
+  }
+}
+
+// Every name of a small space that passes the filters, by brute force.
+std::set<std::string> passingNames(const NameSet& names, Limits limits,
+                                   const Filters& filters) {
+  const NameSpace space(names, limits);
+  const std::set<std::string> examples = examplesOf(names, limits);
+  std::set<std::string> all;
+  space.forEachName([&](NameKey key) {
+    char text[NameSpace::kWriteRoom];
+    const std::string name(text, space.write(key, text));
+    if (filters.newOnly && examples.count(name) != 0) return true;
+    if (isBlocked(name, filters.blocked)) return true;
+    all.insert(name);
+    return true;
+  });
+  return all;
+}
+
+TEST(NameRun, SaysWhyItEnded) {
+  const std::vector<std::string> vowels = {"a", "e", "i", "o", "u", "y"};
+  const std::vector<std::string> thirtyOfTen = productWords(30, 10);
+  const struct {
+    const char* label;
+    std::vector<std::string> words;
+    Limits limits;
+    Filters filters;
+    long long count;
+    long long refuseAfter;
+    RunEnd end;
+    long long written;  // -1: every name that passes, each once
+  } cases[] = {
+      {"done", kFiveTwo, {2, 2}, {true, false, {}}, 10, -1, RunEnd::kDone, 10},
+      {"ran dry: every name once",
+       productWords(5, 3),
+       {2, 3},
+       {true, false, {}},
+       200,
+       -1,
+       RunEnd::kRanDry,
+       -1},
+      {"ran dry: every name once, asked for just that many",
+       productWords(5, 3),
+       {2, 3},
+       {true, false, {}},
+       125,
+       -1,
+       RunEnd::kDone,
+       -1},
+      {"ran dry with a block list",
+       productWords(5, 3),
+       {2, 3},
+       {true, false, {"ac"}},
+       200,
+       -1,
+       RunEnd::kRanDry,
+       -1},
+      {"ran dry: the new names",
+       kFiveTwo,
+       {2, 2},
+       {true, true, {}},
+       100,
+       -1,
+       RunEnd::kRanDry,
+       -1},
+      {"nothing passes the block list",
+       kFiveTwo,
+       {2, 2},
+       {false, false, vowels},
+       10,
+       -1,
+       RunEnd::kNothingPasses,
+       0},
+      {"nothing passes the block list, unique",
+       kFiveTwo,
+       {2, 2},
+       {true, false, vowels},
+       10,
+       -1,
+       RunEnd::kNothingPasses,
+       0},
+      {"every name is the file's own",
+       {"Moren", "Moren", "Moren", "Moren", "Moren"},
+       {2, 3},
+       {false, true, {}},
+       10,
+       -1,
+       RunEnd::kNothingPasses,
+       0},
+      {"a space too large to list, where nothing passes",
+       productWords(60, 4),
+       {2, 4},
+       {false, false, vowels},
+       10,
+       -1,
+       RunEnd::kHopeless,
+       0},
+      {"the sink fails mid-run",
+       kFiveTwo,
+       {2, 2},
+       {},
+       100000,
+       1000,
+       RunEnd::kSinkFailed,
+       1000},
+      {"the sink fails mid-run, unique",
+       productWords(50, 3),
+       {2, 3},
+       {true, false, {}},
+       100000,
+       1000,
+       RunEnd::kSinkFailed,
+       1000},
+      // Memory follows the names written, not the count asked for.
+      {"the sink fails in a unique run asked for all it can hold",
+       thirtyOfTen,
+       {2, 10},
+       {true, false, {}},
+       LLONG_MAX,
+       5000,
+       RunEnd::kSinkFailed,
+       5000},
+  };
+  for (const auto& c : cases) {
+    const Names names = setOf(c.words);
+    const RunOutcome outcome =
+        run(names, c.limits, 4, c.filters, c.count, 200, c.refuseAfter);
+    EXPECT_EQ(outcome.result.end, c.end) << c.label;
+    const std::vector<std::string> got = lines(outcome.text);
+    if (c.refuseAfter >= 0) {
+      // It stops at once; what it counts as written includes the lines the
+      // sink refused.
+      EXPECT_LE(outcome.callsAfterRefusal, 1) << c.label;
+      EXPECT_GE(outcome.result.written, c.refuseAfter) << c.label;
+      EXPECT_LT(outcome.result.written, c.refuseAfter + 200) << c.label;
+      EXPECT_TRUE(outcome.text ==
+                  expectedNames(*names, c.limits, 4, c.filters, c.refuseAfter))
+          << c.label;
+      continue;
+    }
+    EXPECT_EQ(static_cast<long long>(got.size()), outcome.result.written)
+        << c.label;
+    if (c.written >= 0) {
+      EXPECT_EQ(outcome.result.written, c.written) << c.label;
+      EXPECT_TRUE(outcome.text ==
+                  expectedNames(*names, c.limits, 4, c.filters, c.written))
+          << c.label;
+      continue;
+    }
+    const std::set<std::string> all = passingNames(*names, c.limits, c.filters);
+    ASSERT_LT(all.size(), 200u) << c.label;
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()), all) << c.label;
+    EXPECT_EQ(got.size(), all.size()) << c.label << ": a name twice";
+  }
+}
+
+// A unique run on a space larger than 2^22 names, asked for them all: every
+// name once, though the random source alone would take far too long to
+// find the last of them.
+TEST(NameRun, UniqueOnASpaceTooLargeToListPrintsEveryName) {
+  // 162^3 = 4,251,528 names.
+  const Names names = setOf(productWords(162, 3));
+  const NameSpace space(*names, {2, 3});
+  ASSERT_GT(space.distinctNames(), Uint128{1} << 22);
+  const long long all = static_cast<long long>(space.distinctNames());
+  {
+    Generator generator(names, {2, 3}, 6);
+    StringSink sink(1 << 16);
+    NameFilters filters;
+    filters.unique = true;
+    const RunResult result =
+        writeNames(generator, space, filters, all + 1, sink);
+    EXPECT_EQ(result.end, RunEnd::kRanDry);
+    EXPECT_EQ(result.written, all);
+    std::vector<std::string_view> got;
+    const std::string_view text = sink.text();
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t feed = text.find('\n', start);
+      got.push_back(text.substr(start, feed - start));
+      start = feed + 1;
+    }
+    ASSERT_EQ(static_cast<long long>(got.size()), all);
+    std::sort(got.begin(), got.end());
+    EXPECT_TRUE(std::adjacent_find(got.begin(), got.end()) == got.end())
+        << "a name twice";
+  }
+}
+
+TEST(NameRun, NothingAskedForNothingWritten) {
+  const Names names = setOf(kFiveTwo);
+  EXPECT_EQ(run(names, {2, 2}, 1, {true, false, {}}, 0).result.end,
+            RunEnd::kDone);
+  const RunOutcome none = run(setOf({"Moren"}), {2, 2}, 1, {}, 10);
+  EXPECT_EQ(none.result.end, RunEnd::kNothingPasses);
+  EXPECT_EQ(none.text, "");
+}
+
+}  // namespace
