@@ -216,7 +216,7 @@ void MainWindow::setSeed(std::uint32_t seed) {
 void MainWindow::generateName() {
   // Whether a file was chosen decides, not what the tables hold.
   if (m_loadedPath.isEmpty()) {
-    showMessageBox(this, kNoFileMessage);
+    showWarning(this, kNoFileMessage);
     return;
   }
   showDrawn(drawNames(1, this));
@@ -237,7 +237,7 @@ void MainWindow::loadNameFile(const QString& path) {
   // keeps working, with its label and its folder.
   const tharvel::LoadResult loaded = loadNameSet(chosen.absoluteFilePath());
   if (loaded.openError != 0) {
-    showMessageBox(this, openErrorText(chosen.fileName(), loaded.openError));
+    showWarning(this, openErrorText(chosen.fileName(), loaded.openError));
     return;
   }
   settings().setValue(kLastFolderKey, chosen.absolutePath());
@@ -248,7 +248,7 @@ void MainWindow::loadNameFile(const QString& path) {
   rememberRecentFile(m_loadedPath);
   updateFileSize();
   if (const QString unusable = unusableFileText(*m_names); !unusable.isEmpty())
-    showMessageBox(this, unusable);
+    showWarning(this, unusable);
 }
 
 void MainWindow::showLogo() {
@@ -337,7 +337,7 @@ QList<SessionName> MainWindow::drawNames(int count, QWidget* owner,
   QList<SessionName> drawn;
   // Whether a file was chosen decides, not what the tables hold.
   if (m_loadedPath.isEmpty()) {
-    showMessageBox(owner, kNoFileMessage);
+    showWarning(owner, kNoFileMessage);
     return drawn;
   }
   const int maxSyllables = m_maxLengthSlider->value();
@@ -360,7 +360,7 @@ QList<SessionName> MainWindow::drawNames(int count, QWidget* owner,
     break;
   }
   m_randomState = m_generator->random().state();
-  if (!message.isEmpty()) showMessageBox(owner, message);
+  if (!message.isEmpty()) showWarning(owner, message);
   return drawn;
 }
 

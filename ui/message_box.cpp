@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-void showMessageBox(QWidget* owner, const QString& text) {
+void showWarning(QWidget* owner, const QString& text) {
   const QString title =
       QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);

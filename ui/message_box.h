@@ -8,4 +8,4 @@ class QWidget;
 
 // Shows `text` (plain text, line feeds break lines) centred on `owner`'s
 // window, or on the screen when `owner` is null; returns once it is closed.
-void showMessageBox(QWidget* owner, const QString& text);
+void showWarning(QWidget* owner, const QString& text);

@@ -1,4 +1,4 @@
-// The texts of the desktop program's messages, shown with showMessageBox.
+// The texts of the desktop program's messages, shown with showWarning.
 #pragma once
 
 inline constexpr const char* kNoFileMessage = "Please load a name file first";

@@ -422,7 +422,7 @@ void NameListDialog::saveAs() {
         QString("Could not save the name list to\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     // Over the list, whichever window the desktop made active meanwhile.
-    showMessageBox(this, message);
+    showWarning(this, message);
   }
 }
 
