@@ -162,7 +162,8 @@ class Run : RunState {
             [&]() -> NameDraw& { return ring[head].draw; },
             [&](const NameDraw& draw) {
               Pending& fresh = ring[head];
-              fresh.key = m_names.of(draw);
+              // Only the set and the examples need the name's key.
+              if (unique || newOnly) fresh.key = m_names.of(draw);
               if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
               head = (head + 1) & (kLookahead - 1);
               // At most kLookahead names are added between two turns of the
@@ -364,12 +365,95 @@ RunResult writePlain(Generator& sequence, const NameSpace& catalog,
 
 }  // namespace
 
+// True when some name of `space` contains no word of `exclude`.
+bool anyNamePasses(const NameSpace& space, const BlockList& exclude) {
+  bool passes = false;
+  char text[NameSpace::kWriteRoom];
+  space.forEachName([&](NameKey key) {
+    const char* const end = space.write(key, text);
+    passes = !exclude.blocks(text, static_cast<std::size_t>(end - text));
+    return !passes;
+  });
+  return passes;
+}
+
+// A run with a block list and no other filter: no name needs remembering,
+// so each name goes straight from its draw to the buffer, unless blocked.
+// It ends as the filtered run does, and gives the same names: that run
+// looks a name up kLookahead - 1 draws after drawing it, so where it takes
+// stock and goes on, the draws it had made ahead are passed over here too.
+RunResult writeExcluded(Generator& sequence, const NameSpace& catalog,
+                        const BlockList& exclude, long long count,
+                        NameSink& output) {
+  const bool mayList = catalog.ranksFit();
+  bool stocktaken = false;
+  long long printed = 0;
+  char* out = output.position();
+  const char* dueAt = output.dueAt();
+  for (;;) {
+    enum class Stop {
+      kDone,
+      kWriteFailed,
+      kStocktaking,
+      kHopeless
+    } stop = Stop::kDone;
+    const bool listable =
+        mayList && !stocktaken && catalog.distinctNames() <= kListingLimit;
+    long long streak = 0;
+    sequence.forEach([&](const NameDraw& draw) {
+      char* const end = catalog.write(draw, out);
+      if (!exclude.blocks(out, static_cast<std::size_t>(end - out))) {
+        *end = '\n';
+        out = end + 1;
+        ++printed;
+        streak = 0;
+        if (out >= dueAt) {
+          if (!output.endLine(out)) {
+            stop = Stop::kWriteFailed;
+            return false;
+          }
+          out = output.position();
+          dueAt = output.dueAt();
+        }
+        return printed < count;
+      }
+      ++streak;
+      if (streak == kStocktakingStreak && listable) {
+        stop = Stop::kStocktaking;
+        return false;
+      }
+      if (streak == kHopelessStreak) {
+        stop = Stop::kHopeless;
+        return false;
+      }
+      return true;
+    });
+    if (stop == Stop::kWriteFailed || !output.endLine(out)) {
+      return {RunEnd::kSinkFailed, printed};
+    }
+    out = output.position();
+    dueAt = output.dueAt();
+    if (stop == Stop::kHopeless) return {RunEnd::kHopeless, printed};
+    if (stop != Stop::kStocktaking) return {RunEnd::kDone, printed};
+    // A name once printed passes, so then some always does.
+    if (!anyNamePasses(catalog, exclude)) {
+      return {RunEnd::kNothingPasses, printed};
+    }
+    // Names are left: carry on drawing, without taking stock again.
+    for (int ahead = 1; ahead < kLookahead; ++ahead) sequence.next();
+    stocktaken = true;
+  }
+}
+
 RunResult writeNames(Generator& generator, const NameSpace& space,
                      const NameFilters& filters, long long count,
                      NameSink& sink) {
   if (count <= 0) return {};
   if (!generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
   try {
+    if (filters.exclude && !filters.unique && !filters.newOnly) {
+      return writeExcluded(generator, space, *filters.exclude, count, sink);
+    }
     if (filters.unique || filters.newOnly || filters.exclude) {
       return space.ranksFit() ? writeFiltered<NumberedNames>(
                                     generator, space, filters, count, sink)

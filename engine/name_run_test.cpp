@@ -530,6 +530,63 @@ TEST(NameRun, UniqueOnASpaceTooLargeToListPrintsEveryName) {
   }
 }
 
+// Twenty names of three syllables, all different at each position (8,000
+// names), and a block list that lets two of them through: a run with only a
+// block list draws 1,000 blocked names in a row, takes stock, finds names
+// left and goes on, passing over the 63 draws made ahead of the stocktaking,
+// never taking stock again. The names are those of next(), blocked ones
+// left out, with those draws passed over.
+TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
+  const std::string consonants = "bcdfghjklmnpqrstvwxz";
+  const std::vector<std::string> seconds = {
+      "el", "il", "ol", "ul", "al", "em", "im", "om", "um", "am",
+      "en", "in", "on", "un", "an", "er", "ir", "or", "ur", "ar"};
+  const std::vector<std::string> thirds = {
+      "os", "es", "is", "us", "as", "ot", "et", "it", "ut", "at",
+      "ox", "ex", "ix", "ux", "ax", "ob", "eb", "ib", "ub", "ab"};
+  std::vector<std::string> words;
+  Filters filters;
+  for (std::size_t i = 0; i < 20; ++i) {
+    const std::string first = std::string(1, consonants[i]) + "ak";
+    words.push_back(first + seconds[i] + thirds[i]);
+    if (i == 0) continue;
+    filters.blocked.insert(filters.blocked.end(), {first, seconds[i]});
+    if (i > 1) filters.blocked.push_back(thirds[i]);
+  }
+  const Names names = setOf(words);
+  const Limits limits{2, 3};
+  const auto passes = [](const std::string& name) {
+    return name == "bakelos" || name == "bakeles";
+  };
+  // Only seeds whose passed-over draws hold a name that passes tell the
+  // rule apart from drawing on.
+  int seedsTried = 0;
+  for (std::uint32_t seed = 1; seedsTried < 3 && seed < 5000; ++seed) {
+    Generator reference(names, limits, seed);
+    std::vector<std::string> want;
+    long long streak = 0;
+    bool passedOverOne = false;
+    bool stocktaken = false;
+    while (want.size() < 3) {
+      const std::string name = reference.textOf(reference.next()).text;
+      if (passes(name)) {
+        want.push_back(name);
+        streak = 0;
+      } else if (++streak == 1000 && !stocktaken) {
+        for (int ahead = 1; ahead < 64; ++ahead)
+          passedOverOne |= passes(reference.textOf(reference.next()).text);
+        stocktaken = true;
+      }
+    }
+    if (!passedOverOne) continue;
+    ++seedsTried;
+    const RunOutcome got = run(names, limits, seed, filters, 3);
+    EXPECT_EQ(got.result.end, RunEnd::kDone) << seed;
+    EXPECT_EQ(lines(got.text), want) << seed;
+  }
+  EXPECT_EQ(seedsTried, 3);
+}
+
 TEST(NameRun, NothingAskedForNothingWritten) {
   const Names names = setOf(kFiveTwo);
   EXPECT_EQ(run(names, {2, 2}, 1, {true, false, {}}, 0).result.end,
