@@ -2,9 +2,6 @@
 // line, for scripts and pipelines.
 #include <fcntl.h>
 #include <unistd.h>
-#ifndef _WIN32
-#include <poll.h>
-#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -95,24 +92,6 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   return loaded.names;
 }
 
-// One read(2) that waits out interruptions and a descriptor left
-// non-blocking by whoever opened it: the bytes read, 0 at the end, or -1
-// with errno set.
-long long readSome(int fd, char* buffer, std::size_t size) {
-  for (;;) {
-    const long long got = readBytes(fd, buffer, size);
-    if (got >= 0) return got;
-#ifndef _WIN32
-    if (errno == EAGAIN) {
-      pollfd ready = {fd, POLLIN, 0};
-      poll(&ready, 1, -1);
-      continue;
-    }
-#endif
-    if (errno != EINTR) return -1;
-  }
-}
-
 // Adds the words of the block list at `path` to `blockList`; false after
 // reporting why it cannot be read. Reading stops at the name files' budget,
 // and a word cut there is dropped rather than kept in part.
@@ -120,24 +99,19 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
   const int fd = openInput(path);
   if (fd < 0) return false;
   const auto budget = static_cast<std::size_t>(kMaxBytesPerFile);
-  std::string text;
-  char chunk[64 * 1024];
-  long long got = 0;
-  while (text.size() < budget &&
-         (got = readSome(fd, chunk,
-                         std::min(sizeof chunk, budget - text.size()))) > 0) {
-    text.append(chunk, static_cast<std::size_t>(got));
-  }
-  const int readError = got < 0 ? errno : 0;
-  // Only a list that goes on past the budget was cut.
-  char next = '\n';
-  const bool cut =
-      readError == 0 && text.size() == budget && readSome(fd, &next, 1) > 0;
+  // One byte past the budget tells a list that goes on from one that ends
+  // there, and whether the cut fell at a line's end.
+  tharvel::TextResult read = tharvel::readText(fd, budget + 1);
   closeInput(fd);
-  if (readError != 0) {
-    report(shellQuoted(path) + ": " + std::strerror(readError));
+  // A read that fails past the budget only ends the list there.
+  if (read.readError != 0 && read.text.size() < budget) {
+    report(shellQuoted(path) + ": " + std::strerror(read.readError));
     return false;
   }
+  std::string& text = read.text;
+  const bool cut = text.size() > budget;
+  const char next = cut ? text[budget] : '\n';
+  if (cut) text.resize(budget);
   bool droppedWord = false;
   if (cut && next != '\n') {
     const std::size_t lineStart = text.rfind('\n') + 1;  // npos + 1 is 0

@@ -29,10 +29,6 @@ void useBinaryStandardStreams() {
 #endif
 }
 
-long long readBytes(int fd, char* buffer, std::size_t size) {
-  return read(fd, buffer, countOf(size));
-}
-
 long long writeBytes(int fd, const char* data, std::size_t size) {
   return write(fd, data, countOf(size));
 }

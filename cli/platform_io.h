@@ -1,6 +1,6 @@
 // tharvel-cli's few calls to the operating system that differ between
-// POSIX and Windows: the standard streams' mode, and plain reads and writes
-// on descriptors (the Windows C runtime counts bytes in unsigned int).
+// POSIX and Windows: the standard streams' mode, and plain writes on
+// descriptors (the Windows C runtime counts bytes in unsigned int).
 #pragma once
 
 #include <cstddef>
@@ -9,10 +9,6 @@
 // bytes pass as they are: "\n" stays one byte and Ctrl+Z ends nothing.
 // Nothing to do elsewhere.
 void useBinaryStandardStreams();
-
-// One read(2) of at most `size` bytes: the bytes read, 0 at the end, or -1
-// with errno set.
-long long readBytes(int fd, char* buffer, std::size_t size);
 
 // One write(2) of at most `size` bytes: the bytes written, or -1 with errno
 // set.

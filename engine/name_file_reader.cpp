@@ -1,5 +1,6 @@
 #include "tharvel/name_file_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 
@@ -156,6 +157,19 @@ int openNameFile(const char* path, FileKinds kinds) {
 LoadResult readNameFile(int fd) {
   FileSource in(fd);
   return readWords(in);
+}
+
+TextResult readText(int fd, std::size_t limit) {
+  TextResult result;
+  char chunk[64 * 1024];
+  while (result.text.size() < limit) {
+    const long long got = platformReadSome(
+        fd, chunk, std::min(sizeof chunk, limit - result.text.size()));
+    if (got < 0) result.readError = errno;
+    if (got <= 0) break;
+    result.text.append(chunk, static_cast<std::size_t>(got));
+  }
+  return result;
 }
 
 LoadResult readNameBytes(const char* bytes, std::size_t size) {

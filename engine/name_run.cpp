@@ -162,8 +162,7 @@ class Run : RunState {
             [&]() -> NameDraw& { return ring[head].draw; },
             [&](const NameDraw& draw) {
               Pending& fresh = ring[head];
-              // Only the set and the examples need the name's key.
-              if (unique || newOnly) fresh.key = m_names.of(draw);
+              fresh.key = m_names.of(draw);
               if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
               head = (head + 1) & (kLookahead - 1);
               // At most kLookahead names are added between two turns of the

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "tharvel/export.h"
 #include "tharvel/name_record.h"
@@ -86,6 +87,20 @@ THARVEL_API LoadResult readNameFile(int fd);
 
 // The same rules over `size` bytes in memory.
 THARVEL_API LoadResult readNameBytes(const char* bytes, std::size_t size);
+
+// What readText gave.
+struct TextResult {
+  std::string text;
+  // The errno value of a read that failed, else 0; the text before it is
+  // kept.
+  int readError = 0;
+};
+
+// The bytes of the open descriptor `fd` from its current offset to its end,
+// or to `limit` bytes, read as the reader reads (interruptions and a
+// descriptor left non-blocking waited out). Does not close `fd`. For other
+// files a program reads beside its names, such as a block list.
+THARVEL_API TextResult readText(int fd, std::size_t limit);
 
 // Opens the file at `path` with openNameFile, reads it with readNameFile and
 // closes it. The file is only read, never changed.
