@@ -106,7 +106,7 @@ NameKey NameSpace::keyOf(std::uint64_t number) const {
   for (int j = 0; j < n; ++j) {
     const std::uint64_t id = within / m_rankWeight[n][j];
     within %= m_rankWeight[n][j];
-    key |= static_cast<NameKey>(id) << (4 + 9 * j);
+    key |= syllableIdPart(id, j);
   }
   return key;
 }
@@ -116,7 +116,7 @@ char* NameSpace::write(NameKey key, char* out) const {
   draw.syllables = static_cast<int>(key & 0xF);
   const Table& t = m_tables[draw.syllables];
   for (int j = 0; j < draw.syllables; ++j) {
-    const auto id = static_cast<std::size_t>((key >> (4 + 9 * j)) & 0x1FF);
+    const auto id = static_cast<std::size_t>(syllableIdOf(key, j));
     draw.records[j] = static_cast<int>(t.distinctAt[j][id]);
   }
   return write(draw, out);

@@ -13,10 +13,6 @@ namespace {
 // names left says so before it comes to that.
 constexpr long kMaxRedraws = 2'000'000;
 
-int syllableIdAt(NameKey key, int position) {
-  return static_cast<int>((key >> (4 + 9 * position)) & 0x1FF);
-}
-
 QString textOf(const NameSpace& space, NameKey key) {
   char text[NameSpace::kWriteRoom];
   char* end = space.write(key, text);
@@ -93,9 +89,9 @@ NameDrawer::NameDrawer(tharvel::Generator& generator, QString file,
   if (!m_settings.noRepeats && !m_settings.newNamesOnly) return;
   const NameSpace space(names, minSyllables, maxSyllables);
   int keptId = -1;
-  if (m_like) keptId = syllableIdAt(space.key(*m_like), kept);
+  if (m_like) keptId = tharvel::syllableIdOf(space.key(*m_like), kept);
   const auto inTarget = [&](NameKey key) {
-    return keptId < 0 || syllableIdAt(key, kept) == keptId;
+    return keptId < 0 || tharvel::syllableIdOf(key, kept) == keptId;
   };
 
   Uint128 eligible = 0;

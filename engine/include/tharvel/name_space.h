@@ -33,6 +33,15 @@ THARVEL_API std::string decimalText(Uint128 value);
 // per position (a table holds at most 400 names).
 using NameKey = Uint128;
 
+// Syllable `position`'s index among its position's distinct syllables, as
+// a key holds it, and that index placed for a key.
+inline int syllableIdOf(NameKey key, int position) {
+  return static_cast<int>((key >> (4 + 9 * position)) & 0x1FF);
+}
+inline NameKey syllableIdPart(std::uint64_t id, int position) {
+  return static_cast<NameKey>(id) << (4 + 9 * position);
+}
+
 class THARVEL_API NameSpace {
  public:
   // Room `write` needs after the position it is given.
@@ -79,7 +88,7 @@ class THARVEL_API NameSpace {
     NameKey key = n;
     for (std::size_t j = 0; j < n; ++j) {
       const std::size_t at = static_cast<std::size_t>(draw.records[j]) * n + j;
-      key |= static_cast<NameKey>(t.syllableId[at]) << (4 + 9 * j);
+      key |= syllableIdPart(t.syllableId[at], static_cast<int>(j));
     }
     return key;
   }
@@ -94,7 +103,8 @@ class THARVEL_API NameSpace {
     const std::size_t n = static_cast<std::size_t>(key & 0xF);
     std::uint64_t number = m_rankOffset[n];
     for (std::size_t j = 0; j < n; ++j) {
-      const auto id = static_cast<std::uint64_t>((key >> (4 + 9 * j)) & 0x1FF);
+      const auto id =
+          static_cast<std::uint64_t>(syllableIdOf(key, static_cast<int>(j)));
       number += id * m_rankWeight[n][j];
     }
     return number;
@@ -136,7 +146,7 @@ class THARVEL_API NameSpace {
       for (;;) {
         NameKey key = static_cast<NameKey>(n);
         for (int j = 0; j < n; ++j)
-          key |= static_cast<NameKey>(index[j]) << (4 + 9 * j);
+          key |= syllableIdPart(static_cast<std::uint64_t>(index[j]), j);
         if (!visit(key)) return;
         int j = n - 1;
         while (j >= 0 && ++index[j] == distinctSyllables(n, j)) index[j--] = 0;
