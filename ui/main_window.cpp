@@ -214,12 +214,14 @@ void MainWindow::setSeed(std::uint32_t seed) {
 }
 
 void MainWindow::generateName() {
+  if (fileChosen(this)) showDrawn(drawNames(1, this));
+}
+
+bool MainWindow::fileChosen(QWidget* owner) {
   // Whether a file was chosen decides, not what the tables hold.
-  if (m_loadedPath.isEmpty()) {
-    showWarning(this, kNoFileMessage);
-    return;
-  }
-  showDrawn(drawNames(1, this));
+  if (!m_loadedPath.isEmpty()) return true;
+  showWarning(owner, kNoFileMessage);
+  return false;
 }
 
 void MainWindow::chooseNameFile() {
@@ -335,11 +337,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
 QList<SessionName> MainWindow::drawNames(int count, QWidget* owner,
                                          std::optional<KeepLike> keep) {
   QList<SessionName> drawn;
-  // Whether a file was chosen decides, not what the tables hold.
-  if (m_loadedPath.isEmpty()) {
-    showWarning(owner, kNoFileMessage);
-    return drawn;
-  }
   const int maxSyllables = m_maxLengthSlider->value();
   if (!m_generator || m_generator->limits().maxSyllables != maxSyllables) {
     m_generator.emplace(m_names, tharvel::Limits{kMinLength, maxSyllables},
@@ -377,12 +374,13 @@ void MainWindow::showDrawn(const QList<SessionName>& names) {
 }
 
 void MainWindow::generateInList(int count) {
-  showDrawn(drawNames(count, m_nameList));
+  if (fileChosen(m_nameList)) showDrawn(drawNames(count, m_nameList));
 }
 
 void MainWindow::generateLike(const SessionName& like, tharvel::KeepPart part,
                               int count) {
-  showDrawn(drawNames(count, m_nameList, KeepLike{like, part}));
+  if (fileChosen(m_nameList))
+    showDrawn(drawNames(count, m_nameList, KeepLike{like, part}));
 }
 
 void MainWindow::updateFileSize() {

@@ -70,8 +70,11 @@ class MainWindow : public QDialog {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // Up to `count` names under the list's settings, newest first; a name
-  // that cannot come is said over `owner`, and ends the batch.
+  // True when a name file was chosen; else says so over `owner`.
+  bool fileChosen(QWidget* owner);
+  // Up to `count` names from the chosen file under the list's settings,
+  // newest first; a name that cannot come is said over `owner`, and ends
+  // the batch.
   QList<SessionName> drawNames(int count, QWidget* owner,
                                std::optional<KeepLike> keep = std::nullopt);
   // Shows the newest of `names` (none: the output empties) and lists them.
