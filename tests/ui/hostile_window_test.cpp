@@ -66,10 +66,6 @@ void resetPeakMemory() {
   clearRefs << "5";
 }
 
-void click(QDialog* main, const char* name) {
-  QTest::mouseClick(control<QPushButton>(main, name), Qt::LeftButton);
-}
-
 QString text(QDialog* main, const char* name) {
   return control<QLineEdit>(main, name)->text();
 }

@@ -41,10 +41,6 @@ QImage sameRatio(QImage image, qreal ratio) {
   return image;
 }
 
-void click(QDialog* main, const char* name) {
-  QTest::mouseClick(control<QPushButton>(main, name), Qt::LeftButton);
-}
-
 QString output(QDialog* main) {
   return control<QLineEdit>(main, "nameOutput")->text();
 }

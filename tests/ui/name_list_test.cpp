@@ -35,10 +35,6 @@ QString programTitle() {
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-void click(QWidget* window, const char* name) {
-  QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
-}
-
 QString output(QDialog* main) {
   return control<QLineEdit>(main, "nameOutput")->text();
 }
@@ -75,41 +71,6 @@ QStringList generateSome(QDialog* main, int count) {
   return shown;
 }
 
-QDialog* nameListOf(QDialog* main) {
-  return main->findChild<QDialog*>("nameListDialog");
-}
-
-QListWidget* listOf(QDialog* main) {
-  return control<QListWidget>(nameListOf(main), "nameList");
-}
-
-QStringList listed(QDialog* main) {
-  QStringList names;
-  QListWidget* list = listOf(main);
-  for (int row = 0; row < list->count(); ++row)
-    names << list->item(row)->text();
-  return names;
-}
-
-// Ctrl+L in the main window; the list comes up and, as a window manager
-// would see to, takes the focus.
-QDialog* openList(QDialog* main) {
-  pressKey(main, Qt::Key_L, Qt::ControlModifier);
-  QDialog* list = nameListOf(main);
-  if (list == nullptr || !QTest::qWaitForWindowExposed(list)) return nullptr;
-  QApplication::setActiveWindow(list);
-  return list;
-}
-
-// Back to the main window, as a click on its title would.
-void activate(QWidget* window) { QApplication::setActiveWindow(window); }
-
-void clickName(QListWidget* list, int row,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                    list->visualItemRect(list->item(row)).center());
-}
-
 // Clicks an item of the main window's menu, opened by a right click.
 void chooseFromWindowMenu(QDialog* main, const QString& item,
                           bool* enabled = nullptr) {
@@ -138,11 +99,6 @@ void saveAs(QWidget* list, const QString& path,
   if (more) more(script);
   click(list, "saveButton");
   QVERIFY2(script.finished(), qPrintable(script.report()));
-}
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 QByteArray oneALine(const QStringList& names) {

@@ -40,23 +40,6 @@ void load(QDialog* main, const QString& path) {
   static_cast<MainWindow*>(main)->loadNameFile(path);
 }
 
-QDialog* nameListOf(QDialog* main) {
-  return main->findChild<QDialog*>("nameListDialog");
-}
-
-QListWidget* listOf(QDialog* main) {
-  return control<QListWidget>(nameListOf(main), "nameList");
-}
-
-QStringList listed(QDialog* main) {
-  QStringList names;
-  QListWidget* list = listOf(main);
-  for (int row = 0; row < list->count(); ++row) {
-    if (!list->item(row)->isHidden()) names << list->item(row)->text();
-  }
-  return names;
-}
-
 QStringList favourites(QDialog* main) {
   QStringList names;
   QListWidget* list = listOf(main);
@@ -69,26 +52,6 @@ QStringList favourites(QDialog* main) {
 
 QString statusLine(QDialog* main) {
   return control<QLabel>(nameListOf(main), "statusLine")->text();
-}
-
-QDialog* openList(QDialog* main) {
-  pressKey(main, Qt::Key_L, Qt::ControlModifier);
-  QDialog* list = nameListOf(main);
-  if (list == nullptr || !QTest::qWaitForWindowExposed(list)) return nullptr;
-  QApplication::setActiveWindow(list);
-  return list;
-}
-
-void activate(QWidget* window) { QApplication::setActiveWindow(window); }
-
-void click(QWidget* window, const char* name) {
-  QTest::mouseClick(control<QWidget>(window, name), Qt::LeftButton);
-}
-
-void clickName(QListWidget* list, int row,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                    list->visualItemRect(list->item(row)).center());
 }
 
 // Types `count` into the list's count, as a person would.
@@ -167,11 +130,6 @@ QStringList keptNames(const QString& path, std::uint32_t state,
         generator.textOf(generator.pressKeeping(like, part)).text));
   }
   return names;
-}
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 }  // namespace

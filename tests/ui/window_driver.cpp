@@ -224,3 +224,44 @@ QStringList pressedNames(const QString& path, std::uint32_t seed,
     names << QString::fromUtf8(generator.pressName().text);
   return names;
 }
+
+void click(QWidget* window, const char* name) {
+  QTest::mouseClick(control<QWidget>(window, name), Qt::LeftButton);
+}
+
+void activate(QWidget* window) { QApplication::setActiveWindow(window); }
+
+QDialog* nameListOf(QDialog* main) {
+  return main->findChild<QDialog*>("nameListDialog");
+}
+
+QListWidget* listOf(QDialog* main) {
+  return control<QListWidget>(nameListOf(main), "nameList");
+}
+
+QStringList listed(QDialog* main) {
+  QStringList names;
+  QListWidget* list = listOf(main);
+  for (int row = 0; row < list->count(); ++row) {
+    if (!list->item(row)->isHidden()) names << list->item(row)->text();
+  }
+  return names;
+}
+
+QDialog* openList(QDialog* main) {
+  pressKey(main, Qt::Key_L, Qt::ControlModifier);
+  QDialog* list = nameListOf(main);
+  if (list == nullptr || !QTest::qWaitForWindowExposed(list)) return nullptr;
+  QApplication::setActiveWindow(list);
+  return list;
+}
+
+void clickName(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                    list->visualItemRect(list->item(row)).center());
+}
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}

@@ -3,7 +3,9 @@
 // that open on the way, in the order a test expects them.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -97,3 +99,27 @@ void pressKey(QWidget* window, Qt::Key key,
 
 // Writes `text` to a file in a private temporary folder; returns its path.
 QString writeNameFile(const QString& name, const QByteArray& text);
+
+// Clicks the control `name` of `window` with the left button.
+void click(QWidget* window, const char* name);
+
+// Makes `window` the active one, as a click on its title would.
+void activate(QWidget* window);
+
+// The main window's name list, and the list of names in it.
+QDialog* nameListOf(QDialog* main);
+QListWidget* listOf(QDialog* main);
+
+// The names the list shows, top (newest) first.
+QStringList listed(QDialog* main);
+
+// Ctrl+L in the main window; the list comes up and, as a window manager
+// would see to, takes the focus. Null when it did not come up.
+QDialog* openList(QDialog* main);
+
+// Clicks row `row` of `list`, with `modifiers` held.
+void clickName(QListWidget* list, int row,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The bytes of the file at `path`, or "<none>" when it cannot be read.
+QByteArray contents(const QString& path);
