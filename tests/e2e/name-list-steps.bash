@@ -49,6 +49,21 @@ listed_names() {
   xs_x xclip -selection clipboard -o
 }
 
+# Starts PROGRAM on the name file NAMES and opens its name list with
+# Ctrl+L; the two windows' ids land in E2E_MAIN and E2E_LIST.
+start_with_list() {
+  xs_launch 100 "$1" "$2"
+  xs_wait_window "Mirrowgate Tharvel"
+  E2E_MAIN=$XS_ID
+  xs_wait_drawn "$E2E_MAIN"
+  xs_wait_focus "$E2E_MAIN"
+  xs_keys "$E2E_MAIN" ctrl+l
+  xs_wait_window "Mirrowgate Tharvel Name List"
+  E2E_LIST=$XS_ID
+  xs_wait_drawn "$E2E_LIST"
+  xs_wait_focus "$E2E_LIST"
+}
+
 # e2e_name_session PROGRAM NAME_FILE OUTPUT_DIR: needs a session of some
 # names left by a run that Escape ended.
 e2e_name_session() {
@@ -58,16 +73,8 @@ e2e_name_session() {
   [[ -n $kept ]] || { xs_log "the last run kept no names"; return 1; }
 
   step="after Escape, the next run's list holds the same names"
-  xs_launch 100 "$program" "$names"
-  xs_wait_window "Mirrowgate Tharvel"
-  main=$XS_ID
-  xs_wait_drawn "$main"
-  xs_wait_focus "$main"
-  xs_keys "$main" ctrl+l
-  xs_wait_window "Mirrowgate Tharvel Name List"
-  list=$XS_ID
-  xs_wait_drawn "$list"
-  xs_wait_focus "$list"
+  start_with_list "$program" "$names"
+  main=$E2E_MAIN list=$E2E_LIST
   [[ $(listed_names "$list") == "$kept" ]] ||
     { xs_log "the list after Escape differs from the kept session"; return 1; }
 
@@ -96,16 +103,8 @@ e2e_name_session() {
   kill -KILL "$pid"
   wait "$XS_APP_PID" 2>/dev/null || true
   XS_APP_PID=""
-  xs_launch 100 "$program" "$names"
-  xs_wait_window "Mirrowgate Tharvel"
-  main=$XS_ID
-  xs_wait_drawn "$main"
-  xs_wait_focus "$main"
-  xs_keys "$main" ctrl+l
-  xs_wait_window "Mirrowgate Tharvel Name List"
-  list=$XS_ID
-  xs_wait_drawn "$list"
-  xs_wait_focus "$list"
+  start_with_list "$program" "$names"
+  main=$E2E_MAIN list=$E2E_LIST
   [[ $(listed_names "$list") == "$kept" ]] ||
     { xs_log "the list after the kill differs from the kept session"; return 1; }
 
