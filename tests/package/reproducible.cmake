@@ -8,14 +8,7 @@
 # to its files not yet committed; the time in the packages is that commit's.
 # MAKE runs the builds, JOBS jobs each; WORK holds them.
 cmake_minimum_required(VERSION 3.25)
-function(run what)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err
-    RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${what} exited ${result}:\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 
 find_program(GIT git REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
