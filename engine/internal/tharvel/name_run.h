@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "tharvel/block_list.h"
-#include "tharvel/export.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_space.h"
 
@@ -21,7 +20,7 @@ struct NameFilters {
 // Where a run writes: a buffer that takes whole lines, each a name and a
 // line feed. The run writes at position() and hands lines over with
 // endLine.
-class THARVEL_API NameSink {
+class NameSink {
  public:
   // Bytes free at position() whenever the run asks for it: room for at
   // least one whole line.
@@ -68,7 +67,7 @@ inline constexpr long long kHopelessStreak = 10'000'000;
 // feed. A name the filters turn down is replaced by the next one. `space`
 // must be the name space of the generator's set and limits. Without
 // filters the names are exactly those of generator.next(). Never throws.
-THARVEL_API RunResult writeNames(Generator& generator, const NameSpace& space,
+RunResult writeNames(Generator& generator, const NameSpace& space,
                                  const NameFilters& filters, long long count,
                                  NameSink& sink);
 

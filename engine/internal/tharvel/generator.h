@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "tharvel/export.h"
 #include "tharvel/lcg.h"
 #include "tharvel/name_record.h"
 #include "tharvel/name_set.h"
@@ -50,7 +49,7 @@ struct GeneratedName {
 // Which syllable of a name "more like this" keeps.
 enum class KeepPart { kStart, kEnd };
 
-class THARVEL_API Generator {
+class Generator {
  public:
   // Draws from `names` (never null) within `limits`, seeded with `seed`.
   Generator(std::shared_ptr<const NameSet> names, Limits limits,

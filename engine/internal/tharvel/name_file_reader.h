@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 
-#include "tharvel/export.h"
 #include "tharvel/name_record.h"
 #include "tharvel/name_set.h"
 
@@ -79,14 +78,14 @@ struct LoadResult {
 // kRegularOnly anything but a regular file is refused with ENXIO, and the
 // open does not wait for a FIFO's writer; the descriptor returned blocks as
 // usual.
-THARVEL_API int openNameFile(const char* path, FileKinds kinds);
+int openNameFile(const char* path, FileKinds kinds);
 
 // The reader's core: the words read from the open descriptor `fd`, from its
 // current offset, within the limits above. Does not close `fd`.
-THARVEL_API LoadResult readNameFile(int fd);
+LoadResult readNameFile(int fd);
 
 // The same rules over `size` bytes in memory.
-THARVEL_API LoadResult readNameBytes(const char* bytes, std::size_t size);
+LoadResult readNameBytes(const char* bytes, std::size_t size);
 
 // What readText gave.
 struct TextResult {
@@ -100,11 +99,11 @@ struct TextResult {
 // or to `limit` bytes, read as the reader reads (interruptions and a
 // descriptor left non-blocking waited out). Does not close `fd`. For other
 // files a program reads beside its names, such as a block list.
-THARVEL_API TextResult readText(int fd, std::size_t limit);
+TextResult readText(int fd, std::size_t limit);
 
 // Opens the file at `path` with openNameFile, reads it with readNameFile and
 // closes it. The file is only read, never changed.
-THARVEL_API LoadResult loadNameFile(const char* path,
+LoadResult loadNameFile(const char* path,
                                     FileKinds kinds = FileKinds::kAny);
 
 }  // namespace tharvel

@@ -13,11 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tharvel/export.h"
 
 namespace tharvel {
 
-class THARVEL_API BlockList {
+class BlockList {
  public:
   // Letters of all words kept, at most; words beyond are dropped. Ten
   // lists of the largest file tharvel-cli reads stay far below.

@@ -6,20 +6,19 @@
 // other byte, 0x80 to 0xFF included, is no letter at all.
 #pragma once
 
-#include "tharvel/export.h"
 #include "tharvel/name_record.h"
 
 namespace tharvel {
 
 // True when the character at `position` of the terminated `word` is a
 // consonant letter. `position` may be that of the terminator (then false).
-THARVEL_API bool isConsonantAt(const char* word, int position);
+bool isConsonantAt(const char* word, int position);
 
 // True when the character at `position` of `word` is a vowel letter.
-THARVEL_API bool isVowelAt(const char* word, int position);
+bool isVowelAt(const char* word, int position);
 
 // True for the 52 ASCII letters, in any locale.
-THARVEL_API bool isAsciiLetter(char c);
+bool isAsciiLetter(char c);
 
 // Cuts the terminated `word` (at most kMaxWordLength characters) into
 // syllables. Each syllable is an optional run of consonants (first syllable
@@ -30,6 +29,6 @@ THARVEL_API bool isAsciiLetter(char c);
 //
 // Slots from position `count` on are left empty. Never fails, never
 // allocates. A longer word is cut at kMaxSyllables syllables.
-THARVEL_API NameRecord splitIntoSyllables(const char* word);
+NameRecord splitIntoSyllables(const char* word);
 
 }  // namespace tharvel

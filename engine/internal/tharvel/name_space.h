@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "tharvel/export.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_record.h"
 #include "tharvel/name_set.h"
@@ -26,7 +25,7 @@ namespace tharvel {
 __extension__ typedef unsigned __int128 Uint128;
 
 // Decimal digits of `value`.
-THARVEL_API std::string decimalText(Uint128 value);
+std::string decimalText(Uint128 value);
 
 // A name as a number: its syllable count in the low 4 bits, then the
 // index of syllable j among the distinct syllables of position j, 9 bits
@@ -42,7 +41,7 @@ inline NameKey syllableIdPart(std::uint64_t id, int position) {
   return static_cast<NameKey>(id) << (4 + 9 * position);
 }
 
-class THARVEL_API NameSpace {
+class NameSpace {
  public:
   // Room `write` needs after the position it is given.
   static constexpr int kWriteRoom = kMaxSyllables * 32 + 1;

@@ -9,14 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "tharvel/export.h"
 #include "tharvel/name_record.h"
 
 namespace tharvel {
 
 class NameSetBuilder;
 
-class THARVEL_API NameSet {
+class NameSet {
  public:
   // An empty set: every table holds no name.
   NameSet();
@@ -44,7 +43,7 @@ class THARVEL_API NameSet {
 };
 
 // Fills a NameSet record by record, then hands it over.
-class THARVEL_API NameSetBuilder {
+class NameSetBuilder {
  public:
   NameSetBuilder();
   ~NameSetBuilder();
