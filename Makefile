@@ -58,7 +58,7 @@ test-asan: deps
 
 # The engine's tests, among them those that share one set between threads,
 # under ThreadSanitizer; any report fails.
-TSAN_TESTS = engine_test name_run_threads_test c_api_test
+TSAN_TESTS = engine_test name_stream_threads_test c_api_test
 test-tsan: deps
 	$(CMAKE_CONFIGURE) -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTHARVEL_BUILD_GUI=OFF -DCMAKE_CXX_FLAGS="-fsanitize=thread"

@@ -21,9 +21,9 @@
 #include "tharvel/block_list.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
-#include "tharvel/name_run.h"
 #include "tharvel/name_set.h"
 #include "tharvel/name_space.h"
+#include "tharvel/name_stream.h"
 
 namespace {
 
@@ -186,6 +186,7 @@ std::string endText(const tharvel::RunResult& result, const Options& options) {
              std::to_string(result.written) + " names";
     case tharvel::RunEnd::kDone:
     case tharvel::RunEnd::kSinkFailed:
+    case tharvel::RunEnd::kGaveUp:
       break;
   }
   return "";
@@ -214,9 +215,9 @@ int main(int argc, char** argv) {
 
   const std::shared_ptr<const NameSet> names = loadNames(options.nameFile);
   if (!names) return kExitUsage;
-  BlockList blockList;
+  auto blockList = std::make_shared<BlockList>();
   for (const std::string& path : options.excludeFiles) {
-    if (!loadBlockList(path, blockList)) return kExitUsage;
+    if (!loadBlockList(path, *blockList)) return kExitUsage;
   }
 
   const tharvel::Limits limits{options.minSyllables, options.maxSyllables};
@@ -230,8 +231,7 @@ int main(int argc, char** argv) {
   }
   if (options.count == 0) return 0;
 
-  tharvel::Generator generator(names, limits, seed);
-  if (!generator.canMakeNames()) {
+  if (!tharvel::Generator(names, limits, seed).canMakeNames()) {
     report(noUsableTableText(*names, options));
     return kExitFailure;
   }
@@ -239,12 +239,12 @@ int main(int argc, char** argv) {
   // Line by line to a terminal, where someone is reading; in big blocks
   // into pipes and files.
   OutputBuffer output(STDOUT_FILENO, isatty(STDOUT_FILENO) != 0);
-  tharvel::NameFilters filters;
+  tharvel::StreamFilters filters;
   filters.unique = options.unique;
   filters.newOnly = options.newOnly;
-  filters.exclude = blockList.empty() ? nullptr : &blockList;
-  const tharvel::RunResult result =
-      tharvel::writeNames(generator, space, filters, options.count, output);
+  if (!blockList->empty()) filters.exclude = std::move(blockList);
+  tharvel::NameStream stream(names, limits, seed, std::move(filters));
+  const tharvel::RunResult result = stream.write(options.count, output);
   // The names come first where both streams meet.
   output.flush();
   // When the names could not be written, why the run ended is beside the

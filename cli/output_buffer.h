@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "tharvel/name_run.h"
+#include "tharvel/name_stream.h"
 
 class OutputBuffer final : public tharvel::NameSink {
  public:

@@ -95,6 +95,7 @@ TEST(CInterface, RefusesBadArgumentsWithAStatus) {
   tharvel_generator* generatorOut = nullptr;
   tharvel_load_end end;
   int number = 0;
+  tharvel_error error = THARVEL_ERROR_NONE;
   std::uint64_t count = 0;
   std::uint32_t state = 0;
   char buffer[THARVEL_NAME_ROOM];
@@ -108,13 +109,13 @@ TEST(CInterface, RefusesBadArgumentsWithAStatus) {
     tharvel_status want;
   } cases[] = {
       {"load from a null path",
-       [&] { return tharvel_names_load(nullptr, 0, &namesOut, &end, &number); },
+       [&] { return tharvel_names_load(nullptr, 0, &namesOut, &end, &error); },
        THARVEL_NULL_ARGUMENT},
       {"load into a null handle",
-       [&] { return tharvel_names_load(path, 0, nullptr, &end, &number); },
+       [&] { return tharvel_names_load(path, 0, nullptr, &end, &error); },
        THARVEL_NULL_ARGUMENT},
       {"load with an unknown flag",
-       [&] { return tharvel_names_load(path, 2u, &namesOut, &end, &number); },
+       [&] { return tharvel_names_load(path, 2u, &namesOut, &end, &error); },
        THARVEL_OUT_OF_RANGE},
       {"null bytes of a size",
        [&] { return tharvel_names_from_bytes(nullptr, 3, &namesOut, &end); },
@@ -452,23 +453,28 @@ TEST(CInterface, TellsHowALoadEnded) {
     unsigned int flags;
     tharvel_status status;
     tharvel_load_end end;
-    int error;
+    tharvel_error error;
   } cases[] = {
-      {"a name file", kElvesPath, 0, THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, 0},
+      {"a name file", kElvesPath, 0, THARVEL_OK, THARVEL_LOAD_WHOLE_FILE,
+       THARVEL_ERROR_NONE},
       {"a name file, regular only", kElvesPath, THARVEL_LOAD_REGULAR_ONLY,
-       THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, 0},
+       THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, THARVEL_ERROR_NONE},
       {"a missing file", missing, 0, THARVEL_OPEN_FAILED,
-       THARVEL_LOAD_OPEN_FAILED, ENOENT},
+       THARVEL_LOAD_OPEN_FAILED, THARVEL_ERROR_NOT_FOUND},
       {"a folder", std::string(THARVEL_SOURCE_DIR), 0, THARVEL_OPEN_FAILED,
-       THARVEL_LOAD_OPEN_FAILED, EISDIR},
+       THARVEL_LOAD_OPEN_FAILED, THARVEL_ERROR_IS_DIRECTORY},
       {"a device, regular only", "/dev/null", THARVEL_LOAD_REGULAR_ONLY,
-       THARVEL_OPEN_FAILED, THARVEL_LOAD_OPEN_FAILED, ENXIO},
-      {"a device", "/dev/null", 0, THARVEL_OK, THARVEL_LOAD_WHOLE_FILE, 0},
+       THARVEL_OPEN_FAILED, THARVEL_LOAD_OPEN_FAILED,
+       THARVEL_ERROR_NOT_REGULAR},
+      {"a device", "/dev/null", 0, THARVEL_OK, THARVEL_LOAD_WHOLE_FILE,
+       THARVEL_ERROR_NONE},
+      {"a file under a file", kElvesPath + "/x", 0, THARVEL_OPEN_FAILED,
+       THARVEL_LOAD_OPEN_FAILED, THARVEL_ERROR_NOT_DIRECTORY},
   };
   for (const auto& c : cases) {
     tharvel_names* names = nullptr;
     tharvel_load_end end = THARVEL_LOAD_READ_ERROR;
-    int error = -1;
+    tharvel_error error = THARVEL_ERROR_OTHER;
     EXPECT_EQ(tharvel_names_load(c.path.c_str(), c.flags, &names, &end, &error),
               c.status)
         << c.what;
@@ -561,14 +567,14 @@ TEST(CInterface, RunningOutOfMemoryIsAStatus) {
 
 TEST(CInterface, NamesEachStatus) {
   std::set<std::string> texts;
-  for (int s = THARVEL_OK; s <= THARVEL_OUT_OF_MEMORY; ++s) {
+  for (int s = THARVEL_OK; s <= THARVEL_HOPELESS; ++s) {
     const char* text = tharvel_status_text(static_cast<tharvel_status>(s));
     ASSERT_NE(text, nullptr);
     EXPECT_NE(std::string(text), "unknown status") << s;
     texts.insert(text);
   }
-  EXPECT_EQ(texts.size(), 7u);
-  EXPECT_STREQ(tharvel_status_text(static_cast<tharvel_status>(7)),
+  EXPECT_EQ(texts.size(), 10u);
+  EXPECT_STREQ(tharvel_status_text(static_cast<tharvel_status>(10)),
                "unknown status");
 }
 

@@ -111,7 +111,7 @@ NameKey NameSpace::keyOf(std::uint64_t number) const {
   return key;
 }
 
-char* NameSpace::write(NameKey key, char* out) const {
+NameDraw NameSpace::drawOf(NameKey key) const {
   NameDraw draw{};
   draw.syllables = static_cast<int>(key & 0xF);
   const Table& t = m_tables[draw.syllables];
@@ -119,7 +119,20 @@ char* NameSpace::write(NameKey key, char* out) const {
     const auto id = static_cast<std::size_t>(syllableIdOf(key, j));
     draw.records[j] = static_cast<int>(t.distinctAt[j][id]);
   }
-  return write(draw, out);
+  return draw;
+}
+
+char* NameSpace::write(NameKey key, char* out) const {
+  return write(drawOf(key), out);
+}
+
+std::string_view NameSpace::syllableText(int n, int position, int id) const {
+  const Table& t = m_tables[n];
+  const std::size_t at =
+      static_cast<std::size_t>(t.distinctAt[position][static_cast<std::size_t>(id)]) *
+          static_cast<std::size_t>(n) +
+      static_cast<std::size_t>(position);
+  return {&t.text[at * kStride], t.length[at]};
 }
 
 }  // namespace tharvel

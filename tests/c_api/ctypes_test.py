@@ -21,6 +21,8 @@ OK, GAVE_UP, NULL_ARGUMENT, OUT_OF_RANGE, BUFFER_TOO_SMALL, OPEN_FAILED, \
 LOAD_WHOLE_FILE, LOAD_BYTE_BUDGET, LOAD_READ_ERROR, LOAD_OPEN_FAILED = \
     range(4)
 LOAD_REGULAR_ONLY = 1
+ERROR_NOT_FOUND, ERROR_ACCESS, ERROR_IS_DIRECTORY, ERROR_NOT_REGULAR = \
+    range(1, 5)
 NAME_ROOM = 201
 COUNT_TEXT_ROOM = 40
 
@@ -238,11 +240,11 @@ class CInterfaceTest(unittest.TestCase):
 
     def test_tells_how_a_load_ended(self):
         rows = [("a missing file", "/nonexistent/names.gen", 0,
-                 (OPEN_FAILED, LOAD_OPEN_FAILED, errno.ENOENT)),
+                 (OPEN_FAILED, LOAD_OPEN_FAILED, ERROR_NOT_FOUND)),
                 ("a folder", DATA, 0,
-                 (OPEN_FAILED, LOAD_OPEN_FAILED, errno.EISDIR)),
+                 (OPEN_FAILED, LOAD_OPEN_FAILED, ERROR_IS_DIRECTORY)),
                 ("a device, regular only", "/dev/null", LOAD_REGULAR_ONLY,
-                 (OPEN_FAILED, LOAD_OPEN_FAILED, errno.ENXIO)),
+                 (OPEN_FAILED, LOAD_OPEN_FAILED, ERROR_NOT_REGULAR)),
                 ("a name file, regular only", os.path.join(DATA, "elves.gen"),
                  LOAD_REGULAR_ONLY, (OK, LOAD_WHOLE_FILE, 0))]
         for what, path, flags, want in rows:

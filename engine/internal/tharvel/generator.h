@@ -24,12 +24,16 @@ inline constexpr int kMaxAttempts = 100;
 // Longest name text, without its terminator.
 inline constexpr int kMaxNameLength = kMaxSyllables * (kSlotSize - 1);
 
-// The syllable counts a generator may make, kept within 2 to kMaxSyllables
-// (minSyllables) and 1 to kMaxSyllables (maxSyllables; a maximum of 1 can
-// make nothing).
+// The syllable counts a generator may make. Only 2 <= minSyllables <=
+// maxSyllables <= kMaxSyllables are valid; a generator or stream given
+// others makes nothing, as every interface refuses them.
 struct Limits {
   int minSyllables = 2;
   int maxSyllables = 3;
+  bool valid() const {
+    return minSyllables >= 2 && minSyllables <= maxSyllables &&
+           maxSyllables <= kMaxSyllables;
+  }
 };
 
 // One name as its draws: syllable j is syllable j of record records[j] of
@@ -49,11 +53,26 @@ struct GeneratedName {
 // Which syllable of a name "more like this" keeps.
 enum class KeepPart { kStart, kEnd };
 
+// A syllable every name of a generator keeps: syllable `position` of record
+// `record` of table `syllables`.
+struct KeptSyllable {
+  int syllables;
+  int position;
+  int record;
+};
+
 class Generator {
  public:
   // Draws from `names` (never null) within `limits`, seeded with `seed`.
+  // Invalid limits make a generator that can make no names.
   Generator(std::shared_ptr<const NameSet> names, Limits limits,
             std::uint32_t seed);
+
+  // Draws only names of kept.syllables syllables that keep that syllable,
+  // each as pressKeeping draws them; the limits are that count. A kept
+  // syllable outside the set's tables makes no names.
+  Generator(std::shared_ptr<const NameSet> names, std::uint32_t seed,
+            KeptSyllable kept);
 
   const NameSet& names() const { return *m_names; }
   const std::shared_ptr<const NameSet>& sharedNames() const { return m_names; }
@@ -102,9 +121,10 @@ class Generator {
 
   // Calls visit(draw) for each next name until it returns false: the names
   // of next(), with the state in a register across the caller's stores.
-  // Needs canMakeNames().
+  // Calls nothing when !canMakeNames(), where no name would ever come.
   template <typename Visit>
   void forEach(Visit visit) {
+    if (!m_canMakeNames) return;
     std::uint32_t state = m_random.state();
     NameDraw draw;
     do {
@@ -115,20 +135,23 @@ class Generator {
   }
 
   // Like forEach, but each name is drawn straight into the NameDraw that
-  // where() returns, which visit(draw) then gets.
+  // where() returns, which visit(draw, state) then gets with the random
+  // state right after its draws.
   template <typename Where, typename Visit>
   void forEachAt(Where where, Visit visit) {
+    if (!m_canMakeNames) return;
     std::uint32_t state = m_random.state();
     for (;;) {
       NameDraw& draw = where();
       while (!pressOn(state, draw)) {
       }
-      if (!visit(static_cast<const NameDraw&>(draw))) break;
+      if (!visit(static_cast<const NameDraw&>(draw), state)) break;
     }
     m_random = Lcg(state);
   }
 
-  // The text of `draw` (one of this generator's), terminated.
+  // The text of `draw`, terminated: the empty text for a draw that gave up
+  // or does not fit this generator's set.
   GeneratedName textOf(const NameDraw& draw) const;
 
   // More like this: a name of like.syllables syllables whose first
@@ -147,6 +170,8 @@ class Generator {
   // The passes of one press on `state`: true with `draw` filled when one
   // built a name, false when the press gave up. The one name loop.
   bool pressOn(std::uint32_t& state, NameDraw& draw) const {
+    if (m_kept.syllables != 0) [[unlikely]]
+      return keepingOn(state, draw, m_kept);
     for (int attempts = 1;; ++attempts) {
       const bool lastPass = attempts == kMaxAttempts;
       const int n = Lcg::upTo(state, m_maxSyllables);
@@ -168,8 +193,13 @@ class Generator {
     }
   }
 
+  // The attempts of pressKeeping on `state`.
+  bool keepingOn(std::uint32_t& state, NameDraw& draw,
+                 const KeptSyllable& kept) const;
+
   std::shared_ptr<const NameSet> m_names;
   Limits m_limits;
+  KeptSyllable m_kept{};  // syllables 0: nothing kept
   Lcg m_random;
   std::uint32_t m_maxSyllables;
   bool m_canMakeNames = false;

@@ -63,6 +63,10 @@ struct LoadResult {
   // Reading stopped at kMaxBytesPerFile and the rest of the file, which
   // exists, was ignored.
   bool budgetReached = false;
+  int wordsKept = 0;
+  int wordsCut = 0;
+  int wordsDropped = 0;
+  bool moreWords = false;
 
   LoadEnd end() const {
     if (openError != 0) return LoadEnd::kOpenFailed;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tharvel/generator.h"
@@ -134,6 +135,12 @@ class NameSpace {
 
   // Writes the name of `key` (one of this space's) at `out`, as write().
   char* write(NameKey key, char* out) const;
+
+  // A draw of the name of `key` (one of this space's).
+  NameDraw drawOf(NameKey key) const;
+
+  // The text of the distinct syllable `id` at `position` of table n.
+  std::string_view syllableText(int n, int position, int id) const;
 
   // Calls visit(key) for every distinct name, by syllable count and then
   // position by position; stops early when visit returns false.

@@ -1,4 +1,4 @@
-#include "tharvel/name_run.h"
+#include "tharvel/name_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -185,19 +185,18 @@ struct RunOutcome {
 RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
                const Filters& filters, long long count,
                std::size_t gather = 200, long long refuseAfter = -1) {
-  Generator generator(names, limits, seed);
-  const NameSpace space(*names, limits);
-  BlockList blockList;
+  auto blockList = std::make_shared<BlockList>();
   std::string words;
   for (const std::string& w : filters.blocked) words += w + "\n";
-  blockList.addLines(words);
-  NameFilters nameFilters;
+  blockList->addLines(words);
+  StreamFilters nameFilters;
   nameFilters.unique = filters.unique;
   nameFilters.newOnly = filters.newOnly;
-  nameFilters.exclude = blockList.empty() ? nullptr : &blockList;
+  if (!blockList->empty()) nameFilters.exclude = blockList;
+  NameStream stream(names, limits, seed, nameFilters);
   StringSink sink(gather, refuseAfter);
   RunOutcome outcome;
-  outcome.result = writeNames(generator, space, nameFilters, count, sink);
+  outcome.result = stream.write(count, sink);
   outcome.text = sink.text();
   outcome.callsAfterRefusal = sink.callsAfterRefusal();
   return outcome;
@@ -508,12 +507,11 @@ TEST(NameRun, UniqueOnASpaceTooLargeToListPrintsEveryName) {
   ASSERT_GT(space.distinctNames(), Uint128{1} << 22);
   const long long all = static_cast<long long>(space.distinctNames());
   {
-    Generator generator(names, {2, 3}, 6);
-    StringSink sink(1 << 16);
-    NameFilters filters;
+    StreamFilters filters;
     filters.unique = true;
-    const RunResult result =
-        writeNames(generator, space, filters, all + 1, sink);
+    NameStream stream(names, {2, 3}, 6, filters);
+    StringSink sink(1 << 16);
+    const RunResult result = stream.write(all + 1, sink);
     EXPECT_EQ(result.end, RunEnd::kRanDry);
     EXPECT_EQ(result.written, all);
     std::vector<std::string_view> got;

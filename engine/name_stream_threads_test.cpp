@@ -13,7 +13,7 @@
 #include "tharvel/block_list.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
-#include "tharvel/name_run.h"
+#include "tharvel/name_stream.h"
 #include "tharvel/name_space.h"
 
 namespace {
@@ -54,11 +54,11 @@ struct Outcome {
 };
 
 Outcome runOf(const std::shared_ptr<const NameSet>& names, Limits limits,
-              const NameSpace& space, const NameFilters& filters,
-              long long count, std::uint32_t seed) {
-  Generator generator(names, limits, seed);
+              const StreamFilters& filters, long long count,
+              std::uint32_t seed) {
+  NameStream stream(names, limits, seed, filters);
   TextSink sink;
-  const RunResult result = writeNames(generator, space, filters, count, sink);
+  const RunResult result = stream.write(count, sink);
   return {sink.text(), result.end, result.written};
 }
 
@@ -66,8 +66,8 @@ TEST(NameRun, ThreadsShareOneSetSpaceAndBlockList) {
   const LoadResult load =
       loadNameFile(THARVEL_SOURCE_DIR "/data/elves.gen", FileKinds::kAny);
   ASSERT_EQ(load.end(), LoadEnd::kWholeFile);
-  BlockList blocked;
-  blocked.addLines("ae\nTH\nril\n");
+  auto blocked = std::make_shared<BlockList>();
+  blocked->addLines("ae\nTH\nril\n");
   const struct {
     const char* what;
     Limits limits;
@@ -83,22 +83,21 @@ TEST(NameRun, ThreadsShareOneSetSpaceAndBlockList) {
   };
   constexpr std::uint32_t kThreads = 8;
   for (const auto& c : cases) {
-    const NameSpace space(*load.names, c.limits);
-    NameFilters filters;
+    StreamFilters filters;
     filters.unique = c.unique;
     filters.newOnly = c.newOnly;
-    filters.exclude = c.exclude ? &blocked : nullptr;
+    if (c.exclude) filters.exclude = blocked;
     std::vector<Outcome> alone;
     for (std::uint32_t t = 0; t < kThreads; ++t) {
       alone.push_back(
-          runOf(load.names, c.limits, space, filters, c.count, t * 7919 + 1));
+          runOf(load.names, c.limits, filters, c.count, t * 7919 + 1));
     }
     std::vector<Outcome> together(kThreads);
     std::vector<std::thread> threads;
     for (std::uint32_t t = 0; t < kThreads; ++t) {
       threads.emplace_back([&, t] {
         together[t] =
-            runOf(load.names, c.limits, space, filters, c.count, t * 7919 + 1);
+            runOf(load.names, c.limits, filters, c.count, t * 7919 + 1);
       });
     }
     for (std::thread& thread : threads) thread.join();

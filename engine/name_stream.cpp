@@ -1,0 +1,861 @@
+#include "tharvel/name_stream.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "name_key_set.h"
+#include "seen_names.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/splitter.h"
+
+namespace tharvel {
+
+NameSink::~NameSink() = default;
+
+namespace {
+
+// Rejections in a row after which a stream checks whether anything is left
+// to find: by then it is cheaper to list what is left than to keep drawing.
+constexpr long long kStocktakingStreak = 1000;
+// Listing is bounded: spaces larger than this are never listed name by
+// name (they are far too large to run dry by chance).
+constexpr Uint128 kListingLimit = Uint128{1} << 22;
+// Up to this many names a unique stream finds what is left from a bit per
+// name (at most 512 MiB) instead.
+constexpr Uint128 kBitsLimit = Uint128{1} << 32;
+// Draws made ahead of their lookups, so that memory is fetched meanwhile.
+// Which names a filtered seed gives after taking stock depends on it.
+constexpr int kLookahead = 64;
+
+bool isVowelByte(char c) {
+  const char u = static_cast<char>(c & ~0x20);
+  return u == 'A' || u == 'E' || u == 'I' || u == 'O' || u == 'U' || u == 'Y';
+}
+
+// How a stream tells names apart: by their 64-bit numbers where the space
+// numbers them (nearly always; half the memory of a key), else by keys.
+struct NumberedNames {
+  using Key = std::uint64_t;
+  const NameSpace& catalog;
+  // Plus 1, since 0 marks an empty slot.
+  Key of(const NameDraw& draw) const { return catalog.rank(draw) + 1; }
+  Key of(NameKey key) const { return catalog.rank(key) + 1; }
+};
+struct KeyedNames {
+  using Key = NameKey;
+  const NameSpace& catalog;
+  Key of(const NameDraw& draw) const { return catalog.key(draw); }
+  Key of(NameKey key) const { return key; }
+};
+
+// The keys of names given as text, through a sorted index of each
+// position's distinct syllables.
+class SyllableIndex {
+ public:
+  explicit SyllableIndex(const NameSpace& space) : m_space(space) {
+    for (int n = space.minSyllables(); n <= space.maxSyllables(); ++n) {
+      if (!space.usable(n)) continue;
+      for (int j = 0; j < n; ++j) {
+        auto& at = m_ids[n][j];
+        for (int id = 0; id < space.distinctSyllables(n, j); ++id) {
+          at.emplace_back(space.syllableText(n, j, id),
+                          static_cast<std::uint16_t>(id));
+        }
+        std::sort(at.begin(), at.end());
+      }
+    }
+  }
+
+  // The key of `name`, or none when the space cannot make it.
+  std::optional<NameKey> keyOf(std::string_view name) const {
+    const std::vector<std::string> syllables = syllablesOfName(name);
+    const int n = static_cast<int>(syllables.size());
+    if (n < m_space.minSyllables() || n > m_space.maxSyllables() ||
+        !m_space.usable(n)) {
+      return std::nullopt;
+    }
+    // The syllables must give the name back whole.
+    std::size_t letters = 0;
+    for (const std::string& s : syllables) letters += s.size();
+    if (letters != name.size()) return std::nullopt;
+    NameKey key = static_cast<NameKey>(n);
+    for (int j = 0; j < n; ++j) {
+      const auto& at = m_ids[n][j];
+      const std::string_view syllable = syllables[static_cast<std::size_t>(j)];
+      const auto it = std::lower_bound(
+          at.begin(), at.end(), syllable,
+          [](const auto& entry, std::string_view s) { return entry.first < s; });
+      if (it == at.end() || it->first != syllable) return std::nullopt;
+      key |= syllableIdPart(it->second, j);
+    }
+    return key;
+  }
+
+ private:
+  const NameSpace& m_space;
+  std::vector<std::pair<std::string_view, std::uint16_t>>
+      m_ids[kMaxSyllables + 1][kMaxSyllables];
+};
+
+}  // namespace
+
+std::vector<std::string> syllablesOfName(std::string_view name) {
+  // The split rule over any length: an optional run of consonants at the
+  // start, then vowels, then consonants, again and again; the first byte
+  // that is no letter ends it.
+  std::vector<std::string> syllables;
+  std::size_t p = 0;
+  const auto letterAt = [&](std::size_t i) {
+    return i < name.size() && isAsciiLetter(name[i]);
+  };
+  const auto consonantAt = [&](std::size_t i) {
+    return letterAt(i) && !isVowelByte(name[i]);
+  };
+  const auto vowelAt = [&](std::size_t i) {
+    return letterAt(i) && isVowelByte(name[i]);
+  };
+  if (name.empty()) return syllables;
+  do {
+    const std::size_t begin = p;
+    while (consonantAt(p)) ++p;
+    while (vowelAt(p)) ++p;
+    while (consonantAt(p)) ++p;
+    syllables.emplace_back(name.substr(begin, p - begin));
+  } while (letterAt(p));
+  return syllables;
+}
+
+// What every stream keeps: its set, its generator and name space, and how
+// far it got.
+class NameStream::Core {
+ public:
+  Core(std::shared_ptr<const NameSet> names, Limits limits, std::uint32_t seed,
+       std::optional<KeptSyllable> kept)
+      : m_generator(kept ? Generator(std::move(names), seed, *kept)
+                         : Generator(std::move(names), limits, seed)),
+        m_space(m_generator.names(), m_generator.limits()),
+        m_kept(kept) {}
+  virtual ~Core() = default;
+
+  // Up to `count` names (at least 1) into `sink`; the stream has not ended.
+  virtual RunResult write(long long count, NameSink& sink) = 0;
+  virtual StreamName press() { return next(); }
+  virtual std::optional<Uint128> left() const { return std::nullopt; }
+  virtual std::optional<Uint128> distinctPassing() const {
+    return std::nullopt;
+  }
+  virtual std::uint32_t state() const { return m_generator.random().state(); }
+
+  StreamName next() {
+    // A name fits the scratch line; the sink's room rule holds.
+    struct OneName : NameSink {
+      char* position() override { return line; }
+      const char* dueAt() const override { return line + sizeof line; }
+      bool endLine(char*) override { return true; }
+      char line[2 * NameSink::kRoom];
+    };
+    if (m_ended) return {*m_ended, {}};
+    auto scratch = std::make_unique<OneName>();
+    m_wantDraw = true;
+    const RunResult result = writeOrEnd(1, *scratch);
+    m_wantDraw = false;
+    if (result.written == 1) return {RunEnd::kDone, m_last};
+    return {result.end, {}};
+  }
+
+  RunResult writeOrEnd(long long count, NameSink& sink) {
+    if (m_ended) return {*m_ended, 0};
+    if (count <= 0) return {};
+    RunResult result;
+    try {
+      result = write(count, sink);
+    } catch (const std::bad_alloc&) {
+      result = {RunEnd::kOutOfMemory, 0};
+    }
+    // A sink that is full may take more later: the stream goes on.
+    if (result.end != RunEnd::kDone && result.end != RunEnd::kSinkFailed) {
+      m_ended = result.end;
+    }
+    return result;
+  }
+
+  Generator m_generator;
+  const NameSpace m_space;
+  const std::optional<KeptSyllable> m_kept;
+  std::optional<RunEnd> m_ended;
+  long long m_given = 0;
+  // next() asks for the draw of the name it gets.
+  bool m_wantDraw = false;
+  NameDraw m_last{};
+};
+
+namespace {
+
+using Core = NameStream::Core;
+
+// A stream that can give nothing: bad limits, a syllable to keep that the
+// set lacks, or memory that ran out while it was made.
+class EndedCore final : public Core {
+ public:
+  EndedCore(std::shared_ptr<const NameSet> names, RunEnd end)
+      : Core(std::move(names), Limits{0, 0}, 1, std::nullopt) {
+    m_ended = end;
+  }
+  RunResult write(long long, NameSink&) override { return {*m_ended, 0}; }
+  StreamName press() override { return {*m_ended, {}}; }
+  std::optional<Uint128> left() const override { return 0; }
+  std::optional<Uint128> distinctPassing() const override { return 0; }
+};
+
+// The plain stream: nothing between the draws and the buffer.
+class PlainCore final : public Core {
+ public:
+  using Core::Core;
+
+  RunResult write(long long count, NameSink& output) override {
+    if (!m_generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
+    char* out = output.position();
+    const char* dueAt = output.dueAt();
+    long long left = count;
+    bool failed = false;
+    const bool wantDraw = m_wantDraw;
+    m_generator.forEach([&](const NameDraw& draw) {
+      out = m_space.write(draw, out);
+      *out++ = '\n';
+      if (wantDraw) m_last = draw;
+      if (out >= dueAt) {
+        failed = !output.endLine(out);
+        out = output.position();
+        dueAt = output.dueAt();
+      }
+      return --left > 0 && !failed;
+    });
+    const long long written = count - left - (failed ? 1 : 0);
+    m_given += written;
+    if (failed || !output.endLine(out)) return {RunEnd::kSinkFailed, written};
+    return {RunEnd::kDone, count};
+  }
+
+  StreamName press() override {
+    const NameDraw draw = m_generator.press();
+    if (draw.gaveUp()) return {RunEnd::kGaveUp, {}};
+    ++m_given;
+    return {RunEnd::kDone, draw};
+  }
+
+  std::optional<Uint128> left() const override { return distinctPassing(); }
+  std::optional<Uint128> distinctPassing() const override {
+    return m_generator.canMakeNames() ? m_space.distinctNames() : 0;
+  }
+};
+
+// True when some name of `space` contains no word of `exclude`.
+bool anyNamePasses(const NameSpace& space, const BlockList& exclude) {
+  bool passes = false;
+  char text[NameSpace::kWriteRoom];
+  space.forEachName([&](NameKey key) {
+    const char* const end = space.write(key, text);
+    passes = !exclude.blocks(text, static_cast<std::size_t>(end - text));
+    return !passes;
+  });
+  return passes;
+}
+
+// A stream with a block list and no other filter: no name needs
+// remembering, so each name goes straight from its draw to the buffer,
+// unless blocked. It ends as the filtered stream does, and gives the same
+// names: that stream looks a name up kLookahead - 1 draws after drawing
+// it, so where it takes stock and goes on, the draws it had made ahead are
+// passed over here too.
+class ExcludedCore final : public Core {
+ public:
+  ExcludedCore(std::shared_ptr<const NameSet> names, Limits limits,
+               std::uint32_t seed, std::shared_ptr<const BlockList> exclude)
+      : Core(std::move(names), limits, seed, std::nullopt),
+        m_exclude(std::move(exclude)) {}
+
+  RunResult write(long long count, NameSink& output) override {
+    if (!m_generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
+    const BlockList& exclude = *m_exclude;
+    const bool mayList = m_space.ranksFit();
+    const bool wantDraw = m_wantDraw;
+    long long printed = 0;
+    char* out = output.position();
+    const char* dueAt = output.dueAt();
+    for (;;) {
+      enum class Stop {
+        kDone,
+        kWriteFailed,
+        kStocktaking,
+        kHopeless
+      } stop = Stop::kDone;
+      const bool listable =
+          mayList && !m_stocktaken && m_space.distinctNames() <= kListingLimit;
+      long long streak = m_streak;
+      m_generator.forEach([&](const NameDraw& draw) {
+        char* const end = m_space.write(draw, out);
+        if (!exclude.blocks(out, static_cast<std::size_t>(end - out))) {
+          *end = '\n';
+          out = end + 1;
+          ++printed;
+          streak = 0;
+          if (wantDraw) m_last = draw;
+          if (out >= dueAt) {
+            if (!output.endLine(out)) {
+              stop = Stop::kWriteFailed;
+              return false;
+            }
+            out = output.position();
+            dueAt = output.dueAt();
+          }
+          return printed < count;
+        }
+        ++streak;
+        if (streak == kStocktakingStreak && listable) {
+          stop = Stop::kStocktaking;
+          return false;
+        }
+        if (streak == kHopelessStreak) {
+          stop = Stop::kHopeless;
+          return false;
+        }
+        return true;
+      });
+      m_streak = streak;
+      m_given += printed - m_counted;
+      m_counted = printed;
+      if (stop == Stop::kWriteFailed || !output.endLine(out)) {
+        return {RunEnd::kSinkFailed, printed};
+      }
+      out = output.position();
+      dueAt = output.dueAt();
+      if (stop == Stop::kHopeless) return {RunEnd::kHopeless, printed};
+      if (stop != Stop::kStocktaking) {
+        m_counted = 0;
+        return {RunEnd::kDone, printed};
+      }
+      // A name once given passes, so then some always does.
+      if (!anyNamePasses(m_space, exclude)) {
+        m_counted = 0;
+        return {RunEnd::kNothingPasses, printed};
+      }
+      // Names are left: carry on drawing, without taking stock again.
+      for (int ahead = 1; ahead < kLookahead; ++ahead) m_generator.next();
+      m_stocktaken = true;
+    }
+  }
+
+ private:
+  std::shared_ptr<const BlockList> m_exclude;
+  bool m_stocktaken = false;
+  long long m_streak = 0;
+  long long m_counted = 0;  // names of this call added to m_given
+};
+
+// A stream with no repeats, no names of the file's own, names given
+// before, or a kept syllable: each name is looked up in what it must not
+// be, kLookahead - 1 draws after it was drawn and its memory asked for.
+template <typename Names>
+class FilteredCore final : public Core {
+  using Key = typename Names::Key;
+  // Keys only where names outnumber 64-bit numbers, far more than are ever
+  // listed: such a stream never takes stock.
+  static constexpr bool kMayList = !std::is_same_v<Key, NameKey>;
+
+ public:
+  FilteredCore(std::shared_ptr<const NameSet> names, Limits limits,
+               std::uint32_t seed, std::optional<KeptSyllable> kept,
+               const StreamFilters& filters)
+      : Core(std::move(names), limits, seed, kept),
+        m_unique(filters.unique),
+        m_newOnly(filters.newOnly),
+        m_exclude(filters.exclude && !filters.exclude->empty()
+                      ? filters.exclude
+                      : nullptr),
+        m_names{m_space},
+        m_seen(m_space, filters.unique),
+        m_never(8 * kMaxNamesPerFile) {
+    if (kept) {
+      NameDraw like{};
+      like.syllables = kept->syllables;
+      like.records[kept->position] = kept->record;
+      m_keptId = syllableIdOf(m_space.key(like), kept->position);
+    }
+    m_target = targetNames();
+    if (m_newOnly) {
+      for (const NameKey key : m_space.exampleKeys()) {
+        if (inTarget(key) && m_never.insert(m_names.of(key))) ++m_examples;
+      }
+    }
+    if (!filters.seen.empty()) {
+      const SyllableIndex index(m_space);
+      for (const std::string& name : filters.seen) {
+        const std::optional<NameKey> key = index.keyOf(name);
+        if (!key || !inTarget(*key)) continue;
+        const Key mine = m_names.of(*key);
+        if (m_never.contains(mine)) continue;
+        const int n = static_cast<int>(*key & 0xF);
+        if (m_unique) {
+          m_seen.makeRoom(1);
+          if (m_seen.insert(n, mine, m_seen.place(n, mine))) ++m_seenBefore;
+        } else if (m_never.insert(mine)) {
+          ++m_seenBefore;
+        }
+      }
+    }
+    m_resume = m_generator.random().state();
+  }
+
+  std::optional<Uint128> distinctPassing() const override {
+    if (m_exclude) return std::nullopt;
+    return m_target - m_examples;
+  }
+
+  std::optional<Uint128> left() const override {
+    if (m_exclude) return std::nullopt;
+    if (m_ended == RunEnd::kRanDry || m_ended == RunEnd::kNothingPasses) {
+      return 0;
+    }
+    if (!m_unique) return available();
+    const auto given = static_cast<Uint128>(m_given);
+    return available() > given ? available() - given : 0;
+  }
+
+  std::uint32_t state() const override { return m_resume; }
+
+  RunResult write(long long count, NameSink& sink) override {
+    if (!m_generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
+    const long long before = m_given;
+    const RunEnd end = writeOn(count, sink);
+    return {end, m_given - before};
+  }
+
+ private:
+  // Distinct names the limits and the kept syllable allow.
+  Uint128 targetNames() const {
+    if (!m_kept) return m_space.distinctNames();
+    Uint128 product = 1;
+    for (int j = 0; j < m_kept->syllables; ++j) {
+      if (j != m_kept->position) {
+        product *= static_cast<Uint128>(
+            m_space.distinctSyllables(m_kept->syllables, j));
+      }
+    }
+    return product;
+  }
+
+  bool inTarget(NameKey key) const {
+    return !m_kept || syllableIdOf(key, m_kept->position) == m_keptId;
+  }
+
+  // Names the stream can give in all, without a block list: what passes,
+  // less the names given before.
+  Uint128 available() const { return m_target - m_examples - m_seenBefore; }
+
+  RunEnd ranDry() const {
+    return m_given == 0 && m_seenBefore == 0 ? RunEnd::kNothingPasses
+                                             : RunEnd::kRanDry;
+  }
+
+  bool listable() const {
+    return !m_stocktaken && m_space.distinctNames() <= kListingLimit;
+  }
+
+  // A unique stream on a space too large to list, but not for a bit per
+  // name: once it draws only names it has seen (or the file's own), it
+  // finds what is left from those bits. Not every name of such a space can
+  // come out of the random source.
+  bool findsRestFromBits() const {
+    const Uint128 all = m_space.distinctNames();
+    return kMayList && m_unique && all > kListingLimit && all <= kBitsLimit;
+  }
+
+  RunEnd writeOn(long long count, NameSink& output) {
+    switch (m_phase) {
+      case Phase::kDrawing:
+        break;
+      case Phase::kListing:
+        return finishFromList(count, output);
+      case Phase::kFromBits:
+        return finishFromBits(count, output);
+    }
+    // Without a block list, how many distinct names there are to give is
+    // known, and a unique stream stops when it has given them all.
+    const long long target = m_given + count;
+    long long stopAt = target;
+    if (m_unique && !m_exclude) {
+      const Uint128 most = static_cast<Uint128>(m_given) + available();
+      if (most < static_cast<Uint128>(stopAt)) {
+        stopAt = static_cast<long long>(most);
+      }
+    }
+    // Locals, not members: a store through `out` could otherwise be any of
+    // them, and each would be read again after every name.
+    Pending* const ring = m_ring;
+    int head = m_head;
+    int pending = m_pending;
+    char* out = output.position();
+    const char* const dueAt = output.dueAt();
+    const bool unique = m_unique;
+    const bool newOnly = m_newOnly || m_never.size() != 0;
+    const BlockList* const exclude = m_exclude.get();
+    const bool wantDraw = m_wantDraw;
+    long long printed = m_given;
+    long long streak = m_streak;
+    long long seenStreak = m_seenStreak;  // turned down as seen or the file's
+    std::uint32_t resume = m_resume;
+    const bool fromBits = findsRestFromBits();
+    enum class Stop {
+      kDone,
+      kWriteFailed,
+      kStocktaking,
+      kHopeless,
+      kOutOfMemory
+    } stop = Stop::kDone;
+    try {
+      // At most kLookahead names are added between two turns of the ring,
+      // given or turned down by the block list afterwards; places found
+      // before a growth are found again.
+      if (unique && m_seen.makeRoom(2 * kLookahead)) {
+        for (int i = 0; i < kLookahead; ++i) {
+          if (ring[i].draw.syllables == 0) continue;
+          ring[i].place = m_seen.place(ring[i].draw.syllables, ring[i].key);
+        }
+      }
+      if (printed < stopAt) {
+        m_generator.forEachAt(
+            [&]() -> NameDraw& { return ring[head].draw; },
+            [&](const NameDraw& draw, std::uint32_t state) {
+              Pending& fresh = ring[head];
+              fresh.key = m_names.of(draw);
+              fresh.state = state;
+              if (unique) fresh.place = m_seen.place(draw.syllables, fresh.key);
+              head = (head + 1) & (kLookahead - 1);
+              if (head == 0 && unique &&
+                  m_seen.makeRoom(kLookahead, stopAt - printed)) {
+                for (int i = 0; i < kLookahead; ++i) {
+                  ring[i].place =
+                      m_seen.place(ring[i].draw.syllables, ring[i].key);
+                }
+              }
+              if (pending < kLookahead - 1) {
+                ++pending;
+                return true;
+              }
+              // The oldest, whose slot the next draw takes.
+              const Pending& old = ring[head];
+              const bool known =
+                  (newOnly && m_never.contains(old.key)) ||
+                  (unique &&
+                   !m_seen.insert(old.draw.syllables, old.key, old.place));
+              if (!known) {
+                char* const end = m_space.write(old.draw, out);
+                if (!exclude || !exclude->blocks(
+                                    out, static_cast<std::size_t>(end - out))) {
+                  *end = '\n';
+                  out = end + 1;
+                  ++printed;
+                  streak = 0;
+                  seenStreak = 0;
+                  resume = old.state;
+                  if (wantDraw) m_last = old.draw;
+                  if (out >= dueAt) {
+                    if (!output.endLine(out)) {
+                      stop = Stop::kWriteFailed;
+                      return false;
+                    }
+                    out = output.position();
+                  }
+                  return printed < stopAt;
+                }
+              }
+              ++streak;
+              if constexpr (kMayList) {
+                if (fromBits) {
+                  seenStreak = known ? seenStreak + 1 : 0;
+                  if (seenStreak == kStocktakingStreak ||
+                      streak == kHopelessStreak) {
+                    stop = Stop::kStocktaking;
+                    return false;
+                  }
+                } else if (streak == kStocktakingStreak && listable()) {
+                  stop = Stop::kStocktaking;
+                  return false;
+                }
+              }
+              if (streak == kHopelessStreak) {
+                stop = Stop::kHopeless;
+                return false;
+              }
+              return true;
+            });
+      }
+    } catch (const std::bad_alloc&) {
+      // The names written so far are handed over all the same.
+      stop = Stop::kOutOfMemory;
+    }
+    m_head = head;
+    m_pending = pending;
+    m_streak = streak;
+    m_seenStreak = seenStreak;
+    m_resume = resume;
+    m_given = printed;
+    // After a failed write, endLine fails too.
+    if (!output.endLine(out)) return RunEnd::kSinkFailed;
+    if (stop == Stop::kOutOfMemory) return RunEnd::kOutOfMemory;
+    if constexpr (kMayList) {
+      if (stop == Stop::kStocktaking) {
+        // The draws made ahead are passed over.
+        m_pending = 0;
+        m_streak = 0;
+        m_seenStreak = 0;
+        if (unique) {
+          if (fromBits) {
+            startFromBits();
+            m_phase = Phase::kFromBits;
+            return finishFromBits(target - m_given, output);
+          }
+          m_left = namesLeft(false);
+          m_phase = Phase::kListing;
+          return finishFromList(target - m_given, output);
+        }
+        if (!anyNameLeft()) return RunEnd::kNothingPasses;
+        // Names are left: carry on drawing, without taking stock again.
+        m_stocktaken = true;
+        return writeOn(target - m_given, output);
+      }
+    }
+    if (stop == Stop::kHopeless) return RunEnd::kHopeless;
+    return m_given < target ? ranDry() : RunEnd::kDone;
+  }
+
+  // Whether the name is in the target and neither one never to give nor
+  // blocked.
+  bool passes(NameKey key) const {
+    char text[NameSpace::kWriteRoom];
+    const char* const end = m_space.write(key, text);
+    return inTarget(key) &&
+           (m_never.size() == 0 || !m_never.contains(m_names.of(key))) &&
+           (!m_exclude ||
+            !m_exclude->blocks(text, static_cast<std::size_t>(end - text)));
+  }
+
+  // Every distinct name that passes the filters and has not been given, in
+  // the order of their numbers.
+  std::vector<NameKey> namesLeft(bool firstOnly) const {
+    std::vector<NameKey> left;
+    m_space.forEachName([&](NameKey key) {
+      const Key mine = m_names.of(key);
+      if (m_unique && m_seen.contains(static_cast<int>(key & 0xF), mine)) {
+        return true;
+      }
+      if (!passes(key)) return true;
+      left.push_back(key);
+      return !firstOnly;
+    });
+    return left;
+  }
+
+  bool anyNameLeft() const { return !namesLeft(true).empty(); }
+
+  // Gives the name of `key` as a line of its own.
+  bool giveKey(NameKey key, NameSink& output) {
+    char* const begin = output.position();
+    char* end = m_space.write(key, begin);
+    *end++ = '\n';
+    if (!output.endLine(end)) return false;
+    if (m_wantDraw) m_last = m_space.drawOf(key);
+    ++m_given;
+    m_resume = m_generator.random().state();
+    return true;
+  }
+
+  // The names not found yet, in an order drawn from the same sequence.
+  RunEnd finishFromList(long long count, NameSink& output) {
+    for (long long written = 0; written < count; ++written) {
+      if (m_listed == m_left.size()) return ranDry();
+      const std::size_t i = m_listed;
+      const std::size_t rest = m_left.size() - i;
+      Lcg& random = m_generator.random();
+      const std::size_t wide =
+          static_cast<std::size_t>(random.upTo(32768) - 1) << 15 |
+          static_cast<std::size_t>(random.upTo(32768) - 1);
+      std::swap(m_left[i], m_left[i + wide % rest]);
+      ++m_listed;
+      if (!giveKey(m_left[i], output)) return RunEnd::kSinkFailed;
+    }
+    return RunEnd::kDone;
+  }
+
+  // As finishFromList, for spaces too large to list: the names left are
+  // the bits not set once those that fail a filter are set, and each is
+  // found by its place among them.
+  void startFromBits() {
+    m_seen.useBitmaps();
+    if (m_never.size() != 0 || m_exclude || m_kept) {
+      for (int n = m_space.minSyllables(); n <= m_space.maxSyllables(); ++n) {
+        if (!m_space.usable(n)) continue;
+        m_seen.forEachMissing(n, [&](std::uint64_t number) {
+          if (!passes(m_space.keyOf(number))) m_seen.take(n, number);
+        });
+      }
+    }
+    m_rest = m_seen.countMissing();
+  }
+
+  RunEnd finishFromBits(long long count, NameSink& output) {
+    for (long long written = 0; written < count; ++written) {
+      if (m_rest == 0) return ranDry();
+      Lcg& random = m_generator.random();
+      std::uint64_t wide = 0;
+      for (int i = 0; i < 3; ++i) {
+        wide = wide << 15 | static_cast<std::uint64_t>(random.upTo(32768) - 1);
+      }
+      const std::uint64_t number = m_seen.takeMissing(wide % m_rest);
+      --m_rest;
+      if (!giveKey(m_space.keyOf(number), output)) return RunEnd::kSinkFailed;
+    }
+    return RunEnd::kDone;
+  }
+
+  struct Pending {
+    NameDraw draw;
+    Key key;
+    std::uint64_t place;
+    std::uint32_t state;  // right after its draws
+  };
+  static_assert((kLookahead & (kLookahead - 1)) == 0);
+  enum class Phase { kDrawing, kListing, kFromBits };
+
+  const bool m_unique;
+  const bool m_newOnly;
+  const std::shared_ptr<const BlockList> m_exclude;
+  const Names m_names;
+  SeenNames<Key> m_seen;
+  // The file's own names (with newOnly) and names given before (without
+  // unique): never given.
+  KeySet<Key> m_never;
+  int m_keptId = -1;
+  Uint128 m_target = 0;
+  Uint128 m_examples = 0;    // the file's own names, in the target
+  Uint128 m_seenBefore = 0;  // names given before, in the target
+  Pending m_ring[kLookahead]{};
+  int m_head = 0;
+  int m_pending = 0;
+  long long m_streak = 0;
+  long long m_seenStreak = 0;
+  std::uint32_t m_resume = 0;
+  bool m_stocktaken = false;
+  Phase m_phase = Phase::kDrawing;
+  std::vector<NameKey> m_left;
+  std::size_t m_listed = 0;
+  std::uint64_t m_rest = 0;
+};
+
+// The record of table n whose syllable at `position` is `syllable`.
+std::optional<int> recordWith(const NameSet& names, int n, int position,
+                              std::string_view syllable) {
+  for (int i = 0; i < names.count(n); ++i) {
+    if (names.syllable(n, i, position) == syllable) return i;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<Core> makeCore(std::shared_ptr<const NameSet> names,
+                               Limits limits, std::uint32_t seed,
+                               StreamFilters filters) {
+  std::optional<KeptSyllable> kept;
+  if (filters.keep) {
+    const std::vector<std::string> syllables =
+        syllablesOfName(filters.keepName);
+    const int n = static_cast<int>(syllables.size());
+    const int position = *filters.keep == KeepPart::kStart ? 0 : n - 1;
+    std::optional<int> record;
+    if (n >= 2 && n <= kMaxSyllables && names->count(n) >= kMinNamesPerTable) {
+      record = recordWith(*names, n, position,
+                          syllables[static_cast<std::size_t>(position)]);
+    }
+    if (!record) {
+      return std::make_unique<EndedCore>(std::move(names),
+                                         RunEnd::kNothingPasses);
+    }
+    kept = KeptSyllable{n, position, *record};
+  } else if (!limits.valid()) {
+    return std::make_unique<EndedCore>(std::move(names),
+                                       RunEnd::kNothingPasses);
+  }
+  const bool exclude = filters.exclude && !filters.exclude->empty();
+  const bool others = filters.unique || filters.newOnly ||
+                      !filters.seen.empty() || kept.has_value();
+  if (!others && !exclude) {
+    return std::make_unique<PlainCore>(std::move(names), limits, seed,
+                                       std::nullopt);
+  }
+  if (!others) {
+    return std::make_unique<ExcludedCore>(std::move(names), limits, seed,
+                                          std::move(filters.exclude));
+  }
+  // Whether names are numbered depends on the space, made by the core.
+  const NameSpace probe(*names, kept ? Limits{kept->syllables, kept->syllables}
+                                     : limits);
+  if (probe.ranksFit()) {
+    return std::make_unique<FilteredCore<NumberedNames>>(
+        std::move(names), limits, seed, kept, filters);
+  }
+  return std::make_unique<FilteredCore<KeyedNames>>(std::move(names), limits,
+                                                    seed, kept, filters);
+}
+
+}  // namespace
+
+NameStream::NameStream(std::shared_ptr<const NameSet> names, Limits limits,
+                       std::uint32_t seed, StreamFilters filters) {
+  try {
+    m_core = makeCore(names, limits, seed, std::move(filters));
+  } catch (const std::bad_alloc&) {
+    m_core = std::make_unique<EndedCore>(std::move(names),
+                                         RunEnd::kOutOfMemory);
+  }
+}
+
+NameStream::~NameStream() = default;
+
+const NameSet& NameStream::names() const { return m_core->m_generator.names(); }
+Limits NameStream::limits() const { return m_core->m_generator.limits(); }
+const NameSpace& NameStream::space() const { return m_core->m_space; }
+
+StreamName NameStream::next() {
+  try {
+    return m_core->next();
+  } catch (const std::bad_alloc&) {
+    m_core->m_ended = RunEnd::kOutOfMemory;
+    return {RunEnd::kOutOfMemory, {}};
+  }
+}
+
+StreamName NameStream::press() {
+  if (m_core->m_ended) return {*m_core->m_ended, {}};
+  return m_core->press();
+}
+
+RunResult NameStream::write(long long count, NameSink& sink) {
+  return m_core->writeOrEnd(count, sink);
+}
+
+std::optional<Uint128> NameStream::left() const { return m_core->left(); }
+std::optional<Uint128> NameStream::distinctPassing() const {
+  return m_core->distinctPassing();
+}
+long long NameStream::given() const { return m_core->m_given; }
+std::uint32_t NameStream::state() const { return m_core->state(); }
+GeneratedName NameStream::textOf(const NameDraw& draw) const {
+  return m_core->m_generator.textOf(draw);
+}
+
+}  // namespace tharvel
