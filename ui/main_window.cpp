@@ -208,10 +208,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   showSliderValue();
 }
 
-void MainWindow::setSeed(std::uint32_t seed) {
-  m_generator.reset();
-  m_randomState = seed;
-}
+void MainWindow::setSeed(std::uint32_t seed) { m_randomState = seed; }
 
 void MainWindow::generateName() {
   if (fileChosen(this)) showDrawn(drawNames(1, this));
@@ -246,7 +243,6 @@ void MainWindow::loadNameFile(const QString& path) {
   m_loadedPath = chosen.absoluteFilePath();
   m_fileLabel->setText(m_loadedPath);
   m_names = loaded.names;
-  m_generator.reset();
   rememberRecentFile(m_loadedPath);
   updateFileSize();
   if (const QString unusable = unusableFileText(*m_names); !unusable.isEmpty())
@@ -336,29 +332,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 QList<SessionName> MainWindow::drawNames(int count, QWidget* owner,
                                          std::optional<KeepLike> keep) {
-  QList<SessionName> drawn;
-  const int maxSyllables = m_maxLengthSlider->value();
-  if (!m_generator || m_generator->limits().maxSyllables != maxSyllables) {
-    m_generator.emplace(m_names, tharvel::Limits{kMinLength, maxSyllables},
-                        m_randomState);
-  }
-  NameDrawer drawer(*m_generator, m_loadedPath, m_nameList->session(),
-                    m_nameList->drawSettings(), std::move(keep));
-  QString message;
-  while (drawn.size() < count) {
-    const DrawOutcome outcome = drawer.next();
-    if (outcome.kind == DrawOutcome::kName) {
-      drawn.prepend(outcome.name);
-      continue;
-    }
-    message = outcome.kind == DrawOutcome::kGaveUp
-                  ? QString(kAttemptLimitMessage)
-                  : outcome.message;
-    break;
-  }
-  m_randomState = m_generator->random().state();
-  if (!message.isEmpty()) showWarning(owner, message);
-  return drawn;
+  const DrawnNames drawn = ::drawNames(
+      m_names, m_loadedPath, m_maxLengthSlider->value(), m_randomState,
+      m_nameList->session(), m_nameList->drawSettings(), keep, count);
+  if (!drawn.message.isEmpty()) showWarning(owner, drawn.message);
+  return drawn.names;
 }
 
 void MainWindow::showDrawn(const QList<SessionName>& names) {

@@ -105,6 +105,5 @@ class MainWindow : public QDialog {
   // them at the slider's value, made again when either changes; the random
   // stream carries on across both.
   std::shared_ptr<const tharvel::NameSet> m_names;
-  std::optional<tharvel::Generator> m_generator;
   std::uint32_t m_randomState;
 };

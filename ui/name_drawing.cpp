@@ -1,25 +1,112 @@
 #include "ui/name_drawing.h"
 
+#include <QStringList>
+
+#include "tharvel/name_stream.h"
+#include "ui/messages.h"
+
 using tharvel::KeepPart;
-using tharvel::NameDraw;
-using tharvel::NameKey;
 using tharvel::NameSpace;
+using tharvel::RunEnd;
 using tharvel::Uint128;
 
 namespace {
 
-// Redraws of one name under the settings before it counts as given up;
-// far more than any file needs while a name is left, and the count of
-// names left says so before it comes to that.
-constexpr long kMaxRedraws = 2'000'000;
+SessionName sessionName(const tharvel::NameStream& stream,
+                        const tharvel::NameDraw& draw, const QString& file) {
+  SessionName name;
+  for (int j = 0; j < draw.syllables; ++j) {
+    name.syllables << QString::fromUtf8(
+        stream.names().syllable(draw.syllables, draw.records[j], j));
+  }
+  name.text = name.syllables.join(QString());
+  name.file = file;
+  return name;
+}
 
-QString textOf(const NameSpace& space, NameKey key) {
-  char text[NameSpace::kWriteRoom];
-  char* end = space.write(key, text);
-  return QString::fromUtf8(text, static_cast<int>(end - text));
+// ' of 3 syllables beginning with "Zor"'
+QString keepText(const KeepLike& keep) {
+  const QStringList& syllables = keep.name.syllables;
+  const bool start = keep.part == KeepPart::kStart;
+  const QString kept = syllables.isEmpty()
+                           ? QString()
+                           : (start ? syllables.first() : syllables.last());
+  return QString(" of %1 syllables %2 \"%3\"")
+      .arg(syllables.size())
+      .arg(start ? "beginning with" : "ending in", kept);
+}
+
+// Why the stream ended, in tharvel-cli's words for the same end.
+QString endMessage(const tharvel::NameStream& stream, RunEnd end,
+                   const std::optional<KeepLike>& keep, bool newOnly) {
+  const QString kept = keep ? keepText(*keep) : QString();
+  switch (end) {
+    case RunEnd::kRanDry: {
+      const Uint128 all = stream.distinctPassing().value_or(0);
+      const char* const within = newOnly ? " with these options"
+                                 : keep  ? ""
+                                         : " within these limits";
+      return QString("Only %1 distinct %2%3 can be made%4; all have been "
+                     "shown.")
+          .arg(groupedNumber(all), all == 1 ? "name" : "names", kept, within);
+    }
+    case RunEnd::kNothingPasses:
+      if (keep && !newOnly)
+        return QString("This file can make no names%1.").arg(kept);
+      if (keep && stream.space().distinctNames() == 0)
+        return QString("This file can make no names%1.").arg(kept);
+      return QString(
+                 "Every name this file can make%1 within these limits is one "
+                 "of its own names.")
+          .arg(kept);
+    case RunEnd::kGaveUp:
+      return kAttemptLimitMessage;
+    case RunEnd::kOutOfMemory:
+      return QString("Out of memory after %1 names.")
+          .arg(groupedNumber(static_cast<Uint128>(stream.given())));
+    case RunEnd::kHopeless:
+    case RunEnd::kDone:
+    case RunEnd::kSinkFailed:
+      break;
+  }
+  return kAttemptLimitMessage;
 }
 
 }  // namespace
+
+DrawnNames drawNames(const std::shared_ptr<const tharvel::NameSet>& names,
+                     const QString& file, int maxSyllables,
+                     std::uint32_t& randomState, const NameSession& session,
+                     DrawSettings settings, const std::optional<KeepLike>& keep,
+                     int count) {
+  tharvel::StreamFilters filters;
+  filters.unique = settings.noRepeats;
+  filters.newOnly = settings.newNamesOnly;
+  if (keep) {
+    filters.keep = keep->part;
+    filters.keepName = keep->name.syllables.join(QString()).toStdString();
+  }
+  if (settings.noRepeats) {
+    filters.seen.reserve(static_cast<std::size_t>(session.names().size()));
+    for (const SessionName& shown : session.names())
+      filters.seen.push_back(shown.text.toStdString());
+  }
+  tharvel::NameStream stream(names, tharvel::Limits{2, maxSyllables},
+                             randomState, std::move(filters));
+  const bool pressed = !settings.noRepeats && !settings.newNamesOnly && !keep;
+  DrawnNames drawn;
+  while (drawn.names.size() < count) {
+    const tharvel::StreamName next = pressed ? stream.press() : stream.next();
+    if (!next.isName()) {
+      drawn.message =
+          endMessage(stream, next.end, keep, settings.newNamesOnly);
+      break;
+    }
+    drawn.names.prepend(sessionName(stream, next.draw, file));
+  }
+  randomState = stream.state();
+  return drawn;
+}
 
 QString groupedNumber(Uint128 value) {
   const std::string digits = tharvel::decimalText(value);
@@ -40,156 +127,4 @@ QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
   return QString("%1 can make %2 %3 of %4")
       .arg(fileName, groupedNumber(count), count == 1 ? "name" : "names",
            lengths);
-}
-
-NameDrawer::NameDrawer(tharvel::Generator& generator, QString file,
-                       const NameSession& session, DrawSettings settings,
-                       std::optional<KeepLike> keep)
-    : m_generator(generator),
-      m_file(std::move(file)),
-      m_session(session),
-      m_settings(settings) {
-  const tharvel::NameSet& names = generator.names();
-  int minSyllables = generator.limits().minSyllables;
-  int maxSyllables = generator.limits().maxSyllables;
-  int kept = -1;
-  QString keptSyllable;
-  if (keep) {
-    // The kept syllable, found again in the file loaded now.
-    const int n = static_cast<int>(keep->name.syllables.size());
-    kept = keep->part == KeepPart::kStart ? 0 : n - 1;
-    m_part = keep->part;
-    keptSyllable = n > 0 ? keep->name.syllables[kept] : QString();
-    NameDraw like{};
-    like.syllables = n;
-    like.records[0] = -1;
-    if (n >= 2 && n <= tharvel::kMaxSyllables &&
-        names.count(n) >= tharvel::kMinNamesPerTable) {
-      for (int i = 0; i < names.count(n); ++i) {
-        if (QString::fromUtf8(names.syllable(n, i, kept)) == keptSyllable) {
-          like.records[kept] = i;
-          m_like = like;
-          break;
-        }
-      }
-    }
-    m_keepText =
-        QString(" of %1 syllables %2 \"%3\"")
-            .arg(n)
-            .arg(m_part == KeepPart::kStart ? "beginning with" : "ending in",
-                 keptSyllable);
-    if (!m_like) {
-      m_notInFile = QString("This file can make no names%1.").arg(m_keepText);
-      return;
-    }
-    minSyllables = maxSyllables = n;
-  }
-
-  // Without the settings every press is taken as it comes.
-  if (!m_settings.noRepeats && !m_settings.newNamesOnly) return;
-  const NameSpace space(names, minSyllables, maxSyllables);
-  int keptId = -1;
-  if (m_like) keptId = tharvel::syllableIdOf(space.key(*m_like), kept);
-  const auto inTarget = [&](NameKey key) {
-    return keptId < 0 || tharvel::syllableIdOf(key, kept) == keptId;
-  };
-
-  Uint128 eligible = 0;
-  if (m_like) {
-    eligible = 1;
-    const int n = m_like->syllables;
-    for (int j = 0; j < n; ++j) {
-      if (j != kept)
-        eligible *= static_cast<Uint128>(space.distinctSyllables(n, j));
-    }
-  } else {
-    eligible = space.distinctNames();
-  }
-  for (NameKey key : space.exampleKeys()) {
-    if (inTarget(key)) m_examples.insert(textOf(space, key));
-  }
-  // A file that can make nothing gives up as a press does.
-  if (eligible == 0) return;
-  if (m_settings.newNamesOnly)
-    eligible -= static_cast<Uint128>(m_examples.size());
-  m_eligible = eligible;
-  Uint128 left = eligible;
-  if (m_settings.noRepeats) {
-    // The session's names this batch could draw, each text once.
-    QSet<QString> syllablesAt[tharvel::kMaxSyllables + 1]
-                             [tharvel::kMaxSyllables];
-    for (int n = space.minSyllables(); n <= space.maxSyllables(); ++n) {
-      if (!space.usable(n)) continue;
-      for (int i = 0; i < names.count(n); ++i)
-        for (int j = 0; j < n; ++j)
-          syllablesAt[n][j].insert(QString::fromUtf8(names.syllable(n, i, j)));
-    }
-    QSet<QString> counted;
-    for (const SessionName& shown : session.names()) {
-      const int n = static_cast<int>(shown.syllables.size());
-      if (n < space.minSyllables() || n > space.maxSyllables() ||
-          !space.usable(n) || counted.contains(shown.text))
-        continue;
-      if (m_like && shown.syllables[kept] != keptSyllable) continue;
-      if (m_settings.newNamesOnly && m_examples.contains(shown.text)) continue;
-      bool made = true;
-      for (int j = 0; j < n && made; ++j)
-        made = syllablesAt[n][j].contains(shown.syllables[j]);
-      if (!made) continue;
-      counted.insert(shown.text);
-      if (left > 0) --left;
-    }
-  }
-  m_left = left;
-}
-
-NameDraw NameDrawer::press() {
-  return m_like ? m_generator.pressKeeping(*m_like, m_part)
-                : m_generator.press();
-}
-
-SessionName NameDrawer::sessionName(const NameDraw& draw) const {
-  SessionName name;
-  for (int j = 0; j < draw.syllables; ++j) {
-    name.syllables << QString::fromUtf8(
-        m_generator.names().syllable(draw.syllables, draw.records[j], j));
-  }
-  name.text = name.syllables.join(QString());
-  name.file = m_file;
-  return name;
-}
-
-QString NameDrawer::noneLeftMessage() const {
-  if (!m_notInFile.isEmpty()) return m_notInFile;
-  const QString adjective = m_settings.newNamesOnly ? "new " : "";
-  if (m_eligible == 0) {
-    return QString("Every name this file can make%1 is one of its own names.")
-        .arg(m_keepText);
-  }
-  if (m_eligible == 1) {
-    return QString("The one %1name this file can make%2 has been shown.")
-        .arg(adjective, m_keepText);
-  }
-  return QString("All %1 %2names this file can make%3 have been shown.")
-      .arg(groupedNumber(m_eligible), adjective, m_keepText);
-}
-
-DrawOutcome NameDrawer::next() {
-  if (!m_notInFile.isEmpty() || (m_left && *m_left == 0))
-    return {DrawOutcome::kNoneLeft, {}, noneLeftMessage()};
-  for (long redraws = 0; redraws < kMaxRedraws; ++redraws) {
-    const NameDraw draw = press();
-    if (draw.gaveUp()) break;
-    const QString text = QString::fromUtf8(m_generator.textOf(draw).text);
-    if (m_settings.newNamesOnly && m_examples.contains(text)) continue;
-    if (m_settings.noRepeats &&
-        (m_session.contains(text) || m_drawn.contains(text)))
-      continue;
-    if (m_settings.noRepeats) {
-      m_drawn.insert(text);
-      if (m_left && *m_left > 0) --*m_left;
-    }
-    return {DrawOutcome::kName, sessionName(draw), {}};
-  }
-  return {DrawOutcome::kGaveUp, {}, {}};
 }

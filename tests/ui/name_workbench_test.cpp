@@ -220,7 +220,8 @@ void NameWorkbenchTest::noRepeatsHoldsForBothWindowsUntilAllAreShown() {
     const QStringList fromList =
         answeringMessages([&] { click(list, "generateButton"); }, 1);
     QCOMPARE(fromList,
-             QStringList{"All 25 names this file can make have been shown."});
+             QStringList{"Only 25 distinct names can be made within these "
+                         "limits; all have been shown."});
     const QStringList names = listed(main);
     QCOMPARE(names.size(), 25);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 25);
@@ -258,8 +259,8 @@ void NameWorkbenchTest::newNamesOnlyNeverShowsTheFilesOwn() {
     pressKey(list, Qt::Key_R, Qt::ControlModifier);  // No Repeats
     const QStringList texts =
         answeringMessages([&] { click(list, "generateButton"); }, 1);
-    QCOMPARE(texts, QStringList{"All 20 new names this file can make have "
-                                "been shown."});
+    QCOMPARE(texts, QStringList{"Only 20 distinct names can be made with "
+                                "these options; all have been shown."});
     QCOMPARE(listed(main).size(), 20);
     pressKey(main, Qt::Key_Escape);
   }));
@@ -572,9 +573,9 @@ void NameWorkbenchTest::keepingRunsOutWithNoRepeats() {
     clickName(listOf(main), 0);
     const QStringList texts = answeringMessages(
         [&] { pressKey(list, Qt::Key_M, Qt::ControlModifier); }, 1);
-    QCOMPARE(texts, QStringList{QString("All 25 names this file can make of 3 "
-                                        "syllables beginning with \"%1\" have "
-                                        "been shown.")
+    QCOMPARE(texts, QStringList{QString("Only 25 distinct names of 3 syllables "
+                                        "beginning with \"%1\" can be made; "
+                                        "all have been shown.")
                                     .arg(like.left(3))});
     QCOMPARE(listed(main).size(), 25);
     // Another file without that syllable says so.
