@@ -15,6 +15,7 @@
 
 #include "engine/test_support.h"
 #include "tharvel/lcg.h"
+#include "tharvel/name_file_reader.h"
 
 namespace {
 
@@ -592,6 +593,269 @@ TEST(NameRun, NothingAskedForNothingWritten) {
   const RunOutcome none = run(setOf({"Moren"}), {2, 2}, 1, {}, 10);
   EXPECT_EQ(none.result.end, RunEnd::kNothingPasses);
   EXPECT_EQ(none.text, "");
+}
+
+// Every name of a stream by next(), as lines, and how it ended; at most
+// `count` names.
+std::pair<std::string, RunEnd> pulled(NameStream& stream, long long count) {
+  std::string text;
+  for (long long i = 0; i < count; ++i) {
+    const StreamName name = stream.next();
+    if (!name.isName()) return {text, name.end};
+    text += std::string(stream.textOf(name.draw).text) + "\n";
+  }
+  return {text, RunEnd::kDone};
+}
+
+StreamFilters filtersOf(const Filters& f) {
+  StreamFilters filters;
+  filters.unique = f.unique;
+  filters.newOnly = f.newOnly;
+  auto list = std::make_shared<BlockList>();
+  std::string words;
+  for (const std::string& w : f.blocked) words += w + "\n";
+  list->addLines(words);
+  if (!list->empty()) filters.exclude = list;
+  return filters;
+}
+
+// However a stream is pulled, one name at a time, in chunks or in one
+// batch, it gives the same names, ends the same way and leaves the same
+// random state: taking stock, listing what is left and finding it from
+// bits included.
+TEST(NameStream, PulledOneAtATimeOrInChunksGivesTheBatch) {
+  const LoadResult elves =
+      loadNameFile(THARVEL_SOURCE_DIR "/data/elves.gen", FileKinds::kAny);
+  const struct {
+    const char* label;
+    Names names;
+    Limits limits;
+    Filters filters;
+    long long count;
+  } cases[] = {
+      {"plain", elves.names, {2, 4}, {}, 3000},
+      {"no repeats", elves.names, {2, 4}, {true, false, {}}, 3000},
+      {"new names only", elves.names, {2, 3}, {false, true, {}}, 3000},
+      {"block list", elves.names, {2, 4}, {false, false, {"th", "ae"}}, 3000},
+      {"every filter", elves.names, {2, 3}, {true, true, {"el"}}, 3000},
+      {"unique until dry, listed", setOf(productWords(6, 3)), {2, 3},
+       {true, false, {}}, 400},
+      {"new only until dry, listed", setOf(productWords(6, 2)), {2, 2},
+       {true, true, {}}, 400},
+      {"a block list that takes stock", setOf(kFiveTwo), {2, 2},
+       {false, false, {"mo", "ke", "sa", "be"}}, 200},
+      {"nothing passes", setOf(kFiveTwo), {2, 2},
+       {false, false, {"a", "e", "i", "o", "u", "y"}}, 10},
+  };
+  for (const auto& c : cases) {
+    const StreamFilters filters = filtersOf(c.filters);
+    NameStream batch(c.names, c.limits, 11, filters);
+    StringSink sink(4096);
+    const RunResult result = batch.write(c.count, sink);
+
+    NameStream single(c.names, c.limits, 11, filters);
+    const auto [text, end] = pulled(single, c.count);
+    EXPECT_EQ(text, sink.text()) << c.label;
+    EXPECT_EQ(end, result.end) << c.label;
+
+    NameStream chunked(c.names, c.limits, 11, filters);
+    std::string chunks;
+    RunResult last;
+    long long given = 0;
+    while (given < c.count) {
+      StringSink part(64);
+      last = chunked.write(std::min<long long>(7, c.count - given), part);
+      chunks += part.text();
+      given += last.written;
+      if (last.end != RunEnd::kDone) break;
+    }
+    EXPECT_EQ(chunks, sink.text()) << c.label;
+    EXPECT_EQ(last.end, result.end) << c.label;
+    EXPECT_EQ(single.given(), batch.given()) << c.label;
+    EXPECT_EQ(chunked.state(), batch.state()) << c.label;
+    EXPECT_EQ(single.state(), batch.state()) << c.label;
+    // An ended stream stays ended.
+    if (result.end != RunEnd::kDone) {
+      EXPECT_EQ(batch.next().end, result.end) << c.label;
+      StringSink more;
+      EXPECT_EQ(batch.write(5, more).written, 0) << c.label;
+    }
+  }
+}
+
+// Which names a unique stream gives once it has listed what is left: the
+// listing's order is drawn from the random state where the stream took
+// stock, kLookahead - 1 draws past the last name it looked up.
+TEST(NameStream, TheNamesAfterTakingStockArePinned) {
+  // 3,600 names: the last few are found only by listing them.
+  const Names names = setOf(productWords(60, 2));
+  StreamFilters filters;
+  filters.unique = true;
+  NameStream stream(names, {2, 2}, 5, filters);
+  StringSink sink(1 << 16);
+  const RunResult result = stream.write(4000, sink);
+  EXPECT_EQ(result.end, RunEnd::kRanDry);
+  EXPECT_EQ(result.written, 3600);
+  std::vector<std::string> got = lines(sink.text());
+  got.erase(got.begin(), got.end() - 8);
+  const std::vector<std::string> want = {"acuh", "ipoh", "adob", "arus",
+                                         "eton", "ecuj", "aluh", "abif"};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(stream.state(), 508195104u);
+}
+
+// Names given before are never given again; no repeats then runs dry on
+// what is left, and counts it.
+TEST(NameStream, NamesGivenBeforeAreNeverGivenAgain) {
+  const std::vector<std::string> kOwn = productWords(5, 2);
+  const Names names = setOf(kOwn);  // 25 names
+  NameStream first(names, {2, 2}, 3, {});
+  std::vector<std::string> before;
+  for (int i = 0; i < 40 && before.size() < 10; ++i) {
+    const std::string name = first.textOf(first.next().draw).text;
+    if (std::find(before.begin(), before.end(), name) == before.end())
+      before.push_back(name);
+  }
+  ASSERT_EQ(before.size(), 10u);
+  const struct {
+    const char* label;
+    bool unique;
+    bool newOnly;
+  } cases[] = {{"no repeats", true, false},
+               {"without no repeats", false, false},
+               {"new names only", false, true}};
+  for (const auto& c : cases) {
+    StreamFilters filters;
+    filters.unique = c.unique;
+    filters.newOnly = c.newOnly;
+    filters.seen = before + std::vector<std::string>{"Nothing", "", "Ab"};
+    NameStream stream(names, {2, 2}, 9, filters);
+    // The file's own five names are not given under new names only.
+    const auto own = [&](const std::string& name) {
+      return c.newOnly && std::count(kOwn.begin(), kOwn.end(), name) != 0;
+    };
+    const auto passing = static_cast<std::size_t>(c.newOnly ? 20 : 25);
+    const auto left = passing - static_cast<std::size_t>(std::count_if(
+                                    before.begin(), before.end(),
+                                    [&](const std::string& n) { return !own(n); }));
+    ASSERT_TRUE(stream.left()) << c.label;
+    EXPECT_EQ(*stream.left(), Uint128{left}) << c.label;
+    EXPECT_EQ(*stream.distinctPassing(), Uint128{passing}) << c.label;
+    const auto [text, end] = pulled(stream, c.unique ? 100 : 500);
+    std::set<std::string> got;
+    for (const std::string& name : lines(text)) {
+      EXPECT_EQ(std::count(before.begin(), before.end(), name), 0)
+          << c.label << ": " << name;
+      got.insert(name);
+    }
+    EXPECT_EQ(got.size(), left) << c.label;
+    if (c.unique) {
+      EXPECT_EQ(end, RunEnd::kRanDry) << c.label;
+      EXPECT_EQ(*stream.left(), Uint128{0}) << c.label;
+    }
+  }
+  // Every name given before: nothing left to give, and the stream says it
+  // ran dry rather than that nothing passes.
+  StreamFilters all;
+  all.unique = true;
+  all.seen = lines(pulled(*std::make_unique<NameStream>(names, Limits{2, 2}, 1,
+                                                         all),
+                          100)
+                       .first);
+  ASSERT_EQ(all.seen.size(), 25u);
+  NameStream none(names, {2, 2}, 9, all);
+  EXPECT_EQ(none.next().end, RunEnd::kRanDry);
+}
+
+// A kept syllable: names of its count that keep it, all of them once under
+// no repeats; a syllable the set lacks gives nothing.
+TEST(NameStream, KeepsTheStartOrTheEndOfAName) {
+  const Names names = setOf(productWords(6, 3));
+  const std::string like = NameStream(names, {3, 3}, 1, {})
+                               .textOf(NameStream(names, {3, 3}, 1, {})
+                                           .next()
+                                           .draw)
+                               .text;
+  const std::vector<std::string> syllables = syllablesOfName(like);
+  ASSERT_EQ(syllables.size(), 3u);
+  for (const KeepPart part : {KeepPart::kStart, KeepPart::kEnd}) {
+    const std::string kept =
+        part == KeepPart::kStart ? syllables.front() : syllables.back();
+    StreamFilters filters;
+    filters.keep = part;
+    filters.keepName = like;
+    filters.unique = true;
+    // Limits do not matter: the kept name's count does.
+    NameStream stream(names, {2, 2}, 4, filters);
+    EXPECT_EQ(*stream.left(), Uint128{36});
+    const auto [text, end] = pulled(stream, 100);
+    EXPECT_EQ(end, RunEnd::kRanDry);
+    const std::vector<std::string> got = lines(text);
+    EXPECT_EQ(got.size(), 36u);
+    for (const std::string& name : got) {
+      const std::vector<std::string> cut = syllablesOfName(name);
+      ASSERT_EQ(cut.size(), 3u) << name;
+      EXPECT_EQ(part == KeepPart::kStart ? cut.front() : cut.back(), kept)
+          << name;
+    }
+  }
+  StreamFilters missing;
+  missing.keep = KeepPart::kStart;
+  missing.keepName = "Zzyzx" + like;
+  EXPECT_EQ(NameStream(names, {2, 3}, 4, missing).next().end,
+            RunEnd::kNothingPasses);
+}
+
+// Limits outside 2 <= min <= max <= 10 make nothing, in the stream and in
+// the generator, instead of being clamped into something else.
+TEST(NameStream, InvalidLimitsMakeNothing) {
+  const Names names = setOf(productWords(6, 2) + productWords(6, 3));
+  const Limits invalid[] = {{1, 3}, {0, 0}, {2, 11}, {4, 3}, {2, 1}, {-5, 3}};
+  for (const Limits limits : invalid) {
+    const std::string label = std::to_string(limits.minSyllables) + " to " +
+                              std::to_string(limits.maxSyllables);
+    EXPECT_FALSE(limits.valid()) << label;
+    EXPECT_FALSE(Generator(names, limits, 1).canMakeNames()) << label;
+    EXPECT_TRUE(Generator(names, limits, 1).next().gaveUp()) << label;
+    NameStream stream(names, limits, 1, {});
+    EXPECT_EQ(stream.next().end, RunEnd::kNothingPasses) << label;
+  }
+  EXPECT_TRUE((Limits{2, 10}).valid());
+}
+
+// A generated name cuts back into the syllables it was made of, at any
+// length.
+TEST(NameStream, NamesCutBackIntoTheirSyllables) {
+  const struct {
+    const char* name;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"Arathel", {"Ar", "ath", "el"}},
+      {"", {}},
+      {"Mara-Lin", {"Mar", "a"}},
+      {"-Ann", {""}},
+      {"abababababababababababababab", std::vector<std::string>(14, "ab")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(syllablesOfName(c.name), c.want) << c.name;
+}
+
+// The random state after a stream's names resumes it: a stream seeded
+// with it, given those names as seen, goes on with the same names.
+TEST(NameStream, ItsStateResumesIt) {
+  const LoadResult elves =
+      loadNameFile(THARVEL_SOURCE_DIR "/data/elves.gen", FileKinds::kAny);
+  for (const bool unique : {false, true}) {
+    StreamFilters filters;
+    filters.unique = unique;
+    NameStream whole(elves.names, {2, 3}, 21, filters);
+    const std::vector<std::string> all = lines(pulled(whole, 40).first);
+    NameStream first(elves.names, {2, 3}, 21, filters);
+    const std::vector<std::string> head = lines(pulled(first, 15).first);
+    if (unique) filters.seen = head;
+    NameStream rest(elves.names, {2, 3}, first.state(), filters);
+    EXPECT_EQ(head + lines(pulled(rest, 25).first), all) << unique;
+  }
 }
 
 }  // namespace
