@@ -236,7 +236,8 @@ class PlainCore final : public Core {
       }
       return --left > 0 && !failed;
     });
-    const long long written = count - left - (failed ? 1 : 0);
+    // A line the sink refused counts as written, as in every stream.
+    const long long written = count - left;
     m_given += written;
     if (failed || !output.endLine(out)) return {RunEnd::kSinkFailed, written};
     return {RunEnd::kDone, count};
@@ -501,7 +502,7 @@ class FilteredCore final : public Core {
     int head = m_head;
     int pending = m_pending;
     char* out = output.position();
-    const char* const dueAt = output.dueAt();
+    const char* dueAt = output.dueAt();
     const bool unique = m_unique;
     const bool newOnly = m_newOnly || m_never.size() != 0;
     const BlockList* const exclude = m_exclude.get();
@@ -571,6 +572,7 @@ class FilteredCore final : public Core {
                       return false;
                     }
                     out = output.position();
+                    dueAt = output.dueAt();
                   }
                   return printed < stopAt;
                 }
@@ -669,11 +671,10 @@ class FilteredCore final : public Core {
     char* const begin = output.position();
     char* end = m_space.write(key, begin);
     *end++ = '\n';
-    if (!output.endLine(end)) return false;
     if (m_wantDraw) m_last = m_space.drawOf(key);
     ++m_given;
     m_resume = m_generator.random().state();
-    return true;
+    return output.endLine(end);
   }
 
   // The names not found yet, in an order drawn from the same sequence.

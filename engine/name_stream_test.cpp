@@ -63,6 +63,9 @@ class StringSink : public NameSink {
       if (feed == std::string_view::npos) break;
       if (m_refuseAfter >= 0 && m_lines == m_refuseAfter) {
         m_refused = true;
+        m_offered = m_lines + static_cast<long long>(std::count(
+                                  lines.begin() + static_cast<long>(start),
+                                  lines.end(), '\n'));
         return false;
       }
       m_text.append(lines.substr(start, feed + 1 - start));
@@ -75,6 +78,8 @@ class StringSink : public NameSink {
 
   const std::string& text() const { return m_text; }
   int callsAfterRefusal() const { return m_callsAfterRefusal; }
+  // The lines taken and those of the batch refused.
+  long long offered() const { return m_refused ? m_offered : m_lines; }
 
  private:
   std::vector<char> m_buffer;
@@ -83,6 +88,7 @@ class StringSink : public NameSink {
   std::size_t m_used = 0;
   long long m_lines = 0;
   bool m_refused = false;
+  long long m_offered = 0;
   int m_callsAfterRefusal = 0;
   std::string m_text;
 };
@@ -181,6 +187,7 @@ struct RunOutcome {
   RunResult result;
   std::string text;
   int callsAfterRefusal = 0;
+  long long offered = 0;
 };
 
 RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
@@ -200,6 +207,7 @@ RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
   outcome.result = stream.write(count, sink);
   outcome.text = sink.text();
   outcome.callsAfterRefusal = sink.callsAfterRefusal();
+  outcome.offered = sink.offered();
   return outcome;
 }
 
@@ -475,8 +483,8 @@ TEST(NameRun, SaysWhyItEnded) {
       // It stops at once; what it counts as written includes the lines the
       // sink refused.
       EXPECT_LE(outcome.callsAfterRefusal, 1) << c.label;
-      EXPECT_GE(outcome.result.written, c.refuseAfter) << c.label;
-      EXPECT_LT(outcome.result.written, c.refuseAfter + 200) << c.label;
+      EXPECT_EQ(outcome.result.written, outcome.offered) << c.label;
+      EXPECT_GT(outcome.offered, c.refuseAfter) << c.label;
       EXPECT_TRUE(outcome.text ==
                   expectedNames(*names, c.limits, 4, c.filters, c.refuseAfter))
           << c.label;

@@ -54,7 +54,8 @@ class NameSink {
   virtual char* position() = 0;
 
   // A line that ends at or beyond this point must be passed to endLine at
-  // once; before it, lines may be gathered and passed on together.
+  // once; before it, lines may be gathered and passed on together. Read
+  // again after each endLine.
   virtual const char* dueAt() const = 0;
 
   // Takes the bytes up to `end` (whole lines) as written. False stops the
