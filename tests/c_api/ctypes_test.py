@@ -4,20 +4,24 @@ script would use it: load a shipped name file, make names by press and by
 batch, and compare them with what the C++ interface gives for the same seed
 (the reference_names program); bad arguments give status codes.
 
-Usage: ctypes_test.py LIBRARY REFERENCE_NAMES DATA_DIR [unittest options]"""
+A stream with no repeats, new names only and a block list, read through
+the batch call, prints tharvel-cli's bytes.
+
+Usage: ctypes_test.py LIBRARY REFERENCE_NAMES DATA_DIR THARVEL_CLI
+       [unittest options]"""
 
 import ctypes
-import errno
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
-LIBRARY, REFERENCE, DATA = sys.argv[1:4]
+LIBRARY, REFERENCE, DATA, CLI = sys.argv[1:5]
 
 # The values of tharvel.h.
 OK, GAVE_UP, NULL_ARGUMENT, OUT_OF_RANGE, BUFFER_TOO_SMALL, OPEN_FAILED, \
-    OUT_OF_MEMORY = range(7)
+    OUT_OF_MEMORY, RAN_DRY, NOTHING_PASSES, HOPELESS = range(10)
 LOAD_WHOLE_FILE, LOAD_BYTE_BUDGET, LOAD_READ_ERROR, LOAD_OPEN_FAILED = \
     range(4)
 LOAD_REGULAR_ONLY = 1
@@ -61,6 +65,24 @@ def bind(library):
         "tharvel_generator_set_state": (ctypes.c_int, [
             ctypes.c_void_p, ctypes.c_uint32]),
         "tharvel_generator_free": (ctypes.c_int, [ctypes.c_void_p]),
+        "tharvel_version": (ctypes.c_char_p, []),
+        "tharvel_options_new": (ctypes.c_int, [handle_p]),
+        "tharvel_options_set_limits": (ctypes.c_int, [
+            ctypes.c_void_p, ctypes.c_int, ctypes.c_int]),
+        "tharvel_options_set_unique": (ctypes.c_int, [
+            ctypes.c_void_p, ctypes.c_int]),
+        "tharvel_options_set_new_only": (ctypes.c_int, [
+            ctypes.c_void_p, ctypes.c_int]),
+        "tharvel_options_add_exclude": (ctypes.c_int, [
+            ctypes.c_void_p, ctypes.c_char_p, ctypes.c_size_t]),
+        "tharvel_options_free": (ctypes.c_int, [ctypes.c_void_p]),
+        "tharvel_stream_new": (ctypes.c_int, [
+            ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint32, handle_p]),
+        "tharvel_stream_read": (ctypes.c_int, [
+            ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p,
+            ctypes.c_size_t, ctypes.POINTER(ctypes.c_size_t),
+            ctypes.POINTER(ctypes.c_size_t)]),
+        "tharvel_stream_free": (ctypes.c_int, [ctypes.c_void_p]),
     }
     for name, (result, arguments) in signatures.items():
         function = getattr(library, name)
@@ -319,13 +341,78 @@ class CInterfaceTest(unittest.TestCase):
                 # Nothing was drawn.
                 self.assertEqual(state_of(made), 1)
 
+    def stream(self, names, low, high, seed, unique, new_only, words):
+        options = ctypes.c_void_p()
+        self.assertEqual(lib.tharvel_options_new(ctypes.byref(options)), OK)
+        self.handles.append((lib.tharvel_options_free, options))
+        self.assertEqual(lib.tharvel_options_set_limits(options, low, high),
+                         OK)
+        self.assertEqual(lib.tharvel_options_set_unique(options, unique), OK)
+        self.assertEqual(lib.tharvel_options_set_new_only(options, new_only),
+                         OK)
+        text = "".join(word + "\n" for word in words).encode("ascii")
+        self.assertEqual(
+            lib.tharvel_options_add_exclude(options, text, len(text)), OK)
+        made = ctypes.c_void_p()
+        self.assertEqual(
+            lib.tharvel_stream_new(names, options, seed, ctypes.byref(made)),
+            OK)
+        self.handles.append((lib.tharvel_stream_free, made))
+        return made
+
+    def test_a_filtered_batch_prints_what_tharvel_cli_prints(self):
+        rows = [("every filter", "elves.gen", 2, 4, 9, 1, 1, ["el", "th"],
+                 3000, OK),
+                ("no repeats until dry", "dwarves.gen", 2, 2, 3, 1, 0, [],
+                 10000, RAN_DRY),
+                ("every filter until dry", "elves.gen", 2, 4, 9, 1, 1,
+                 ["el", "th"], 100000, RAN_DRY),
+                ("new names only, a block list", "desert-towns.gen", 2, 3, 5,
+                 0, 1, ["q"], 20000, OK)]
+        for what, name, low, high, seed, unique, new_only, words, count, \
+                want_status in rows:
+            with self.subTest(what):
+                path = os.path.join(DATA, name)
+                made = self.stream(self.names(path), low, high, seed, unique,
+                                   new_only, words)
+                buffer = ctypes.create_string_buffer(65536)
+                given, size = ctypes.c_size_t(), ctypes.c_size_t()
+                got = b""
+                left = count
+                status = OK
+                while left > 0 and status == OK:
+                    status = lib.tharvel_stream_read(
+                        made, left, buffer, len(buffer), ctypes.byref(given),
+                        ctypes.byref(size))
+                    got += buffer.raw[:size.value]
+                    left -= given.value
+                self.assertEqual(status, want_status)
+                folder = tempfile.mkdtemp()
+                blocked = os.path.join(folder, "blocked.txt")
+                with open(blocked, "w", encoding="ascii") as out:
+                    out.write("".join(word + "\n" for word in words))
+                options = ["-s", str(seed), "-n", str(count),
+                           "--min-syllables", str(low), "-m", str(high),
+                           "--exclude", blocked]
+                if unique:
+                    options.append("--unique")
+                if new_only:
+                    options.append("--new-only")
+                want = subprocess.run([CLI, *options, path],
+                                      capture_output=True, check=False).stdout
+                self.assertEqual(got, want)
+
+    def test_tells_its_version(self):
+        self.assertRegex(lib.tharvel_version().decode("ascii"),
+                         r"^\d+\.\d+\.\d+$")
+
     def test_names_each_status(self):
-        texts = [lib.tharvel_status_text(s) for s in range(7)]
-        self.assertEqual(len(set(texts)), 7)
+        texts = [lib.tharvel_status_text(s) for s in range(HOPELESS + 1)]
+        self.assertEqual(len(set(texts)), HOPELESS + 1)
         self.assertEqual(texts[BUFFER_TOO_SMALL], b"buffer too small")
         self.assertEqual(lib.tharvel_status_text(99), b"unknown status")
         self.assertEqual(lib.tharvel_status_text(-1), b"unknown status")
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[5:], verbosity=2)
