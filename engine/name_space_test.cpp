@@ -187,4 +187,56 @@ TEST(NameSpace, ExampleKeysAreTheFilesOwnNames) {
   EXPECT_EQ(wideTexts, std::set<std::string>(wide.begin(), wide.end()));
 }
 
+// Draws that a generator of this space could not have made (another set,
+// other limits, or numbers out of any range) write nothing and give the
+// empty text, rather than read outside the tables.
+TEST(NameSpace, ADrawItCannotHaveMadeWritesNothing) {
+  const auto names = setOf(productWords(6, 2) + productWords(5, 3));
+  const NameSpace space(*names, 2, 2);
+  const Generator generator(names, Limits{2, 3}, 1);
+  const auto drawOf = [](int syllables, std::vector<int> records) {
+    NameDraw draw{};
+    draw.syllables = syllables;
+    std::copy(records.begin(), records.end(), draw.records);
+    return draw;
+  };
+  const struct {
+    const char* what;
+    NameDraw draw;
+    bool spaceWrites;      // a name of the space's own limits
+    bool generatorWrites;  // one of the generator's set
+  } cases[] = {
+      {"a name of two syllables", drawOf(2, {0, 5}), true, true},
+      {"three syllables, beyond the space's limits", drawOf(3, {0, 1, 2}),
+       false, true},
+      {"a record beyond the table", drawOf(2, {0, 6}), false, false},
+      {"a negative record", drawOf(2, {-1, 0}), false, false},
+      {"eleven syllables", drawOf(11, {}), false, false},
+      {"a negative count", drawOf(-3, {}), false, false},
+      {"a count of no table", drawOf(7, {0, 0, 0, 0, 0, 0, 0}), false,
+       false},
+  };
+  for (const auto& c : cases) {
+    std::vector<char> text(NameSpace::kWriteRoom, 'x');
+    const char* const end = space.write(c.draw, text.data());
+    EXPECT_EQ(end != text.data(), c.spaceWrites) << c.what;
+    EXPECT_EQ(generator.textOf(c.draw).empty(), !c.generatorWrites) << c.what;
+  }
+}
+
+// A generator that can make no names calls nothing for a batch, rather
+// than draw forever.
+TEST(NameSpace, ABatchOfASetThatMakesNothingEndsAtOnce) {
+  Generator generator(setOf({"Moren", "Kelid"}), Limits{2, 3}, 1);
+  ASSERT_FALSE(generator.canMakeNames());
+  int visits = 0;
+  generator.forEach([&](const NameDraw&) { return ++visits < 5; });
+  generator.forEachAt([]() -> NameDraw& {
+    static NameDraw draw;
+    return draw;
+  }, [&](const NameDraw&, std::uint32_t) { return ++visits < 5; });
+  EXPECT_EQ(visits, 0);
+  EXPECT_EQ(generator.random().state(), 1u);
+}
+
 }  // namespace

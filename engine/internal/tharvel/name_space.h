@@ -66,14 +66,21 @@ class NameSpace {
   Uint128 distinctNames() const;
 
   // Writes the name of `draw` at `out`, which must have kWriteRoom bytes of
-  // room, and returns the end of its text (not terminated).
+  // room, and returns the end of its text (not terminated). A draw this
+  // space cannot have made (a count it does not use, a record beyond its
+  // table) writes nothing.
   char* write(const NameDraw& draw, char* out) const {
-    const Table& t = m_tables[draw.syllables];
+    const auto n = static_cast<std::size_t>(draw.syllables);
+    if (n > static_cast<std::size_t>(kMaxSyllables)) return out;
+    const Table& t = m_tables[n];
     const char* const text = t.text.data();
     const std::uint8_t* const length = t.length.data();
-    const std::size_t n = static_cast<std::size_t>(draw.syllables);
+    const auto stored = static_cast<std::size_t>(m_stored[n]);
+    char* const start = out;
     for (std::size_t j = 0; j < n; ++j) {
-      const std::size_t at = static_cast<std::size_t>(draw.records[j]) * n + j;
+      const auto record = static_cast<std::size_t>(draw.records[j]);
+      if (record >= stored) return start;
+      const std::size_t at = record * n + j;
       // Whole 32-byte strides: a fixed-size copy is cheaper than an exact
       // one, and the bytes beyond the syllable are overwritten next.
       std::memcpy(out, text + at * kStride, kStride);
