@@ -3,7 +3,8 @@
 
 function(tharvel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
-    -Wconversion -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast)
+    -Wconversion -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast
+    -Wmissing-declarations)
   if(THARVEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -111,6 +111,10 @@ bool madeFromOneTable(const NameSet& names, const GeneratedName& name,
 
 }  // namespace
 
+// libFuzzer's entry point, which it declares for itself.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   // A file in memory: the reader's core reads a descriptor like any file's.

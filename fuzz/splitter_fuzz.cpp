@@ -34,6 +34,10 @@ char swapCase(char c) {
 
 }  // namespace
 
+// libFuzzer's entry point, which it declares for itself.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   char word[kLongestWord + 1];
