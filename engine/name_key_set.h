@@ -1,4 +1,4 @@
-// A set of name numbers or keys, for runs that must not print a name twice.
+// A set of name numbers or keys, for streams that must not give a name twice.
 // Open addressing in one flat table, at most 7/10 full: a lookup is one
 // cache line, and a prefetch ahead of it hides most of the wait for memory. The
 // table asks for huge pages, so that its lookups do not also miss the TLB.

@@ -1,5 +1,5 @@
-// The names a --unique run has printed (or turned down). Names of different
-// syllable counts never meet, so each count keeps its own record: a bitmap
+// The names a stream with no repeats has given (or turned down). Names of
+// different syllable counts never meet, so each count keeps its own record: a bitmap
 // over all its names where that is small (it then sits in the caches), else
 // a set that starts small and grows with the names added, of 32-bit indexes
 // where they fit, else of numbers or keys. A set of numbers becomes a
@@ -24,7 +24,7 @@ class SeenNames {
   static constexpr bool kNumbered = std::is_same_v<Key, std::uint64_t>;
 
  public:
-  // For a run of `catalog`, holding nothing when !used.
+  // For a stream of `catalog`, holding nothing when !used.
   // The line counts only the path that unwinds an exception.
   SeenNames(const NameSpace& catalog, bool used) {  // GCOVR_EXCL_LINE
     if (!used) return;
@@ -53,7 +53,7 @@ class SeenNames {
     }
   }
 
-  // Before a batch of up to `more` names, of a run that may add up to
+  // Before a batch of up to `more` names, of a stream that may add up to
   // `remaining` after them (a hint: a set grows no further than that calls
   // for, but grows again when it was wrong). True when places from before
   // are no longer valid. Throws std::bad_alloc when memory runs out.
