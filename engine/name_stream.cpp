@@ -33,6 +33,11 @@ constexpr Uint128 kBitsLimit = Uint128{1} << 32;
 // Which names a filtered seed gives after taking stock depends on it.
 constexpr int kLookahead = 64;
 
+bool isLetterByte(char c) {
+  const char u = static_cast<char>(c & ~0x20);
+  return u >= 'A' && u <= 'Z';
+}
+
 bool isVowelByte(char c) {
   const char u = static_cast<char>(c & ~0x20);
   return u == 'A' || u == 'E' || u == 'I' || u == 'O' || u == 'U' || u == 'Y';
@@ -54,65 +59,15 @@ struct KeyedNames {
   Key of(NameKey key) const { return key; }
 };
 
-// The keys of names given as text, through a sorted index of each
-// position's distinct syllables.
-class SyllableIndex {
- public:
-  explicit SyllableIndex(const NameSpace& space) : m_space(space) {
-    for (int n = space.minSyllables(); n <= space.maxSyllables(); ++n) {
-      if (!space.usable(n)) continue;
-      for (int j = 0; j < n; ++j) {
-        auto& at = m_ids[n][j];
-        for (int id = 0; id < space.distinctSyllables(n, j); ++id) {
-          at.emplace_back(space.syllableText(n, j, id),
-                          static_cast<std::uint16_t>(id));
-        }
-        std::sort(at.begin(), at.end());
-      }
-    }
-  }
-
-  // The key of `name`, or none when the space cannot make it.
-  std::optional<NameKey> keyOf(std::string_view name) const {
-    const std::vector<std::string> syllables = syllablesOfName(name);
-    const int n = static_cast<int>(syllables.size());
-    if (n < m_space.minSyllables() || n > m_space.maxSyllables() ||
-        !m_space.usable(n)) {
-      return std::nullopt;
-    }
-    // The syllables must give the name back whole.
-    std::size_t letters = 0;
-    for (const std::string& s : syllables) letters += s.size();
-    if (letters != name.size()) return std::nullopt;
-    NameKey key = static_cast<NameKey>(n);
-    for (int j = 0; j < n; ++j) {
-      const auto& at = m_ids[n][j];
-      const std::string_view syllable = syllables[static_cast<std::size_t>(j)];
-      const auto it = std::lower_bound(
-          at.begin(), at.end(), syllable,
-          [](const auto& entry, std::string_view s) { return entry.first < s; });
-      if (it == at.end() || it->first != syllable) return std::nullopt;
-      key |= syllableIdPart(it->second, j);
-    }
-    return key;
-  }
-
- private:
-  const NameSpace& m_space;
-  std::vector<std::pair<std::string_view, std::uint16_t>>
-      m_ids[kMaxSyllables + 1][kMaxSyllables];
-};
-
-}  // namespace
-
-std::vector<std::string> syllablesOfName(std::string_view name) {
-  // The split rule over any length: an optional run of consonants at the
-  // start, then vowels, then consonants, again and again; the first byte
-  // that is no letter ends it.
-  std::vector<std::string> syllables;
+// Calls take(syllable) for each syllable of `name` by the split rule, over
+// any length: an optional run of consonants at the start, then vowels, then
+// consonants, again and again; the first byte that is no letter ends it.
+// Stops when take returns false.
+template <typename Take>
+void cutName(std::string_view name, Take take) {
   std::size_t p = 0;
   const auto letterAt = [&](std::size_t i) {
-    return i < name.size() && isAsciiLetter(name[i]);
+    return i < name.size() && isLetterByte(name[i]);
   };
   const auto consonantAt = [&](std::size_t i) {
     return letterAt(i) && !isVowelByte(name[i]);
@@ -120,14 +75,117 @@ std::vector<std::string> syllablesOfName(std::string_view name) {
   const auto vowelAt = [&](std::size_t i) {
     return letterAt(i) && isVowelByte(name[i]);
   };
-  if (name.empty()) return syllables;
+  if (name.empty()) return;
   do {
     const std::size_t begin = p;
     while (consonantAt(p)) ++p;
     while (vowelAt(p)) ++p;
     while (consonantAt(p)) ++p;
-    syllables.emplace_back(name.substr(begin, p - begin));
+    if (!take(name.substr(begin, p - begin))) return;
   } while (letterAt(p));
+}
+
+// The syllables of a whole name into `syllables`, and their number; -1 for
+// a name of more than kMaxSyllables, or one that ends before its last byte.
+int cutName(std::string_view name, std::string_view (&syllables)[kMaxSyllables]) {
+  int n = 0;
+  std::size_t letters = 0;
+  cutName(name, [&](std::string_view syllable) {
+    if (n == kMaxSyllables) {
+      n = -1;
+      return false;
+    }
+    syllables[n++] = syllable;
+    letters += syllable.size();
+    return true;
+  });
+  return letters == name.size() ? n : -1;
+}
+
+// The keys of names given as text, through one hash table of every
+// position's distinct syllables: a list of 10,000 names given before is
+// looked up in well under a millisecond.
+class SyllableIndex {
+ public:
+  explicit SyllableIndex(const NameSpace& space) : m_space(space) {
+    std::size_t entries = 0;
+    for (int n = space.minSyllables(); n <= space.maxSyllables(); ++n) {
+      if (!space.usable(n)) continue;
+      for (int j = 0; j < n; ++j)
+        entries += static_cast<std::size_t>(space.distinctSyllables(n, j));
+    }
+    std::size_t size = 16;
+    while (size < 2 * entries) size *= 2;
+    m_slots.resize(size);
+    for (int n = space.minSyllables(); n <= space.maxSyllables(); ++n) {
+      if (!space.usable(n)) continue;
+      for (int j = 0; j < n; ++j) {
+        for (int id = 0; id < space.distinctSyllables(n, j); ++id) {
+          const std::string_view text = space.syllableText(n, j, id);
+          std::size_t at = hash(n, j, text) & (m_slots.size() - 1);
+          while (m_slots[at].place != 0) at = (at + 1) & (m_slots.size() - 1);
+          m_slots[at] = {text, placeOf(n, j), static_cast<std::uint16_t>(id)};
+        }
+      }
+    }
+  }
+
+  // The key of `name`, or none when the space cannot make it.
+  std::optional<NameKey> keyOf(std::string_view name) const {
+    std::string_view syllables[kMaxSyllables];
+    const int n = cutName(name, syllables);
+    if (n < m_space.minSyllables() || n > m_space.maxSyllables() ||
+        !m_space.usable(n)) {
+      return std::nullopt;
+    }
+    NameKey key = static_cast<NameKey>(n);
+    for (int j = 0; j < n; ++j) {
+      const std::optional<std::uint16_t> id = idOf(n, j, syllables[j]);
+      if (!id) return std::nullopt;
+      key |= syllableIdPart(*id, j);
+    }
+    return key;
+  }
+
+ private:
+  struct Slot {
+    std::string_view text;
+    std::uint16_t place = 0;  // 0: empty
+    std::uint16_t id = 0;
+  };
+
+  static std::uint16_t placeOf(int n, int j) {
+    return static_cast<std::uint16_t>(n * 16 + j + 1);
+  }
+  static std::size_t hash(int n, int j, std::string_view text) {
+    std::uint64_t h = 0xCBF29CE484222325u ^ placeOf(n, j);
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+
+  std::optional<std::uint16_t> idOf(int n, int j,
+                                    std::string_view text) const {
+    const std::uint16_t place = placeOf(n, j);
+    for (std::size_t at = hash(n, j, text) & (m_slots.size() - 1);;
+         at = (at + 1) & (m_slots.size() - 1)) {
+      const Slot& slot = m_slots[at];
+      if (slot.place == 0) return std::nullopt;
+      if (slot.place == place && slot.text == text) return slot.id;
+    }
+  }
+
+  const NameSpace& m_space;
+  std::vector<Slot> m_slots;
+};
+
+}  // namespace
+
+std::vector<std::string> syllablesOfName(std::string_view name) {
+  std::vector<std::string> syllables;
+  cutName(name, [&](std::string_view syllable) {
+    syllables.emplace_back(syllable);
+    return true;
+  });
   return syllables;
 }
 

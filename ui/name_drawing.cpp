@@ -88,8 +88,15 @@ DrawnNames drawNames(const std::shared_ptr<const tharvel::NameSet>& names,
   }
   if (settings.noRepeats) {
     filters.seen.reserve(static_cast<std::size_t>(session.names().size()));
-    for (const SessionName& shown : session.names())
-      filters.seen.push_back(shown.text.toStdString());
+    // Names are ASCII letters; anything else can match no name anyway.
+    for (const SessionName& shown : session.names()) {
+      std::string& text = filters.seen.emplace_back(
+          static_cast<std::size_t>(shown.text.size()), '?');
+      for (qsizetype i = 0; i < shown.text.size(); ++i) {
+        const char16_t c = shown.text[i].unicode();
+        if (c < 0x80) text[static_cast<std::size_t>(i)] = static_cast<char>(c);
+      }
+    }
   }
   tharvel::NameStream stream(names, tharvel::Limits{2, maxSyllables},
                              randomState, std::move(filters));
