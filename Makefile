@@ -70,10 +70,11 @@ test-tsan: deps
 
 bench: deps
 	$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
-	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_GUI=OFF -DTHARVEL_BUILD_BENCHMARKS=ON
+	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_BENCHMARKS=ON
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/engine_bench
 	build-bench/bench/block_list_bench
+	QT_QPA_PLATFORM=offscreen build-bench/bench/ui_draw_bench
 	bench/cli-vs-loop build-bench
 	bench/block-list-run build-bench
 	bench/long-run build-bench
