@@ -543,7 +543,10 @@ TEST(NameRun, UniqueOnASpaceTooLargeToListPrintsEveryName) {
 // left and goes on, passing over the 63 draws made ahead of the stocktaking,
 // never taking stock again. The names are those of next(), blocked ones
 // left out, with those draws passed over.
-TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
+// Twenty names of three syllables and a block list that lets only two
+// names of the 8,400 pass: a stream turns down 1,000 in a row and takes
+// stock.
+std::pair<std::vector<std::string>, Filters> nearlyAllBlocked() {
   const std::string consonants = "bcdfghjklmnpqrstvwxz";
   const std::vector<std::string> seconds = {
       "el", "il", "ol", "ul", "al", "em", "im", "om", "um", "am",
@@ -560,6 +563,11 @@ TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
     filters.blocked.insert(filters.blocked.end(), {first, seconds[i]});
     if (i > 1) filters.blocked.push_back(thirds[i]);
   }
+  return {words, filters};
+}
+
+TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
+  const auto [words, filters] = nearlyAllBlocked();
   const Names names = setOf(words);
   const Limits limits{2, 3};
   const auto passes = [](const std::string& name) {
@@ -567,13 +575,19 @@ TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
   };
   // Only seeds whose passed-over draws hold a name that passes tell the
   // rule apart from drawing on.
+  // Only seeds whose passed-over draws hold a name that passes, or whose
+  // first draw after them passes, tell the rule apart from drawing on or
+  // from passing over one draw more.
   int seedsTried = 0;
-  for (std::uint32_t seed = 1; seedsTried < 3 && seed < 5000; ++seed) {
+  int seedsWithTheNextDraw = 0;
+  for (std::uint32_t seed = 1;
+       (seedsTried < 3 || seedsWithTheNextDraw < 1) && seed < 20000; ++seed) {
     Generator reference(names, limits, seed);
     std::vector<std::string> want;
     long long streak = 0;
     bool passedOverOne = false;
     bool stocktaken = false;
+    bool nextPasses = false;
     while (want.size() < 3) {
       const std::string name = reference.textOf(reference.next()).text;
       if (passes(name)) {
@@ -583,15 +597,44 @@ TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
         for (int ahead = 1; ahead < 64; ++ahead)
           passedOverOne |= passes(reference.textOf(reference.next()).text);
         stocktaken = true;
+        Generator peek = reference;
+        nextPasses = passes(peek.textOf(peek.next()).text);
       }
     }
-    if (!passedOverOne) continue;
-    ++seedsTried;
+    const bool telling = (passedOverOne && seedsTried < 3) ||
+                         (nextPasses && seedsWithTheNextDraw < 1);
+    if (!telling) continue;
+    if (passedOverOne) ++seedsTried;
+    if (nextPasses) ++seedsWithTheNextDraw;
     const RunOutcome got = run(names, limits, seed, filters, 3);
     EXPECT_EQ(got.result.end, RunEnd::kDone) << seed;
     EXPECT_EQ(lines(got.text), want) << seed;
   }
-  EXPECT_EQ(seedsTried, 3);
+  EXPECT_GE(seedsTried, 3);
+  EXPECT_GE(seedsWithTheNextDraw, 1);
+}
+
+StreamFilters filtersOf(const Filters& f);
+
+// A stream with only a block list writes each name straight from its draw;
+// it must give what the stream that looks names up kLookahead - 1 draws
+// late gives, taking stock included (a name given before that no set can
+// make sends a stream down that path, and changes nothing else).
+TEST(NameRun, ABlockListAloneGivesWhatTheLookupPathGives) {
+  const auto [words, blocked] = nearlyAllBlocked();
+  const Names names = setOf(words);
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    StreamFilters direct = filtersOf(blocked);
+    StreamFilters looked = filtersOf(blocked);
+    looked.seen = {"Qqq"};
+    NameStream a(names, {2, 3}, seed, direct);
+    NameStream b(names, {2, 3}, seed, looked);
+    StringSink textA;
+    StringSink textB;
+    EXPECT_EQ(a.write(6, textA).end, RunEnd::kDone) << seed;
+    EXPECT_EQ(b.write(6, textB).end, RunEnd::kDone) << seed;
+    EXPECT_EQ(textA.text(), textB.text()) << seed;
+  }
 }
 
 TEST(NameRun, NothingAskedForNothingWritten) {
