@@ -15,6 +15,7 @@
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "tharvel/name_space.h"
+#include "tharvel/name_stream.h"
 #include "tharvel/tharvel.h"
 
 // Allocations fail while this is set, to show that running out of memory
@@ -576,6 +577,323 @@ TEST(CInterface, NamesEachStatus) {
   EXPECT_EQ(texts.size(), 10u);
   EXPECT_STREQ(tharvel_status_text(static_cast<tharvel_status>(10)),
                "unknown status");
+}
+
+// The handles of a stream test, freed at its end.
+struct Stream {
+  tharvel_options* options = nullptr;
+  tharvel_stream* handle = nullptr;
+  Stream() { EXPECT_EQ(tharvel_options_new(&options), THARVEL_OK); }
+  void make(const Names& names, std::uint32_t seed) {
+    EXPECT_EQ(tharvel_stream_new(names.handle, options, seed, &handle),
+              THARVEL_OK);
+  }
+  ~Stream() {
+    tharvel_stream_free(handle);
+    tharvel_options_free(options);
+  }
+};
+
+std::string leftOf(const tharvel_stream* stream) {
+  char text[THARVEL_COUNT_TEXT_ROOM];
+  int known = -1;
+  EXPECT_EQ(tharvel_stream_left(stream, text, sizeof text, &known),
+            THARVEL_OK);
+  return known == 1 ? std::string(text) : std::string("unknown");
+}
+
+TEST(CInterfaceStreams, RefuseBadArgumentsWithAStatus) {
+  const Names names(kFive);
+  Stream s;
+  s.make(names, 1);
+  tharvel_options* const o = s.options;
+  tharvel_stream* const st = s.handle;
+  tharvel_stream* madeStream = nullptr;
+  tharvel_options* madeOptions = nullptr;
+  char buffer[THARVEL_NAME_ROOM];
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+  int known = 0;
+  std::uint32_t state = 0;
+  const struct {
+    const char* what;
+    std::function<tharvel_status()> call;
+    tharvel_status want;
+  } cases[] = {
+      {"options into null", [&] { return tharvel_options_new(nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"limits of null options",
+       [&] { return tharvel_options_set_limits(nullptr, 2, 3); },
+       THARVEL_NULL_ARGUMENT},
+      {"a minimum of 1", [&] { return tharvel_options_set_limits(o, 1, 3); },
+       THARVEL_OUT_OF_RANGE},
+      {"a maximum of 11",
+       [&] { return tharvel_options_set_limits(o, 2, 11); },
+       THARVEL_OUT_OF_RANGE},
+      {"a minimum above the maximum",
+       [&] { return tharvel_options_set_limits(o, 4, 3); },
+       THARVEL_OUT_OF_RANGE},
+      {"no repeats of 2", [&] { return tharvel_options_set_unique(o, 2); },
+       THARVEL_OUT_OF_RANGE},
+      {"new names only of -1",
+       [&] { return tharvel_options_set_new_only(o, -1); },
+       THARVEL_OUT_OF_RANGE},
+      {"null words of a size",
+       [&] { return tharvel_options_add_exclude(o, nullptr, 3); },
+       THARVEL_NULL_ARGUMENT},
+      {"no words", [&] { return tharvel_options_add_exclude(o, nullptr, 0); },
+       THARVEL_OK},
+      {"an unknown part to keep",
+       [&] {
+         return tharvel_options_set_keep(o, static_cast<tharvel_keep>(3),
+                                         "Moraven");
+       },
+       THARVEL_OUT_OF_RANGE},
+      {"a null name seen",
+       [&] { return tharvel_options_add_seen(o, nullptr, 4); },
+       THARVEL_NULL_ARGUMENT},
+      {"a stream of null names",
+       [&] { return tharvel_stream_new(nullptr, o, 1, &madeStream); },
+       THARVEL_NULL_ARGUMENT},
+      {"a stream into null",
+       [&] { return tharvel_stream_new(names.handle, o, 1, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"the next of a null stream",
+       [&] { return tharvel_stream_next(nullptr, buffer, sizeof buffer); },
+       THARVEL_NULL_ARGUMENT},
+      {"the next into no room",
+       [&] { return tharvel_stream_next(st, buffer, 0); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"a batch without its counts",
+       [&] {
+         return tharvel_stream_read(st, 5, buffer, sizeof buffer, nullptr,
+                                    &bytes);
+       },
+       THARVEL_NULL_ARGUMENT},
+      {"a batch into null of a size",
+       [&] { return tharvel_stream_read(st, 5, nullptr, 9, &count, &bytes); },
+       THARVEL_NULL_ARGUMENT},
+      {"the left of a null stream",
+       [&] {
+         return tharvel_stream_left(nullptr, buffer, sizeof buffer, &known);
+       },
+       THARVEL_NULL_ARGUMENT},
+      {"the left into no room",
+       [&] { return tharvel_stream_left(st, buffer, 0, &known); },
+       THARVEL_BUFFER_TOO_SMALL},
+      {"the state into null",
+       [&] { return tharvel_stream_state(st, nullptr); },
+       THARVEL_NULL_ARGUMENT},
+      {"the state of a null stream",
+       [&] { return tharvel_stream_state(nullptr, &state); },
+       THARVEL_NULL_ARGUMENT},
+      {"the words of null names",
+       [&] {
+         return tharvel_names_words(nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+       },
+       THARVEL_NULL_ARGUMENT},
+      {"free null options", [&] { return tharvel_options_free(nullptr); },
+       THARVEL_OK},
+      {"free a null stream", [&] { return tharvel_stream_free(nullptr); },
+       THARVEL_OK},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.call(), c.want) << c.what;
+  EXPECT_EQ(madeStream, nullptr);
+  EXPECT_EQ(madeOptions, nullptr);
+}
+
+// A C stream gives the names of the engine's own stream for the same seed
+// and filters, one at a time and in batches cut anywhere by the buffer.
+TEST(CInterfaceStreams, GiveTheEnginesNamesOneAtATimeAndInBatches) {
+  const std::string file = bytesOf(kElvesPath);
+  const Names names(file);
+  const tharvel::LoadResult set =
+      tharvel::readNameBytes(file.data(), file.size());
+  auto blocked = std::make_shared<tharvel::BlockList>();
+  blocked->addLines("el\nTH\n");
+  tharvel::StreamFilters filters;
+  filters.unique = true;
+  filters.newOnly = true;
+  filters.exclude = blocked;
+  tharvel::NameStream engine(set.names, {2, 4}, 77, filters);
+  std::string want;
+  for (int i = 0; i < 3000; ++i) {
+    const tharvel::StreamName name = engine.next();
+    ASSERT_TRUE(name.isName());
+    want += std::string(engine.textOf(name.draw).text) + "\n";
+  }
+  for (const std::size_t room : {std::size_t{0}, std::size_t{7},
+                                 std::size_t{203}, std::size_t{5000}}) {
+    Stream s;
+    ASSERT_EQ(tharvel_options_set_limits(s.options, 2, 4), THARVEL_OK);
+    ASSERT_EQ(tharvel_options_set_unique(s.options, 1), THARVEL_OK);
+    ASSERT_EQ(tharvel_options_set_new_only(s.options, 1), THARVEL_OK);
+    ASSERT_EQ(tharvel_options_add_exclude(s.options, "el\n", 3), THARVEL_OK);
+    ASSERT_EQ(tharvel_options_add_exclude(s.options, "TH", 2), THARVEL_OK);
+    s.make(names, 77);
+    std::string got;
+    if (room == 0) {
+      // One name a call.
+      char name[THARVEL_NAME_ROOM];
+      for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(tharvel_stream_next(s.handle, name, sizeof name),
+                  THARVEL_OK);
+        got += std::string(name) + "\n";
+      }
+    } else {
+      std::vector<char> buffer(room);
+      std::size_t left = 3000;
+      int emptyCalls = 0;
+      while (left > 0 && emptyCalls < 2) {
+        std::size_t given = 0;
+        std::size_t bytes = 0;
+        ASSERT_EQ(tharvel_stream_read(s.handle, left, buffer.data(), room,
+                                      &given, &bytes),
+                  THARVEL_OK)
+            << room;
+        ASSERT_LE(bytes, room);
+        got.append(buffer.data(), bytes);
+        left -= given;
+        emptyCalls = given == 0 ? emptyCalls + 1 : 0;
+      }
+      // Seven bytes hold no name of elves.gen: nothing comes, and nothing
+      // is lost.
+      if (room == 7) {
+        EXPECT_EQ(got, "") << room;
+        continue;
+      }
+    }
+    EXPECT_EQ(got, want) << room;
+  }
+}
+
+// A name too long for the buffer is kept for the next call, whichever call
+// that is.
+TEST(CInterfaceStreams, KeepTheNameThatDidNotFit) {
+  const Names names(bytesOf(kElvesPath));
+  Stream a;
+  a.make(names, 5);
+  char first[THARVEL_NAME_ROOM];
+  ASSERT_EQ(tharvel_stream_next(a.handle, first, sizeof first), THARVEL_OK);
+  char second[THARVEL_NAME_ROOM];
+  ASSERT_EQ(tharvel_stream_next(a.handle, second, sizeof second), THARVEL_OK);
+
+  Stream b;
+  b.make(names, 5);
+  char small[3] = "xy";
+  EXPECT_EQ(tharvel_stream_next(b.handle, small, sizeof small),
+            THARVEL_BUFFER_TOO_SMALL);
+  EXPECT_STREQ(small, "");
+  std::size_t given = 1;
+  std::size_t bytes = 1;
+  EXPECT_EQ(tharvel_stream_read(b.handle, 1, small, sizeof small, &given,
+                                &bytes),
+            THARVEL_OK);
+  EXPECT_EQ(given, 0u);
+  EXPECT_EQ(bytes, 0u);
+  char line[THARVEL_NAME_ROOM + 1];
+  EXPECT_EQ(tharvel_stream_read(b.handle, 1, line, sizeof line, &given,
+                                &bytes),
+            THARVEL_OK);
+  EXPECT_EQ(std::string(line, bytes), std::string(first) + "\n");
+  char next[THARVEL_NAME_ROOM];
+  EXPECT_EQ(tharvel_stream_next(b.handle, next, sizeof next), THARVEL_OK);
+  EXPECT_STREQ(next, second);
+}
+
+// What is left counts down under no repeats, to the status that ends the
+// stream; names given before, a kept syllable and a block list count as
+// they should.
+TEST(CInterfaceStreams, CountWhatIsLeftAndEndWithAStatus) {
+  const Names names("Aban Ebel Icir Odor Ufur");  // 25 names of two
+  Stream s;
+  ASSERT_EQ(tharvel_options_set_limits(s.options, 2, 2), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_unique(s.options, 1), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_add_seen(s.options, "Abel", 4), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_add_seen(s.options, "Zzz", 3), THARVEL_OK);
+  s.make(names, 3);
+  EXPECT_EQ(leftOf(s.handle), "24");
+  std::vector<char> buffer(4096);
+  std::size_t given = 0;
+  std::size_t bytes = 0;
+  EXPECT_EQ(tharvel_stream_read(s.handle, 10, buffer.data(), buffer.size(),
+                                &given, &bytes),
+            THARVEL_OK);
+  EXPECT_EQ(given, 10u);
+  EXPECT_EQ(leftOf(s.handle), "14");
+  EXPECT_EQ(tharvel_stream_read(s.handle, 100, buffer.data(), buffer.size(),
+                                &given, &bytes),
+            THARVEL_RAN_DRY);
+  EXPECT_EQ(given, 14u);
+  EXPECT_EQ(std::string(buffer.data(), bytes).find("Abel\n"),
+            std::string::npos);
+  EXPECT_EQ(leftOf(s.handle), "0");
+  char name[THARVEL_NAME_ROOM] = "x";
+  EXPECT_EQ(tharvel_stream_next(s.handle, name, sizeof name), THARVEL_RAN_DRY);
+  EXPECT_STREQ(name, "");
+
+  Stream keep;
+  ASSERT_EQ(tharvel_options_set_unique(keep.options, 1), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_keep(keep.options, THARVEL_KEEP_END, "Odur"),
+            THARVEL_OK);
+  keep.make(names, 3);
+  EXPECT_EQ(leftOf(keep.handle), "5");
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(tharvel_stream_next(keep.handle, name, sizeof name), THARVEL_OK);
+    EXPECT_EQ(std::string(name).substr(2), "ur") << name;
+  }
+  EXPECT_EQ(tharvel_stream_next(keep.handle, name, sizeof name),
+            THARVEL_RAN_DRY);
+
+  Stream blocked;
+  ASSERT_EQ(tharvel_options_add_exclude(blocked.options, "a\ne\ni\no\nu\n", 10),
+            THARVEL_OK);
+  blocked.make(names, 3);
+  EXPECT_EQ(leftOf(blocked.handle), "unknown");
+  EXPECT_EQ(tharvel_stream_next(blocked.handle, name, sizeof name),
+            THARVEL_NOTHING_PASSES);
+}
+
+TEST(CInterfaceStreams, PressLikeTheDesktopWithoutFilters) {
+  const Names names(bytesOf(kElvesPath));
+  Generator generator(names, 2, 3, 9);
+  Stream s;
+  s.make(names, 9);
+  for (int i = 0; i < 200; ++i) {
+    char want[THARVEL_NAME_ROOM];
+    char got[THARVEL_NAME_ROOM];
+    const tharvel_status status =
+        tharvel_generator_press(generator.handle, want, sizeof want);
+    EXPECT_EQ(tharvel_stream_press(s.handle, got, sizeof got), status);
+    EXPECT_STREQ(got, want);
+  }
+  std::uint32_t state = 0;
+  EXPECT_EQ(tharvel_stream_state(s.handle, &state), THARVEL_OK);
+  EXPECT_EQ(state, stateOf(generator.handle));
+}
+
+TEST(CInterface, TellsItsVersionAndWordsEachError) {
+  EXPECT_STREQ(tharvel_version(), THARVEL_VERSION_STRING);
+  EXPECT_EQ(tharvel_version_number(), THARVEL_VERSION_NUMBER);
+  const struct {
+    tharvel_error error;
+    int code;
+  } cases[] = {{THARVEL_ERROR_NOT_FOUND, ENOENT},
+               {THARVEL_ERROR_ACCESS, EACCES},
+               {THARVEL_ERROR_IS_DIRECTORY, EISDIR},
+               {THARVEL_ERROR_NOT_REGULAR, ENXIO},
+               {THARVEL_ERROR_NOT_DIRECTORY, ENOTDIR},
+               {THARVEL_ERROR_NAME_TOO_LONG, ENAMETOOLONG},
+               {THARVEL_ERROR_LOOP, ELOOP},
+               {THARVEL_ERROR_TOO_MANY_FILES, EMFILE},
+               {THARVEL_ERROR_IO, EIO}};
+  for (const auto& c : cases) {
+    EXPECT_STREQ(tharvel_error_text(c.error), std::strerror(c.code))
+        << c.error;
+  }
+  EXPECT_STREQ(tharvel_error_text(static_cast<tharvel_error>(10 + 1)),
+               "Unknown error");
 }
 
 }  // namespace

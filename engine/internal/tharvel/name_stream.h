@@ -95,8 +95,9 @@ inline constexpr long long kHopelessStreak = 10'000'000;
 class NameStream {
  public:
   // Invalid limits (see Limits::valid) make a stream that gives
-  // kNothingPasses. Never throws: memory that runs out while it is made
-  // makes a stream that gives kOutOfMemory.
+  // kNothingPasses. Memory that runs out while it is made makes a stream
+  // that gives kOutOfMemory; only when not even that can be made does it
+  // throw std::bad_alloc. Its other calls never throw.
   NameStream(std::shared_ptr<const NameSet> names, Limits limits,
              std::uint32_t seed, StreamFilters filters = {});
   ~NameStream();
