@@ -27,6 +27,11 @@ const char* NameSet::syllable(int syllables, int index, int position) const {
 }
 
 const NameRecord& NameSet::record(int syllables, int index) const {
+  // Count 0, every slot empty.
+  static constexpr NameRecord kNoRecord{};
+  if (!isTableNumber(syllables) || index < 0 || index >= count(syllables)) {
+    return kNoRecord;
+  }
   return m_tables[syllables - 1][static_cast<std::size_t>(index)];
 }
 

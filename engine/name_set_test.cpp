@@ -81,4 +81,26 @@ TEST(NameSet, IgnoresRecordsThatDoNotFit) {
   EXPECT_EQ(names->count(11), 0);
 }
 
+TEST(NameSet, ARecordOutOfRangeIsTheEmptyRecord) {
+  NameSetBuilder builder;
+  builder.file(splitIntoSyllables("Arathel"));
+  const auto names = builder.finish();
+  const struct {
+    int syllables;
+    int index;
+  } cases[] = {
+      {3, 1},  {3, kTableCapacity},    {3, -1},      {2, 0}, {0, 0},
+      {-1, 0}, {kMaxSyllables + 1, 0}, {1000000, 0},
+  };
+  for (const auto& c : cases) {
+    const NameRecord& record = names->record(c.syllables, c.index);
+    EXPECT_EQ(record.count, 0) << c.syllables << ", " << c.index;
+    for (int j = 0; j < kMaxSyllables; ++j) {
+      EXPECT_EQ(record.syllables[j].text[0], '\0')
+          << c.syllables << ", " << c.index << ", slot " << j;
+    }
+  }
+  EXPECT_EQ(names->record(3, 0).count, 3);
+}
+
 }  // namespace

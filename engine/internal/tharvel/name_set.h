@@ -30,8 +30,9 @@ class NameSet {
   const char* syllable(int syllables, int index, int position) const;
 
   // The whole stored record: its syllables in positions 0 to syllables - 1,
-  // the rest empty, and `count` equal to `syllables`. Both arguments must
-  // be in range.
+  // the rest empty, and `count` equal to `syllables`. Arguments outside
+  // those ranges give one shared record whose count is 0 and whose slots
+  // are all empty.
   const NameRecord& record(int syllables, int index) const;
 
  private:
