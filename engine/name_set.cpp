@@ -49,6 +49,7 @@ void NameSetBuilder::file(const NameRecord& record) {
   for (int j = 0; j < kMaxSyllables; ++j) {
     if (j < n) {
       stored.syllables[j] = record.syllables[j];
+      stored.syllables[j].text[kSlotSize - 1] = '\0';
     } else {
       stored.syllables[j].text[0] = '\0';
     }

@@ -52,8 +52,10 @@ class NameSetBuilder {
   NameSetBuilder& operator=(const NameSetBuilder&) = delete;
 
   // Appends the first `record.count` syllables of `record` as the next
-  // record of table `record.count`. A count outside 1 to kMaxSyllables files
-  // nothing, and so does a full table.
+  // record of table `record.count`. A slot without a terminator is cut to
+  // its first kSlotSize - 1 characters, so that readers of the set never
+  // run past it. A count outside 1 to kMaxSyllables files nothing, and so
+  // does a full table.
   void file(const NameRecord& record);
 
   // The records filed so far, as a set of their own. The builder starts
