@@ -1,17 +1,63 @@
 // The hostile files through the reader itself, loading regular files only
 // as the desktop program does: nothing blocks (a FIFO without a writer
 // included), nothing throws, and each load ends as the reader's rule says.
+// And memory that runs out while a set is filled: the builder says so,
+// without a throw, and keeps what it had.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/test_support.h"
 #include "tests/hostile/hostile_files.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
+#include "tharvel/splitter.h"
+
+// Every allocation of this program comes here. While allocationsLeft is not
+// negative, that many more succeed and all after them fail.
+namespace {
+std::atomic<long> allocationsLeft{-1};
+
+void* allocate(std::size_t size) noexcept {
+  for (long left = allocationsLeft.load(); left >= 0;) {
+    if (left == 0) return nullptr;
+    if (allocationsLeft.compare_exchange_weak(left, left - 1)) break;
+  }
+  return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+// GCC takes a replaced global new paired with free for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (void* p = allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -57,6 +103,41 @@ TEST(HostileFilesThroughTheReader, EachEndsAsTheReadersRuleSays) {
           << file.name;
     }
   }
+}
+
+// Lets `allowed` allocations succeed while it lives, and none after them.
+class MemoryRunsOut {
+ public:
+  explicit MemoryRunsOut(long allowed) { allocationsLeft = allowed; }
+  ~MemoryRunsOut() { allocationsLeft = -1; }
+  MemoryRunsOut(const MemoryRunsOut&) = delete;
+  MemoryRunsOut& operator=(const MemoryRunsOut&) = delete;
+};
+
+TEST(MemoryThatRunsOut, LeavesABuilderWithWhatItFiled) {
+  NameSetBuilder builder;
+  ASSERT_TRUE(builder.file(splitIntoSyllables("Arathel")));
+  bool newTable = true;
+  bool roomLeft = false;
+  std::shared_ptr<const NameSet> names;
+  std::shared_ptr<const NameSet> empty;
+  {
+    const MemoryRunsOut memory(0);
+    newTable = builder.file(splitIntoSyllables("Brennoc"));
+    roomLeft = builder.file(splitIntoSyllables("Morenil"));
+    // Handing a set over needs no memory.
+    names = builder.finish();
+    empty = NameSetBuilder().finish();
+  }
+  EXPECT_FALSE(newTable);
+  EXPECT_TRUE(roomLeft);
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(tableCounts(*names),
+            (std::vector<int>{0, 0, 2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(storedSyllables(*names, 3, 1),
+            (std::vector<std::string>{"Mor", "en", "il"}));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(tableCounts(*empty), std::vector<int>(kMaxSyllables, 0));
 }
 
 }  // namespace
