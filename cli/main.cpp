@@ -82,6 +82,10 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   if (fd < 0) return nullptr;
   const tharvel::LoadResult loaded = tharvel::readNameFile(fd);
   closeInput(fd);
+  if (loaded.outOfMemory) {
+    report(shellQuoted(path) + ": out of memory");
+    return nullptr;
+  }
   if (loaded.readError != 0) {
     report(shellQuoted(path) + ": " + std::strerror(loaded.readError));
     return nullptr;

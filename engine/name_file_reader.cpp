@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <memory>
+#include <new>
 
 #include "platform_file.h"
 #include "tharvel/splitter.h"
@@ -12,6 +14,10 @@ namespace tharvel {
 namespace {
 
 constexpr int kEndOfFile = -1;
+
+// Bytes asked of one read. The buffer is on the heap: in WebAssembly the
+// whole stack is 64 KiB.
+constexpr std::size_t kReadSize = 64 * 1024;
 
 // The six white-space bytes; nothing else separates words.
 bool isWordSeparator(int c) {
@@ -24,7 +30,11 @@ bool isWordSeparator(int c) {
 // whichever comes first.
 class FileSource {
  public:
-  explicit FileSource(int fd) : m_fd(fd) {}
+  explicit FileSource(int fd)
+      : m_fd(fd), m_buffer(new (std::nothrow) char[kReadSize]) {}
+
+  // False when the buffer could not be allocated; nothing is read then.
+  bool ready() const { return m_buffer != nullptr; }
 
   // The next byte, 0 to 255, or kEndOfFile.
   int next() {
@@ -43,11 +53,10 @@ class FileSource {
       m_budgetReached = platformReadSome(m_fd, &probe, 1) > 0;
       return false;
     }
-    const std::size_t want =
-        m_budgetLeft < static_cast<long long>(sizeof m_buffer)
-            ? static_cast<std::size_t>(m_budgetLeft)
-            : sizeof m_buffer;
-    const long long got = platformReadSome(m_fd, m_buffer, want);
+    const std::size_t want = m_budgetLeft < static_cast<long long>(kReadSize)
+                                 ? static_cast<std::size_t>(m_budgetLeft)
+                                 : kReadSize;
+    const long long got = platformReadSome(m_fd, m_buffer.get(), want);
     if (got < 0) m_readError = errno;
     if (got <= 0) return false;
     m_position = 0;
@@ -62,7 +71,7 @@ class FileSource {
   int m_readError = 0;
   std::size_t m_position = 0;
   std::size_t m_end = 0;
-  char m_buffer[64 * 1024];
+  std::unique_ptr<char[]> m_buffer;
 };
 
 // The same, over bytes in memory.
@@ -72,6 +81,8 @@ class MemorySource {
       : m_next(bytes),
         m_end(bytes + (size < kBudget ? size : kBudget)),
         m_budgetReached(size > kBudget) {}
+
+  bool ready() const { return true; }
 
   int next() {
     if (m_next == m_end) return kEndOfFile;
@@ -106,14 +117,24 @@ bool extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
   return c == kEndOfFile;
 }
 
+LoadResult outOfMemory() {
+  LoadResult result;
+  result.outOfMemory = true;
+  result.names = NameSetBuilder().finish();
+  return result;
+}
+
 template <typename Source>
 LoadResult readWords(Source& in) {
+  if (!in.ready()) return outOfMemory();
   NameSetBuilder names;
   char word[kMaxWordLength + 1];
   for (int wordsRead = 0; wordsRead < kMaxNamesPerFile; ++wordsRead) {
     const bool atEnd = extractWord(in, word);
     // A NUL byte ends the text, so a word that starts with one is empty.
-    if (word[0] != '\0') names.file(splitIntoSyllables(word));
+    if (word[0] != '\0' && !names.file(splitIntoSyllables(word))) {
+      return outOfMemory();
+    }
     if (atEnd) break;
   }
   LoadResult result;
@@ -161,14 +182,20 @@ LoadResult readNameFile(int fd) {
 
 TextResult readText(int fd, std::size_t limit) {
   TextResult result;
-  char chunk[64 * 1024];
-  while (result.text.size() < limit) {
-    const long long got = platformReadSome(
-        fd, chunk, std::min(sizeof chunk, limit - result.text.size()));
+  std::string& text = result.text;
+  std::size_t size = 0;
+  while (size < limit) {
+    // The room doubles, from one read's worth, up to the limit.
+    if (size == text.size()) {
+      text.resize(size + std::min(limit - size, std::max(kReadSize, size)));
+    }
+    const long long got =
+        platformReadSome(fd, text.data() + size, text.size() - size);
     if (got < 0) result.readError = errno;
     if (got <= 0) break;
-    result.text.append(chunk, static_cast<std::size_t>(got));
+    size += static_cast<std::size_t>(got);
   }
+  text.resize(size);
   return result;
 }
 

@@ -9,9 +9,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -375,6 +377,57 @@ TEST_F(NameFileReader, AReadErrorPartWayEndsTheFileAndKeepsTheRecords) {
   load("Arathel Brennoc");
   EXPECT_EQ(loadFile("/proc/self/mem").openError, 0);
   EXPECT_EQ(tableCounts(), Counts(kMaxSyllables, 0));
+}
+
+// readText gives the bytes as they are, up to its limit, however the reads
+// fall.
+TEST_F(NameFileReader, ReadsTextUpToItsLimit) {
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i % 251);
+  const struct {
+    const char* name;
+    std::size_t size;
+    std::size_t limit;
+  } cases[] = {
+      {"nothing", 0, 100},
+      {"a little", 10, 100},
+      {"a limit of nothing", 10, 0},
+      {"cut by the limit", 10, 5},
+      {"exactly the limit", 70000, 70000},
+      {"one byte past the first read", 65537, 1 << 20},
+      {"many reads", 300000, 1 << 20},
+      {"cut after many reads", 300000, 200001},
+      {"no limit to speak of", 300000, SIZE_MAX},
+  };
+  for (const auto& c : cases) {
+    const std::string text = bytes.substr(0, c.size);
+    const int fd =
+        openNameFile(writeFixture("text.txt", text).c_str(), FileKinds::kAny);
+    ASSERT_GE(fd, 0) << c.name;
+    const TextResult got = readText(fd, c.limit);
+    close(fd);
+    EXPECT_EQ(got.text, text.substr(0, c.limit)) << c.name;
+    EXPECT_EQ(got.readError, 0) << c.name;
+  }
+
+  // Through a pipe, in pieces as its writer goes.
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  std::thread writer([&ends, &bytes] {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t wrote =
+          ::write(ends[1], bytes.data() + done,
+                  std::min<std::size_t>(bytes.size() - done, 5000));
+      if (wrote <= 0) break;
+      done += static_cast<std::size_t>(wrote);
+    }
+    close(ends[1]);
+  });
+  const TextResult piped = readText(ends[0], SIZE_MAX);
+  writer.join();
+  close(ends[0]);
+  EXPECT_EQ(piped.text, bytes);
+  EXPECT_EQ(piped.readError, 0);
 }
 
 void ignoreSignal(int) {}

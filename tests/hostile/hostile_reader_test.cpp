@@ -1,8 +1,8 @@
 // The hostile files through the reader itself, loading regular files only
 // as the desktop program does: nothing blocks (a FIFO without a writer
 // included), nothing throws, and each load ends as the reader's rule says.
-// And memory that runs out while a set is filled: the builder says so,
-// without a throw, and keeps what it had.
+// And memory that runs out at any allocation of a load or of a set being
+// filled: each says so, without a throw, and leaves nothing half made.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -113,6 +113,71 @@ class MemoryRunsOut {
   MemoryRunsOut(const MemoryRunsOut&) = delete;
   MemoryRunsOut& operator=(const MemoryRunsOut&) = delete;
 };
+
+// More than any of the calls below allocates.
+constexpr long kMostAllocations = 1000;
+
+// Forty names of each length, so that every table grows several times.
+std::string namesOfEveryLength() {
+  std::string text;
+  for (int length = 1; length <= kMaxSyllables; ++length) {
+    for (const std::string& word : productWords(40, length)) {
+      text += word + "\n";
+    }
+  }
+  return text;
+}
+
+void expectSameSets(const NameSet& got, const NameSet& want) {
+  ASSERT_EQ(tableCounts(got), tableCounts(want));
+  for (int n = 1; n <= kMaxSyllables; ++n) {
+    for (int i = 0; i < want.count(n); ++i) {
+      EXPECT_EQ(storedSyllables(got, n, i), storedSyllables(want, n, i))
+          << n << " syllables, record " << i;
+    }
+  }
+}
+
+// With each allocation in turn the first to fail, a load ends out of
+// memory with the empty set, until it has all it needs and gives the
+// whole set.
+TEST(MemoryThatRunsOut, EndsALoadWithTheEmptySet) {
+  const std::string text = namesOfEveryLength();
+  const std::string path = writeFixture("names.txt", text);
+  const struct {
+    const char* name;
+    LoadResult (*load)(const std::string& path, const std::string& text);
+  } cases[] = {
+      {"a file",
+       [](const std::string& file, const std::string&) {
+         return loadNameFile(file.c_str(), FileKinds::kRegularOnly);
+       }},
+      {"bytes in memory",
+       [](const std::string&, const std::string& bytes) {
+         return readNameBytes(bytes.data(), bytes.size());
+       }},
+  };
+  for (const auto& c : cases) {
+    const LoadResult whole = c.load(path, text);
+    ASSERT_EQ(whole.end(), LoadEnd::kWholeFile) << c.name;
+    long allowed = 0;
+    LoadResult result;
+    for (; allowed < kMostAllocations; ++allowed) {
+      {
+        const MemoryRunsOut memory(allowed);
+        result = c.load(path, text);
+      }
+      if (result.end() != LoadEnd::kOutOfMemory) break;
+      ASSERT_NE(result.names, nullptr) << c.name << ", " << allowed;
+      EXPECT_EQ(tableCounts(*result.names), std::vector<int>(kMaxSyllables, 0))
+          << c.name << ", " << allowed;
+    }
+    // Memory did run out, at least at first.
+    EXPECT_GT(allowed, 0) << c.name;
+    ASSERT_EQ(result.end(), LoadEnd::kWholeFile) << c.name;
+    expectSameSets(*result.names, *whole.names);
+  }
+}
 
 TEST(MemoryThatRunsOut, LeavesABuilderWithWhatItFiled) {
   NameSetBuilder builder;

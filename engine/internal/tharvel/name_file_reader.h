@@ -12,7 +12,9 @@
 // file, after kMaxBytesPerFile bytes, so an endless stream without white
 // space (/dev/zero) ends. A read error ends the file where it happens; the
 // names read before it are kept. Nothing here throws or shows anything: each
-// call returns how the load ended, for the program to word.
+// call returns how the load ended, for the program to word. Memory is taken
+// without exceptions and nothing large is kept on the stack, so that the
+// reader works in WebAssembly too: running out of memory is one more end.
 #pragma once
 
 #include <cstddef>
@@ -45,15 +47,17 @@ enum class FileKinds {
 
 // How a load ended.
 enum class LoadEnd {
-  kWholeFile,   // read to its end
-  kByteBudget,  // stopped at kMaxBytesPerFile; the file went on
-  kReadError,   // a read failed (readError); the names before it stay
-  kOpenFailed,  // the file could not be opened (openError); no names
+  kWholeFile,    // read to its end
+  kByteBudget,   // stopped at kMaxBytesPerFile; the file went on
+  kReadError,    // a read failed (readError); the names before it stay
+  kOpenFailed,   // the file could not be opened (openError); no names
+  kOutOfMemory,  // memory for the reading or the names ran out; no names
 };
 
 // What one load gave.
 struct LoadResult {
-  // The names read; never null. Empty when the file could not be opened.
+  // The names read; never null. Empty when the file could not be opened or
+  // memory ran out: then the one shared empty set, which needs no memory.
   std::shared_ptr<const NameSet> names;
   // 0 when the file opened, else the errno value of the failure (EISDIR for
   // a directory, ENXIO for a file that FileKinds did not accept).
@@ -63,9 +67,14 @@ struct LoadResult {
   // Reading stopped at kMaxBytesPerFile and the rest of the file, which
   // exists, was ignored.
   bool budgetReached = false;
+  // The reader's buffer or the set could not be allocated: reading stopped
+  // there and nothing else is told. names is the empty set, and the other
+  // fields are 0.
+  bool outOfMemory = false;
 
   LoadEnd end() const {
     if (openError != 0) return LoadEnd::kOpenFailed;
+    if (outOfMemory) return LoadEnd::kOutOfMemory;
     if (readError != 0) return LoadEnd::kReadError;
     return budgetReached ? LoadEnd::kByteBudget : LoadEnd::kWholeFile;
   }
@@ -97,13 +106,15 @@ struct TextResult {
 
 // The bytes of the open descriptor `fd` from its current offset to its end,
 // or to `limit` bytes, read as the reader reads (interruptions and a
-// descriptor left non-blocking waited out). Does not close `fd`. For other
-// files a program reads beside its names, such as a block list.
+// descriptor left non-blocking waited out) straight into the text. Does not
+// close `fd`. For other files a program reads beside its names, such as a
+// block list. Unlike the loads, this grows a std::string: memory that runs
+// out throws std::bad_alloc, or without exceptions ends the program, and
+// never leaves a text half made.
 TextResult readText(int fd, std::size_t limit);
 
 // Opens the file at `path` with openNameFile, reads it with readNameFile and
 // closes it. The file is only read, never changed.
-LoadResult loadNameFile(const char* path,
-                                    FileKinds kinds = FileKinds::kAny);
+LoadResult loadNameFile(const char* path, FileKinds kinds = FileKinds::kAny);
 
 }  // namespace tharvel
