@@ -100,21 +100,41 @@ class MemorySource {
   bool m_budgetReached;
 };
 
+// What extractWord met.
+struct Extraction {
+  bool atEnd;  // the end of the file
+  bool empty;  // no byte of a word before it
+  bool cut;    // more than kMaxWordLength characters
+};
+
 // Reads the next word into `word` (kMaxWordLength characters at most,
-// terminated; the rest of a longer run is consumed and dropped). Returns true
-// when the extraction met the end of the file; the word is then possibly
-// empty.
+// terminated; the rest of a longer run is consumed and dropped). It finds
+// no word only at the end of the file.
 template <typename Source>
-bool extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
+Extraction extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
   int c = in.next();
   while (isWordSeparator(c)) c = in.next();
   int length = 0;
+  bool cut = false;
   while (c != kEndOfFile && !isWordSeparator(c)) {
-    if (length < kMaxWordLength) word[length++] = static_cast<char>(c);
+    if (length < kMaxWordLength) {
+      word[length++] = static_cast<char>(c);
+    } else {
+      cut = true;
+    }
     c = in.next();
   }
   word[length] = '\0';
-  return c == kEndOfFile;
+  return {c == kEndOfFile, length == 0, cut};
+}
+
+// True when a word follows, within the byte budget: reads through white
+// space to its first byte and no further.
+template <typename Source>
+bool wordFollows(Source& in) {
+  int c = in.next();
+  while (isWordSeparator(c)) c = in.next();
+  return c != kEndOfFile;
 }
 
 LoadResult outOfMemory() {
@@ -127,20 +147,30 @@ LoadResult outOfMemory() {
 template <typename Source>
 LoadResult readWords(Source& in) {
   if (!in.ready()) return outOfMemory();
+  LoadResult result;
   NameSetBuilder names;
   char word[kMaxWordLength + 1];
-  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile; ++wordsRead) {
-    const bool atEnd = extractWord(in, word);
+  bool atEnd = false;
+  // Every extraction counts toward the limit, whatever it yields.
+  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile && !atEnd; ++wordsRead) {
+    const Extraction got = extractWord(in, word);
+    atEnd = got.atEnd;
+    if (got.empty) continue;
     // A NUL byte ends the text, so a word that starts with one is empty.
-    if (word[0] != '\0' && !names.file(splitIntoSyllables(word))) {
-      return outOfMemory();
+    if (word[0] == '\0') {
+      ++result.wordsDropped;
+      continue;
     }
-    if (atEnd) break;
+    if (!names.file(splitIntoSyllables(word))) return outOfMemory();
+    ++result.wordsKept;
+    if (got.cut) ++result.wordsCut;
   }
-  LoadResult result;
   result.names = names.finish();
   result.budgetReached = in.budgetReached();
   result.readError = in.readError();
+  // Taken after the budget and the error: looking on for one more word
+  // changes nothing the words read gave.
+  result.moreWords = !atEnd && wordFollows(in);
   return result;
 }
 

@@ -160,6 +160,7 @@ TEST(MemoryThatRunsOut, EndsALoadWithTheEmptySet) {
   for (const auto& c : cases) {
     const LoadResult whole = c.load(path, text);
     ASSERT_EQ(whole.end(), LoadEnd::kWholeFile) << c.name;
+    ASSERT_EQ(whole.wordsKept, 400) << c.name;
     long allowed = 0;
     LoadResult result;
     for (; allowed < kMostAllocations; ++allowed) {
@@ -171,10 +172,14 @@ TEST(MemoryThatRunsOut, EndsALoadWithTheEmptySet) {
       ASSERT_NE(result.names, nullptr) << c.name << ", " << allowed;
       EXPECT_EQ(tableCounts(*result.names), std::vector<int>(kMaxSyllables, 0))
           << c.name << ", " << allowed;
+      EXPECT_EQ(result.wordsKept + result.wordsCut + result.wordsDropped, 0)
+          << c.name << ", " << allowed;
+      EXPECT_FALSE(result.moreWords) << c.name << ", " << allowed;
     }
     // Memory did run out, at least at first.
     EXPECT_GT(allowed, 0) << c.name;
     ASSERT_EQ(result.end(), LoadEnd::kWholeFile) << c.name;
+    EXPECT_EQ(result.wordsKept, 400) << c.name;
     expectSameSets(*result.names, *whole.names);
   }
 }

@@ -8,6 +8,10 @@
 // that starts with one is empty: it is not filed but counts toward the
 // limit, as does every word.
 //
+// Stopped by the word limit, the reader reads on through white space, within
+// the byte budget, only as far as the first byte of a further word, to tell
+// whether the file had more words than it took.
+//
 // The work of a load is bounded: reading also stops, as at the end of the
 // file, after kMaxBytesPerFile bytes, so an endless stream without white
 // space (/dev/zero) ends. A read error ends the file where it happens; the
@@ -71,6 +75,19 @@ struct LoadResult {
   // there and nothing else is told. names is the empty set, and the other
   // fields are 0.
   bool outOfMemory = false;
+
+  // Every word read is kept or dropped; a word that the byte budget or a
+  // read error cut is counted as far as it was read.
+  // Words filed in a table.
+  int wordsKept = 0;
+  // Of those, the words of more than kMaxWordLength characters, of which
+  // only the first kMaxWordLength were used.
+  int wordsCut = 0;
+  // Words filed nowhere: those that begin with a NUL byte.
+  int wordsDropped = 0;
+  // A further word began after the kMaxNamesPerFile words read, within the
+  // byte budget, and was ignored with the rest of the file.
+  bool moreWords = false;
 
   LoadEnd end() const {
     if (openError != 0) return LoadEnd::kOpenFailed;
