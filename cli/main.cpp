@@ -126,7 +126,10 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
     report(budgetNote(path) + "; the list was cut there" +
            (droppedWord ? " and the word it cut was dropped" : ""));
   }
-  blockList.addLines(text);
+  if (!blockList.addLines(text)) {
+    report(shellQuoted(path) + ": out of memory");
+    return false;
+  }
   return true;
 }
 

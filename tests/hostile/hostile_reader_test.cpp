@@ -1,8 +1,9 @@
 // The hostile files through the reader itself, loading regular files only
 // as the desktop program does: nothing blocks (a FIFO without a writer
 // included), nothing throws, and each load ends as the reader's rule says.
-// And memory that runs out at any allocation of a load or of a set being
-// filled: each says so, without a throw, and leaves nothing half made.
+// And memory that runs out at any allocation of a load, of a set being
+// filled or of a block list: each says so, without a throw, and leaves
+// nothing half made.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "engine/test_support.h"
 #include "tests/hostile/hostile_files.h"
+#include "tharvel/block_list.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "tharvel/splitter.h"
@@ -208,6 +210,45 @@ TEST(MemoryThatRunsOut, LeavesABuilderWithWhatItFiled) {
             (std::vector<std::string>{"Mor", "en", "il"}));
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(tableCounts(*empty), std::vector<int>(kMaxSyllables, 0));
+}
+
+// With each allocation in turn the first to fail, adding a list fails and
+// leaves the list as it was, until it has all it needs.
+TEST(MemoryThatRunsOut, LeavesABlockListAsItWas) {
+  std::string more;
+  for (const std::string& word : productWords(60, 2)) more += word + "\n";
+  const std::vector<std::string> names = productWords(120, 3);
+  const auto blocked = [&names](const BlockList& list) {
+    std::vector<bool> each;
+    for (const std::string& name : names) {
+      each.push_back(list.blocks(name.data(), name.size()));
+    }
+    return each;
+  };
+  for (const char* before : {"", "ecib\nOBAD\n"}) {
+    BlockList reference;
+    ASSERT_TRUE(reference.addLines(before));
+    const std::vector<bool> blockedBefore = blocked(reference);
+    const std::size_t sizeBefore = reference.size();
+    BlockList list;
+    ASSERT_TRUE(list.addLines(before));
+    ASSERT_TRUE(reference.addLines(more));
+    long allowed = 0;
+    bool added = false;
+    for (; allowed < kMostAllocations; ++allowed) {
+      {
+        const MemoryRunsOut memory(allowed);
+        added = list.addLines(more);
+      }
+      if (added) break;
+      EXPECT_EQ(list.size(), sizeBefore) << before << ", " << allowed;
+      EXPECT_EQ(blocked(list), blockedBefore) << before << ", " << allowed;
+    }
+    EXPECT_GT(allowed, 0) << before;
+    ASSERT_TRUE(added) << before;
+    EXPECT_EQ(list.size(), reference.size()) << before;
+    EXPECT_EQ(blocked(list), blocked(reference)) << before;
+  }
 }
 
 }  // namespace
