@@ -1,6 +1,5 @@
-// The words of --exclude: a name that contains one of them, ignoring ASCII
-// case, is not printed. The words are only ever compared, never run or
-// interpreted.
+// A block list: words that a generated name must not contain, ignoring
+// ASCII case. The words are only ever compared, never run or interpreted.
 //
 // Checking a name costs time in proportion to the name's length, whatever
 // the number of words: the words are compiled into one automaton over the
