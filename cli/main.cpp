@@ -82,6 +82,10 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   if (fd < 0) return nullptr;
   const tharvel::LoadResult loaded = tharvel::readNameFile(fd);
   closeInput(fd);
+  if (loaded.outOfMemory) {
+    report(shellQuoted(path) + ": out of memory");
+    return nullptr;
+  }
   if (loaded.readError != 0) {
     report(shellQuoted(path) + ": " + std::strerror(loaded.readError));
     return nullptr;
@@ -122,7 +126,10 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
     report(budgetNote(path) + "; the list was cut there" +
            (droppedWord ? " and the word it cut was dropped" : ""));
   }
-  blockList.addLines(text);
+  if (!blockList.addLines(text)) {
+    report(shellQuoted(path) + ": out of memory");
+    return false;
+  }
   return true;
 }
 

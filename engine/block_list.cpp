@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <limits>
+#include <string_view>
 
 #include "tharvel/generator.h"
 
@@ -51,8 +51,36 @@ std::uint32_t childOn(std::uint32_t children, std::uint32_t first,
 
 }  // namespace
 
-void BlockList::addLines(std::string_view text) {
-  const std::size_t before = m_ends.size();
+bool BlockList::addLines(std::string_view text) {
+  const std::size_t lettersBefore = m_letters.size();
+  const std::size_t wordsBefore = m_ends.size();
+  if (appendWords(text)) {
+    if (m_ends.size() == wordsBefore) return true;
+    // The words are sorted and compiled into tables of their own, which the
+    // list takes only once all are made.
+    Array<char> letters;
+    Array<std::uint32_t> ends;
+    Array<std::uint32_t> rows;
+    Array<State> deep;
+    std::uint32_t denseEnd = 0;
+    if (sortWords(letters, ends) &&
+        compile(letters, ends, rows, deep, denseEnd)) {
+      m_letters.swap(letters);
+      m_ends.swap(ends);
+      m_rows.swap(rows);
+      m_deep.swap(deep);
+      m_denseEnd = denseEnd;
+      return true;
+    }
+  }
+  // Memory ran out: the list as it was.
+  m_letters.shrink(lettersBefore);
+  m_ends.shrink(wordsBefore);
+  return false;
+}
+
+// Appends the words of `text` to the unsorted m_letters and m_ends.
+bool BlockList::appendWords(std::string_view text) {
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
@@ -67,28 +95,31 @@ void BlockList::addLines(std::string_view text) {
       const unsigned letter = letterOf(c);
       // Nor can a word with a byte that is not a letter.
       if (letter >= kLetters) break;
-      m_letters.push_back(static_cast<char>('a' + letter));
+      if (!m_letters.push(static_cast<char>('a' + letter))) return false;
     }
     if (m_letters.size() - start < line.size()) {
-      m_letters.resize(start);
+      m_letters.shrink(start);
       continue;
     }
-    m_ends.push_back(static_cast<std::uint32_t>(m_letters.size()));
+    if (!m_ends.push(static_cast<std::uint32_t>(m_letters.size()))) {
+      return false;
+    }
   }
-  if (m_ends.size() == before) return;
-  sortWords();
-  compile();
+  return true;
 }
 
 // A radix sort on the first letters, then comparisons among the words
-// whose first letters tie; then each word once.
-void BlockList::sortWords() {
+// whose first letters tie; then each word once, into `kept` and `keptEnds`.
+bool BlockList::sortWords(Array<char>& kept,
+                          Array<std::uint32_t>& keptEnds) const {
   struct Entry {
     std::uint64_t key;  // letter + 1 in 5 bits each, the first highest
     std::uint32_t start, length;
   };
   const std::size_t count = m_ends.size();
-  std::vector<Entry> entries(count);
+  Array<Entry> entries;
+  Array<Entry> sorted;
+  if (!entries.resize(count) || !sorted.resize(count)) return false;
   std::uint32_t start = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t length = m_ends[i] - start;
@@ -101,7 +132,6 @@ void BlockList::sortWords() {
     entries[i] = {key, start, length};
     start = m_ends[i];
   }
-  std::vector<Entry> sorted(count);
   for (unsigned shift = 0; shift < 64; shift += 8) {
     std::array<std::size_t, 257> at{};
     for (const Entry& e : entries) ++at[((e.key >> shift) & 0xFF) + 1];
@@ -111,8 +141,8 @@ void BlockList::sortWords() {
     for (const Entry& e : entries) sorted[at[(e.key >> shift) & 0xFF]++] = e;
     entries.swap(sorted);
   }
-  sorted = {};
-  const std::string_view letters(m_letters);
+  sorted = Array<Entry>();
+  const std::string_view letters(m_letters.data(), m_letters.size());
   auto wordOf = [letters](const Entry& e) {
     return letters.substr(e.start, e.length);
   };
@@ -120,26 +150,26 @@ void BlockList::sortWords() {
     std::size_t next = i + 1;
     while (next < count && entries[next].key == entries[i].key) ++next;
     if (next - i > 1) {
-      std::sort(entries.begin() + static_cast<std::ptrdiff_t>(i),
-                entries.begin() + static_cast<std::ptrdiff_t>(next),
+      std::sort(entries.begin() + i, entries.begin() + next,
                 [&](const Entry& a, const Entry& b) {
                   return wordOf(a) < wordOf(b);
                 });
     }
     i = next;
   }
-  std::string kept;
-  kept.reserve(m_letters.size());
-  m_ends.clear();
+  if (!kept.reserve(letters.size()) || !keptEnds.reserve(count)) return false;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0 && entries[i].key == entries[i - 1].key &&
         wordOf(entries[i]) == wordOf(entries[i - 1])) {
       continue;
     }
-    kept += wordOf(entries[i]);
-    m_ends.push_back(static_cast<std::uint32_t>(kept.size()));
+    const std::string_view word = wordOf(entries[i]);
+    if (!kept.append(word.data(), word.size()) ||
+        !keptEnds.push(static_cast<std::uint32_t>(kept.size()))) {
+      return false;
+    }
   }
-  m_letters = std::move(kept);
+  return true;
 }
 
 // Inline, with the tables as arguments: a check keeps them in registers.
@@ -160,78 +190,92 @@ inline std::uint32_t BlockList::step(const std::uint32_t* rows,
 // shallower, is complete before the state's own children are numbered, and
 // the steps from it are taken as a check takes them. Each state stands for
 // the words that begin with its letters, a range of the sorted words, and
-// its children split that range by the next letter.
-void BlockList::compile() {
+// its children split that range by the next letter. The states of one
+// depth are taken in turn while those of the next are gathered.
+bool BlockList::compile(const Array<char>& letters,
+                        const Array<std::uint32_t>& ends,
+                        Array<std::uint32_t>& rows, Array<State>& deep,
+                        std::uint32_t& denseEnd) {
   struct Pending {
     std::uint32_t begin, end;  // of the words
     std::uint32_t depth;       // letters of the state
     std::uint32_t fallback;    // a handle
   };
-  auto startOf = [this](std::uint32_t word) {
-    return word == 0 ? std::uint32_t{0} : m_ends[word - 1];
+  auto startOf = [&ends](std::uint32_t word) {
+    return word == 0 ? std::uint32_t{0} : ends[word - 1];
   };
   // States are numbered in the order they are made; the first
   // kMaxDenseStates get rows, the others are deep.
-  m_denseEnd = kMaxDenseStates * kLetters;
-  auto handleOf = [this](std::uint32_t s) {
+  denseEnd = kMaxDenseStates * kLetters;
+  auto handleOf = [&denseEnd](std::uint32_t s) {
     return s < kMaxDenseStates ? s * kLetters
-                               : m_denseEnd + (s - kMaxDenseStates);
+                               : denseEnd + (s - kMaxDenseStates);
   };
-  const std::size_t most = m_letters.size() + 1;
-  m_rows.clear();
-  m_rows.reserve(std::min<std::size_t>(most, kMaxDenseStates) * kLetters);
-  m_deep.clear();
-  m_deep.reserve(most > kMaxDenseStates ? most - kMaxDenseStates : 0);
-  std::uint32_t made = 1;
-  std::deque<Pending> pending = {
-      {0, static_cast<std::uint32_t>(m_ends.size()), 0, 0}};
-  for (std::uint32_t s = 0; !pending.empty(); ++s) {
-    const Pending state = pending.front();
-    pending.pop_front();
-    const std::uint32_t first = made;
-    std::uint32_t children = 0;
-    std::uint32_t matches = 0;
-    for (std::uint32_t i = state.begin; i < state.end;) {
-      const char letter = m_letters[startOf(i) + state.depth];
-      std::uint32_t next = i + 1;
-      while (next < state.end &&
-             m_letters[startOf(next) + state.depth] == letter) {
-        ++next;
-      }
-      const auto index = static_cast<unsigned>(letter - 'a');
-      // The shortest word sorts first: if one ends here, the child is a
-      // match, and so is a child whose fallback is one.
-      const std::uint32_t down = s == 0
-                                     ? 0
-                                     : step(m_rows.data(), m_deep.data(),
-                                            m_denseEnd, state.fallback, index);
-      if (m_ends[i] - startOf(i) == state.depth + 1 || down == kMatch) {
-        matches |= 1u << index;
-      } else {
-        children |= 1u << index;
-        if (made >= kMaxDenseStates) m_deep.push_back({0, 0, 0, down});
-        pending.push_back({i, next, state.depth + 1, down});
-        ++made;
-      }
-      i = next;
-    }
-    if (s >= kMaxDenseStates) {
-      State& deep = m_deep[s - kMaxDenseStates];
-      deep.children = children;
-      deep.matches = matches;
-      deep.first = handleOf(first);
-      continue;
-    }
-    for (std::uint32_t letter = 0; letter < kLetters; ++letter) {
-      const std::uint32_t bit = 1u << letter;
-      m_rows.push_back(matches & bit ? kMatch
-                       : children & bit
-                           ? handleOf(childOn(children, first, bit))
-                       : s == 0 ? 0
-                                : m_rows[state.fallback + letter]);
-    }
+  const std::size_t most = letters.size() + 1;
+  if (!rows.reserve(std::min<std::size_t>(most, kMaxDenseStates) * kLetters) ||
+      !deep.reserve(most > kMaxDenseStates ? most - kMaxDenseStates : 0)) {
+    return false;
   }
-  m_denseEnd = static_cast<std::uint32_t>(m_rows.size());
+  std::uint32_t made = 1;
+  Array<Pending> level;
+  Array<Pending> nextLevel;
+  if (!level.push({0, static_cast<std::uint32_t>(ends.size()), 0, 0})) {
+    return false;
+  }
+  for (std::uint32_t s = 0; !level.empty();) {
+    for (std::size_t p = 0; p < level.size(); ++p, ++s) {
+      const Pending state = level[p];
+      const std::uint32_t first = made;
+      std::uint32_t children = 0;
+      std::uint32_t matches = 0;
+      for (std::uint32_t i = state.begin; i < state.end;) {
+        const char letter = letters[startOf(i) + state.depth];
+        std::uint32_t next = i + 1;
+        while (next < state.end &&
+               letters[startOf(next) + state.depth] == letter) {
+          ++next;
+        }
+        const auto index = static_cast<unsigned>(letter - 'a');
+        // The shortest word sorts first: if one ends here, the child is a
+        // match, and so is a child whose fallback is one.
+        const std::uint32_t down = s == 0
+                                       ? 0
+                                       : step(rows.data(), deep.data(),
+                                              denseEnd, state.fallback, index);
+        if (ends[i] - startOf(i) == state.depth + 1 || down == kMatch) {
+          matches |= 1u << index;
+        } else {
+          children |= 1u << index;
+          if (made >= kMaxDenseStates && !deep.push({0, 0, 0, down})) {
+            return false;
+          }
+          if (!nextLevel.push({i, next, state.depth + 1, down})) return false;
+          ++made;
+        }
+        i = next;
+      }
+      if (s >= kMaxDenseStates) {
+        State& deepState = deep[s - kMaxDenseStates];
+        deepState.children = children;
+        deepState.matches = matches;
+        deepState.first = handleOf(first);
+        continue;
+      }
+      for (std::uint32_t letter = 0; letter < kLetters; ++letter) {
+        const std::uint32_t bit = 1u << letter;
+        const std::uint32_t handle =
+            matches & bit    ? kMatch
+            : children & bit ? handleOf(childOn(children, first, bit))
+            : s == 0         ? 0
+                             : rows[state.fallback + letter];
+        if (!rows.push(handle)) return false;
+      }
+    }
+    level.swap(nextLevel);
+    nextLevel.clear();
+  }
+  denseEnd = static_cast<std::uint32_t>(rows.size());
+  return true;
 }
 
 bool BlockList::blocks(const char* name, std::size_t length) const {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "tharvel/generator.h"
@@ -113,7 +114,7 @@ TEST(BlockList, KeepsDistinctWordsOfLettersThatANameCanHold) {
   };
   for (const auto& c : cases) {
     BlockList list;
-    list.addLines(c.list);
+    EXPECT_TRUE(list.addLines(c.list)) << c.label;
     EXPECT_EQ(list.size(), c.size) << c.label;
     EXPECT_EQ(list.empty(), c.size == 0) << c.label;
   }
@@ -142,6 +143,24 @@ TEST(BlockList, ListsAddedOneAfterAnotherAllBlock) {
   // A later list can hold a word that ends, or sits inside, an earlier one.
   list.addLines("or\n");
   EXPECT_TRUE(blocks(list, "Yvorra"));
+}
+
+// A list is handed on whole: its new place blocks what it blocked, the old
+// one is empty.
+TEST(BlockList, AMovedListKeepsItsWords) {
+  BlockList list;
+  ASSERT_TRUE(list.addLines("kel\nmor\n"));
+  BlockList moved(std::move(list));
+  BlockList assigned;
+  ASSERT_TRUE(assigned.addLines("thr\n"));
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.size(), 2u);
+  EXPECT_TRUE(blocks(assigned, "Moraven"));
+  EXPECT_FALSE(blocks(assigned, "Thrandor"));
+  for (const BlockList* emptied : {&list, &moved}) {
+    EXPECT_TRUE(emptied->empty());
+    EXPECT_FALSE(blocks(*emptied, "Moraven"));
+  }
 }
 
 // Random lists and names over a few letters, so that words overlap, end

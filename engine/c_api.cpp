@@ -33,6 +33,9 @@ struct tharvel_generator {
 struct tharvel_options {
   tharvel::Limits limits;
   tharvel::StreamFilters filters;
+  // Every list added, one after another: a list made anew from them is
+  // shared by the streams made since.
+  std::string excludeWords;
 };
 
 struct tharvel_stream {
@@ -69,6 +72,7 @@ tharvel_load_end loadEndOf(const tharvel::LoadResult& result) {
     case tharvel::LoadEnd::kReadError:
       return THARVEL_LOAD_READ_ERROR;
     case tharvel::LoadEnd::kOpenFailed:
+    case tharvel::LoadEnd::kOutOfMemory:
       break;
   }
   return THARVEL_LOAD_OPEN_FAILED;
@@ -76,6 +80,9 @@ tharvel_load_end loadEndOf(const tharvel::LoadResult& result) {
 
 // Hands a loaded set over as a new handle.
 tharvel_status handOver(tharvel::LoadResult result, tharvel_names** names) {
+  if (result.end() == tharvel::LoadEnd::kOutOfMemory) {
+    return THARVEL_OUT_OF_MEMORY;
+  }
   std::shared_ptr<const tharvel::NameSet> set = result.names;
   *names = new tharvel_names{std::move(set), std::move(result)};
   return THARVEL_OK;
@@ -420,11 +427,12 @@ tharvel_status tharvel_options_add_exclude(tharvel_options* options,
     }
     // A list of its own, shared by the streams made since; one made before
     // keeps the words it had.
-    auto list = options->filters.exclude
-                    ? std::make_shared<tharvel::BlockList>(
-                          *options->filters.exclude)
-                    : std::make_shared<tharvel::BlockList>();
-    list->addLines(std::string_view(words == nullptr ? "" : words, size));
+    std::string all = options->excludeWords;
+    all.append(words == nullptr ? "" : words, size);
+    all += '\n';
+    auto list = std::make_shared<tharvel::BlockList>();
+    if (!list->addLines(all)) return THARVEL_OUT_OF_MEMORY;
+    options->excludeWords = std::move(all);
     options->filters.exclude = std::move(list);
     return THARVEL_OK;
   });

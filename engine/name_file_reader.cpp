@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <memory>
+#include <new>
 
 #include "platform_file.h"
 #include "tharvel/splitter.h"
@@ -12,6 +14,10 @@ namespace tharvel {
 namespace {
 
 constexpr int kEndOfFile = -1;
+
+// Bytes asked of one read. The buffer is on the heap: in WebAssembly the
+// whole stack is 64 KiB.
+constexpr std::size_t kReadSize = 64 * 1024;
 
 // The six white-space bytes; nothing else separates words.
 bool isWordSeparator(int c) {
@@ -24,7 +30,11 @@ bool isWordSeparator(int c) {
 // whichever comes first.
 class FileSource {
  public:
-  explicit FileSource(int fd) : m_fd(fd) {}
+  explicit FileSource(int fd)
+      : m_fd(fd), m_buffer(new (std::nothrow) char[kReadSize]) {}
+
+  // False when the buffer could not be allocated; nothing is read then.
+  bool ready() const { return m_buffer != nullptr; }
 
   // The next byte, 0 to 255, or kEndOfFile.
   int next() {
@@ -43,11 +53,10 @@ class FileSource {
       m_budgetReached = platformReadSome(m_fd, &probe, 1) > 0;
       return false;
     }
-    const std::size_t want =
-        m_budgetLeft < static_cast<long long>(sizeof m_buffer)
-            ? static_cast<std::size_t>(m_budgetLeft)
-            : sizeof m_buffer;
-    const long long got = platformReadSome(m_fd, m_buffer, want);
+    const std::size_t want = m_budgetLeft < static_cast<long long>(kReadSize)
+                                 ? static_cast<std::size_t>(m_budgetLeft)
+                                 : kReadSize;
+    const long long got = platformReadSome(m_fd, m_buffer.get(), want);
     if (got < 0) m_readError = errno;
     if (got <= 0) return false;
     m_position = 0;
@@ -62,7 +71,7 @@ class FileSource {
   int m_readError = 0;
   std::size_t m_position = 0;
   std::size_t m_end = 0;
-  char m_buffer[64 * 1024];
+  std::unique_ptr<char[]> m_buffer;
 };
 
 // The same, over bytes in memory.
@@ -72,6 +81,8 @@ class MemorySource {
       : m_next(bytes),
         m_end(bytes + (size < kBudget ? size : kBudget)),
         m_budgetReached(size > kBudget) {}
+
+  bool ready() const { return true; }
 
   int next() {
     if (m_next == m_end) return kEndOfFile;
@@ -89,37 +100,77 @@ class MemorySource {
   bool m_budgetReached;
 };
 
+// What extractWord met.
+struct Extraction {
+  bool atEnd;  // the end of the file
+  bool empty;  // no byte of a word before it
+  bool cut;    // more than kMaxWordLength characters
+};
+
 // Reads the next word into `word` (kMaxWordLength characters at most,
-// terminated; the rest of a longer run is consumed and dropped). Returns true
-// when the extraction met the end of the file; the word is then possibly
-// empty.
+// terminated; the rest of a longer run is consumed and dropped). It finds
+// no word only at the end of the file.
 template <typename Source>
-bool extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
+Extraction extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
   int c = in.next();
   while (isWordSeparator(c)) c = in.next();
   int length = 0;
+  bool cut = false;
   while (c != kEndOfFile && !isWordSeparator(c)) {
-    if (length < kMaxWordLength) word[length++] = static_cast<char>(c);
+    if (length < kMaxWordLength) {
+      word[length++] = static_cast<char>(c);
+    } else {
+      cut = true;
+    }
     c = in.next();
   }
   word[length] = '\0';
-  return c == kEndOfFile;
+  return {c == kEndOfFile, length == 0, cut};
+}
+
+// True when a word follows, within the byte budget: reads through white
+// space to its first byte and no further.
+template <typename Source>
+bool wordFollows(Source& in) {
+  int c = in.next();
+  while (isWordSeparator(c)) c = in.next();
+  return c != kEndOfFile;
+}
+
+LoadResult outOfMemory() {
+  LoadResult result;
+  result.outOfMemory = true;
+  result.names = NameSetBuilder().finish();
+  return result;
 }
 
 template <typename Source>
 LoadResult readWords(Source& in) {
+  if (!in.ready()) return outOfMemory();
+  LoadResult result;
   NameSetBuilder names;
   char word[kMaxWordLength + 1];
-  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile; ++wordsRead) {
-    const bool atEnd = extractWord(in, word);
+  bool atEnd = false;
+  // Every extraction counts toward the limit, whatever it yields.
+  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile && !atEnd; ++wordsRead) {
+    const Extraction got = extractWord(in, word);
+    atEnd = got.atEnd;
+    if (got.empty) continue;
     // A NUL byte ends the text, so a word that starts with one is empty.
-    if (word[0] != '\0') names.file(splitIntoSyllables(word));
-    if (atEnd) break;
+    if (word[0] == '\0') {
+      ++result.wordsDropped;
+      continue;
+    }
+    if (!names.file(splitIntoSyllables(word))) return outOfMemory();
+    ++result.wordsKept;
+    if (got.cut) ++result.wordsCut;
   }
-  LoadResult result;
   result.names = names.finish();
   result.budgetReached = in.budgetReached();
   result.readError = in.readError();
+  // Taken after the budget and the error: looking on for one more word
+  // changes nothing the words read gave.
+  result.moreWords = !atEnd && wordFollows(in);
   return result;
 }
 
@@ -161,14 +212,20 @@ LoadResult readNameFile(int fd) {
 
 TextResult readText(int fd, std::size_t limit) {
   TextResult result;
-  char chunk[64 * 1024];
-  while (result.text.size() < limit) {
-    const long long got = platformReadSome(
-        fd, chunk, std::min(sizeof chunk, limit - result.text.size()));
+  std::string& text = result.text;
+  std::size_t size = 0;
+  while (size < limit) {
+    // The room doubles, from one read's worth, up to the limit.
+    if (size == text.size()) {
+      text.resize(size + std::min(limit - size, std::max(kReadSize, size)));
+    }
+    const long long got =
+        platformReadSome(fd, text.data() + size, text.size() - size);
     if (got < 0) result.readError = errno;
     if (got <= 0) break;
-    result.text.append(chunk, static_cast<std::size_t>(got));
+    size += static_cast<std::size_t>(got);
   }
+  text.resize(size);
   return result;
 }
 

@@ -9,11 +9,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +52,30 @@ std::string times(const std::string& word, int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += word + "\n";
   return text;
+}
+
+// What a load tells of the words it read.
+struct WordCounts {
+  int kept;
+  int cut;
+  int dropped;
+  bool more;
+  bool operator==(const WordCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const WordCounts& counts) {
+  return out << "kept " << counts.kept << ", cut " << counts.cut << ", dropped "
+             << counts.dropped << (counts.more ? ", more" : ", no more");
+}
+
+WordCounts wordCounts(const LoadResult& result) {
+  return {result.wordsKept, result.wordsCut, result.wordsDropped,
+          result.moreWords};
+}
+
+// `text` preceded by spaces, so that it ends at byte `endsAt`.
+std::string spacesThen(const std::string& text, std::size_t endsAt) {
+  return std::string(endsAt - text.size(), ' ') + text;
 }
 
 class NameFileReader : public ::testing::Test {
@@ -121,6 +148,122 @@ TEST_F(NameFileReader, ReadsTheFirstFourHundredWordsOnly) {
   }
 }
 
+// Each word read is kept or dropped, and a kept one may have been cut; a
+// word after the 400th is looked for only within the byte budget, and
+// looking for it changes nothing else.
+TEST_F(NameFileReader, TellsWhatItKeptCutAndDropped) {
+  const std::size_t budget = static_cast<std::size_t>(kMaxBytesPerFile);
+  const std::string twenty = "Arathelbrennocmorave";
+  const std::string nul(1, '\0');
+  const std::string fourHundred = times("Moravel", 400);
+  const struct {
+    const char* name;
+    std::string bytes;
+    WordCounts want;
+    bool wantBudgetReached;
+  } cases[] = {
+      {"nothing", "", {0, 0, 0, false}, false},
+      {"white space only", " \t\r\n\v\f", {0, 0, 0, false}, false},
+      {"a 20-character word", twenty, {1, 0, 0, false}, false},
+      {"a 21-character word", twenty + "l", {1, 1, 0, false}, false},
+      {"a 21-character word, then another word",
+       twenty + "l\nBrennoc",
+       {2, 1, 0, false},
+       false},
+      {"a NUL word", nul + "Brennoc Arathel", {1, 0, 1, false}, false},
+      {"a long NUL word is dropped, not cut",
+       nul + std::string(30, 'b'),
+       {0, 0, 1, false},
+       false},
+      {"a NUL inside a word past 20 characters",
+       "Ara" + nul + std::string(30, 'b'),
+       {1, 1, 0, false},
+       false},
+      {"400 words", fourHundred, {400, 0, 0, false}, false},
+      {"400 words, no line end after the last",
+       times("Moravel", 399) + "Moravel",
+       {400, 0, 0, false},
+       false},
+      {"401 words", fourHundred + "Brennoc", {400, 0, 0, true}, false},
+      {"400 words followed only by white space",
+       fourHundred + " \t\r\n\v\f\n",
+       {400, 0, 0, false},
+       false},
+      {"400 words, then a NUL word",
+       fourHundred + nul,
+       {400, 0, 0, true},
+       false},
+      {"400 words, then a word beyond the next read",
+       fourHundred + std::string(200000, '\n') + "Brennoc",
+       {400, 0, 0, true},
+       false},
+      {"400 NUL words, then a word",
+       times(nul, 400) + "Brennoc",
+       {0, 0, 400, true},
+       false},
+      {"a word cut by the budget",
+       spacesThen("Arathel", budget) + "Brennoc",
+       {1, 0, 0, false},
+       true},
+      {"an endless word",
+       std::string(budget + 100, 'b'),
+       {1, 1, 0, false},
+       true},
+      {"the 400th word cut by the budget",
+       spacesThen(times("Moravel", 399) + "Brennoc", budget) + "Kelidor",
+       {400, 0, 0, false},
+       true},
+      {"400 words, a further word begins at the budget's last byte",
+       spacesThen(fourHundred, budget - 1000) + spacesThen("B", 1000) +
+           "rennoc",
+       {400, 0, 0, true},
+       false},
+      // Reading ended with the 400th word, as ever: the budget was not
+      // reached by it, only by looking on.
+      {"400 words, a further word past the budget",
+       spacesThen(fourHundred, budget - 1000) + std::string(1000, ' ') +
+           "Brennoc",
+       {400, 0, 0, false},
+       false},
+  };
+  for (const auto& c : cases) {
+    const LoadResult fromFile = load(c.bytes);
+    const LoadResult fromMemory = readNameBytes(c.bytes.data(), c.bytes.size());
+    for (const LoadResult* result : {&fromFile, &fromMemory}) {
+      const char* from = result == &fromFile ? "file" : "memory";
+      EXPECT_EQ(wordCounts(*result), c.want) << c.name << ", " << from;
+      // Bytes in memory reach the budget when there are more of them than
+      // it, however far the words went.
+      const bool wantBudgetReached =
+          result == &fromMemory ? c.bytes.size() > budget : c.wantBudgetReached;
+      EXPECT_EQ(result->budgetReached, wantBudgetReached)
+          << c.name << ", " << from;
+      EXPECT_EQ(result->end(),
+                wantBudgetReached ? LoadEnd::kByteBudget : LoadEnd::kWholeFile)
+          << c.name << ", " << from;
+      int filed = 0;
+      for (int n = 1; n <= kMaxSyllables; ++n) filed += result->names->count(n);
+      EXPECT_EQ(filed, c.want.kept) << c.name << ", " << from;
+    }
+  }
+}
+
+// The reader looks for a word after the 400th as far as that word's first
+// byte and stops there, so that a stream is not read to its end.
+TEST_F(NameFileReader, LooksOnOnlyAsFarAsTheNextWord) {
+  const std::string head = times("Moravel", 400) + std::string(1 << 20, ' ');
+  const std::string bytes = head + "Brennoc" + std::string(4 << 20, ' ');
+  const int fd =
+      openNameFile(writeFixture("names.txt", bytes).c_str(), FileKinds::kAny);
+  ASSERT_GE(fd, 0);
+  const LoadResult outcome = readFd(fd);
+  const off_t offset = lseek(fd, 0, SEEK_CUR);
+  close(fd);
+  EXPECT_TRUE(outcome.moreWords);
+  EXPECT_GT(offset, static_cast<off_t>(head.size()));
+  EXPECT_LT(offset, static_cast<off_t>(bytes.size()));
+}
+
 TEST_F(NameFileReader, PassesBytesThroughUnchanged) {
   static const char bytes[] = "Ara\0thel kEsTaR \xEF\xBB\xBFLira";
   load(std::string(bytes, sizeof bytes - 1));
@@ -191,10 +334,6 @@ TEST_F(NameFileReader, AWordAcrossTwoReadsStaysWhole) {
 // anything was left over is told apart from a file that ends right there.
 TEST_F(NameFileReader, StopsAtTheByteBudget) {
   const std::size_t budget = static_cast<std::size_t>(kMaxBytesPerFile);
-  const auto spacesThen = [](const std::string& text, std::size_t endsAt) {
-    std::string bytes(endsAt - text.size(), ' ');
-    return bytes + text;
-  };
   const struct {
     const char* name;
     std::string bytes;
@@ -260,6 +399,7 @@ TEST_F(NameFileReader, AnEndlessDeviceEndsAtTheBudget) {
   EXPECT_TRUE(outcome.budgetReached);
   // One endless word of NUL bytes: empty, so nothing is filed.
   EXPECT_EQ(tableCounts(), Counts(kMaxSyllables, 0));
+  EXPECT_EQ(wordCounts(outcome), (WordCounts{0, 0, 1, false}));
 }
 
 // A path bound to a Unix socket in `folder`; the socket stays open so the
@@ -375,6 +515,84 @@ TEST_F(NameFileReader, AReadErrorPartWayEndsTheFileAndKeepsTheRecords) {
   load("Arathel Brennoc");
   EXPECT_EQ(loadFile("/proc/self/mem").openError, 0);
   EXPECT_EQ(tableCounts(), Counts(kMaxSyllables, 0));
+}
+
+// A read that fails while looking for a word after the 400th ends nothing
+// the 400 words gave: the load read to its end before, as it does now.
+TEST_F(NameFileReader, AReadErrorWhileLookingOnChangesNothing) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::string text = times("Moravel", 400) + "  ";
+  ASSERT_LE(text.size(), page);
+  char* area =
+      static_cast<char*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
+                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(area, MAP_FAILED);
+  ASSERT_EQ(munmap(area + page, page), 0);
+  char* start = area + page - text.size();
+  std::memcpy(start, text.data(), text.size());
+
+  const int fd = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << std::strerror(errno);
+  const off_t offset = static_cast<off_t>(reinterpret_cast<uintptr_t>(start));
+  ASSERT_EQ(lseek(fd, offset, SEEK_SET), offset);
+  const LoadResult outcome = readFd(fd);
+  close(fd);
+  munmap(area, page);
+
+  EXPECT_EQ(outcome.readError, 0);
+  EXPECT_EQ(outcome.end(), LoadEnd::kWholeFile);
+  EXPECT_EQ(wordCounts(outcome), (WordCounts{400, 0, 0, false}));
+}
+
+// readText gives the bytes as they are, up to its limit, however the reads
+// fall.
+TEST_F(NameFileReader, ReadsTextUpToItsLimit) {
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i % 251);
+  const struct {
+    const char* name;
+    std::size_t size;
+    std::size_t limit;
+  } cases[] = {
+      {"nothing", 0, 100},
+      {"a little", 10, 100},
+      {"a limit of nothing", 10, 0},
+      {"cut by the limit", 10, 5},
+      {"exactly the limit", 70000, 70000},
+      {"one byte past the first read", 65537, 1 << 20},
+      {"many reads", 300000, 1 << 20},
+      {"cut after many reads", 300000, 200001},
+      {"no limit to speak of", 300000, SIZE_MAX},
+  };
+  for (const auto& c : cases) {
+    const std::string text = bytes.substr(0, c.size);
+    const int fd =
+        openNameFile(writeFixture("text.txt", text).c_str(), FileKinds::kAny);
+    ASSERT_GE(fd, 0) << c.name;
+    const TextResult got = readText(fd, c.limit);
+    close(fd);
+    EXPECT_EQ(got.text, text.substr(0, c.limit)) << c.name;
+    EXPECT_EQ(got.readError, 0) << c.name;
+  }
+
+  // Through a pipe, in pieces as its writer goes.
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  std::thread writer([&ends, &bytes] {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t wrote =
+          ::write(ends[1], bytes.data() + done,
+                  std::min<std::size_t>(bytes.size() - done, 5000));
+      if (wrote <= 0) break;
+      done += static_cast<std::size_t>(wrote);
+    }
+    close(ends[1]);
+  });
+  const TextResult piped = readText(ends[0], SIZE_MAX);
+  writer.join();
+  close(ends[0]);
+  EXPECT_EQ(piped.text, bytes);
+  EXPECT_EQ(piped.readError, 0);
 }
 
 void ignoreSignal(int) {}

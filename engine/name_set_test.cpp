@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "engine/test_support.h"
+#include "tharvel/generator.h"
 #include "tharvel/splitter.h"
 
 namespace {
@@ -79,6 +83,62 @@ TEST(NameSet, IgnoresRecordsThatDoNotFit) {
   EXPECT_STREQ(names->syllable(3, 0, -1), "");
   EXPECT_STREQ(names->syllable(0, 0, 0), "");
   EXPECT_EQ(names->count(11), 0);
+}
+
+// A record from elsewhere may fill a slot to its last byte; what is filed
+// ends within the slot all the same, so that no reader runs past it.
+TEST(NameSet, CutsASlotThatHasNoTerminator) {
+  const std::string full(kSlotSize - 1, 'b');
+  const struct {
+    const char* name;
+    int count;
+    int unterminated;  // slots from 0 on with no terminator
+    Syllables want;
+  } cases[] = {
+      {"every slot", kMaxSyllables, kMaxSyllables,
+       Syllables(kMaxSyllables, full)},
+      {"the first of three", 3, 1, {full, "ath", "el"}},
+      {"the last of three", 3, 3, {full, full, full}},
+  };
+  for (const auto& c : cases) {
+    NameRecord record = splitIntoSyllables("Arathel");
+    for (int j = 0; j < c.unterminated; ++j) {
+      std::memset(record.syllables[j].text, 'b', kSlotSize);
+    }
+    record.count = c.count;
+    NameSetBuilder builder;
+    for (int i = 0; i < kMinNamesPerTable; ++i) builder.file(record);
+    const auto names = builder.finish();
+    EXPECT_EQ(storedSyllables(*names, c.count, 0), c.want) << c.name;
+
+    // A name made of them holds each slot's text once.
+    std::size_t length = 0;
+    for (const std::string& syllable : c.want) length += syllable.size();
+    Generator generator(names, {c.count, c.count}, 1);
+    EXPECT_EQ(std::strlen(generator.pressName().text), length) << c.name;
+  }
+}
+
+TEST(NameSet, ARecordOutOfRangeIsTheEmptyRecord) {
+  NameSetBuilder builder;
+  builder.file(splitIntoSyllables("Arathel"));
+  const auto names = builder.finish();
+  const struct {
+    int syllables;
+    int index;
+  } cases[] = {
+      {3, 1},  {3, kTableCapacity},    {3, -1},      {2, 0}, {0, 0},
+      {-1, 0}, {kMaxSyllables + 1, 0}, {1000000, 0},
+  };
+  for (const auto& c : cases) {
+    const NameRecord& record = names->record(c.syllables, c.index);
+    EXPECT_EQ(record.count, 0) << c.syllables << ", " << c.index;
+    for (int j = 0; j < kMaxSyllables; ++j) {
+      EXPECT_EQ(record.syllables[j].text[0], '\0')
+          << c.syllables << ", " << c.index << ", slot " << j;
+    }
+  }
+  EXPECT_EQ(names->record(3, 0).count, 3);
 }
 
 }  // namespace

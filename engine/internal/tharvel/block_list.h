@@ -1,18 +1,22 @@
-// The words of --exclude: a name that contains one of them, ignoring ASCII
-// case, is not printed. The words are only ever compared, never run or
-// interpreted.
+// A block list: words that a generated name must not contain, ignoring
+// ASCII case. The words are only ever compared, never run or interpreted.
 //
 // Checking a name costs time in proportion to the name's length, whatever
 // the number of words: the words are compiled into one automaton over the
 // 26 letters (Aho-Corasick) that reads each letter of a name once.
+//
+// Memory is taken without exceptions: addLines says when it ran out, so
+// that a library built without them can report it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <new>
 #include <string_view>
-#include <vector>
-
+#include <type_traits>
+#include <utility>
 
 namespace tharvel {
 
@@ -22,14 +26,24 @@ class BlockList {
   // lists of the largest file tharvel-cli reads stay far below.
   static constexpr std::size_t kMaxLetters = std::size_t{1} << 30;
 
+  BlockList() = default;
+  // A list moved from is empty.
+  BlockList(BlockList&&) noexcept = default;
+  BlockList& operator=(BlockList&&) noexcept = default;
+  // Shared rather than copied: a copy could not say that memory ran out.
+  BlockList(const BlockList&) = delete;
+  BlockList& operator=(const BlockList&) = delete;
+
   // Adds the words of `text`, one a line; surrounding spaces, tabs and
   // carriage returns are dropped, and empty lines are skipped. Words that
   // no name can contain are dropped too: those longer than any name and
   // those with a byte other than an ASCII letter (names are letters only).
   // May be called again to add more lists; each call compiles all words
   // anew, in time and memory about proportional to their letters (for a
-  // million words of 4 to 10 letters, about 0.3 s and 100 MB).
-  void addLines(std::string_view text);
+  // million words of 4 to 10 letters, about 0.3 s and 100 MB), and keeps
+  // the automaton it replaces until the new one is made. Returns false
+  // when memory ran out: the list is then as it was before the call.
+  bool addLines(std::string_view text);
 
   // True when no word was kept: nothing is ever blocked.
   bool empty() const { return m_ends.empty(); }
@@ -57,8 +71,89 @@ class BlockList {
     std::uint32_t fallback;  // handle of the longest proper end that is one
   };
 
-  void sortWords();
-  void compile();
+  // A growing array of plain values whose growth reports failure instead
+  // of throwing.
+  template <typename T>
+  class Array {
+    static_assert(std::is_trivial_v<T>);
+
+   public:
+    Array() = default;
+    Array(Array&& other) noexcept { swap(other); }
+    Array& operator=(Array&& other) noexcept {
+      Array(static_cast<Array&&>(other)).swap(*this);
+      return *this;
+    }
+    ~Array() { delete[] m_data; }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    T* data() { return m_data; }
+    const T* data() const { return m_data; }
+    T* begin() { return m_data; }
+    T* end() { return m_data + m_size; }
+    const T* begin() const { return m_data; }
+    const T* end() const { return m_data + m_size; }
+    T& operator[](std::size_t i) { return m_data[i]; }
+    const T& operator[](std::size_t i) const { return m_data[i]; }
+
+    // Room for `room` values in all; false, and nothing changed, when
+    // memory ran out.
+    bool reserve(std::size_t room) noexcept {
+      if (room <= m_room) return true;
+      if (room > kMost) return false;
+      T* const data = new (std::nothrow) T[room];
+      if (data == nullptr) return false;
+      if (m_size != 0) std::memcpy(data, m_data, m_size * sizeof(T));
+      delete[] m_data;
+      m_data = data;
+      m_room = room;
+      return true;
+    }
+    // The next ones, at least doubling the room when it is full.
+    bool append(const T* values, std::size_t count) noexcept {
+      if (count > m_room - m_size) {
+        if (count > kMost - m_size) return false;
+        const std::size_t doubled = m_room < kMost / 2 ? 2 * m_room : kMost;
+        if (!reserve(std::max({doubled, m_size + count, kFirstRoom}))) {
+          return false;
+        }
+      }
+      if (count != 0) std::memcpy(m_data + m_size, values, count * sizeof(T));
+      m_size += count;
+      return true;
+    }
+    bool push(const T& value) noexcept { return append(&value, 1); }
+    // `size` values; those added are not set.
+    bool resize(std::size_t size) noexcept {
+      if (!reserve(size)) return false;
+      m_size = size;
+      return true;
+    }
+    // The first `size` values (no more than there are), in the same room.
+    void shrink(std::size_t size) noexcept { m_size = std::min(size, m_size); }
+    void clear() noexcept { m_size = 0; }
+    void swap(Array& other) noexcept {
+      std::swap(m_data, other.m_data);
+      std::swap(m_size, other.m_size);
+      std::swap(m_room, other.m_room);
+    }
+
+   private:
+    static constexpr std::size_t kMost = ~std::size_t{0} / sizeof(T);
+    static constexpr std::size_t kFirstRoom = 16;
+    T* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_room = 0;
+  };
+
+  // The steps of addLines; each false when memory ran out.
+  bool appendWords(std::string_view text);
+  bool sortWords(Array<char>& letters, Array<std::uint32_t>& ends) const;
+  static bool compile(const Array<char>& letters,
+                      const Array<std::uint32_t>& ends,
+                      Array<std::uint32_t>& rows, Array<State>& deep,
+                      std::uint32_t& denseEnd);
   // The handle after reading `letter` (0 to 25) at handle `at`.
   static std::uint32_t step(const std::uint32_t* rows, const State* deep,
                             std::uint32_t denseEnd, std::uint32_t at,
@@ -66,16 +161,16 @@ class BlockList {
 
   // Every word kept, lower case, one after another; word i ends at
   // m_ends[i]. Sorted and distinct after each addLines.
-  std::string m_letters;
-  std::vector<std::uint32_t> m_ends;
+  Array<char> m_letters;
+  Array<std::uint32_t> m_ends;
   // The shallow states, where most letters of a name are read, in breadth-
   // first order from the root: a full row of 26 handles each, so that a
   // step there is one load. m_denseEnd is the size of all rows.
-  std::vector<std::uint32_t> m_rows;
+  Array<std::uint32_t> m_rows;
   std::uint32_t m_denseEnd = 0;
   // The deeper ones, in breadth-first order; the children of a state are
   // one after another, in letter order.
-  std::vector<State> m_deep;
+  Array<State> m_deep;
 };
 
 }  // namespace tharvel

@@ -8,11 +8,17 @@
 // that starts with one is empty: it is not filed but counts toward the
 // limit, as does every word.
 //
+// Stopped by the word limit, the reader reads on through white space, within
+// the byte budget, only as far as the first byte of a further word, to tell
+// whether the file had more words than it took.
+//
 // The work of a load is bounded: reading also stops, as at the end of the
 // file, after kMaxBytesPerFile bytes, so an endless stream without white
 // space (/dev/zero) ends. A read error ends the file where it happens; the
 // names read before it are kept. Nothing here throws or shows anything: each
-// call returns how the load ended, for the program to word.
+// call returns how the load ended, for the program to word. Memory is taken
+// without exceptions and nothing large is kept on the stack, so that the
+// reader works in WebAssembly too: running out of memory is one more end.
 #pragma once
 
 #include <cstddef>
@@ -45,15 +51,17 @@ enum class FileKinds {
 
 // How a load ended.
 enum class LoadEnd {
-  kWholeFile,   // read to its end
-  kByteBudget,  // stopped at kMaxBytesPerFile; the file went on
-  kReadError,   // a read failed (readError); the names before it stay
-  kOpenFailed,  // the file could not be opened (openError); no names
+  kWholeFile,    // read to its end
+  kByteBudget,   // stopped at kMaxBytesPerFile; the file went on
+  kReadError,    // a read failed (readError); the names before it stay
+  kOpenFailed,   // the file could not be opened (openError); no names
+  kOutOfMemory,  // memory for the reading or the names ran out; no names
 };
 
 // What one load gave.
 struct LoadResult {
-  // The names read; never null. Empty when the file could not be opened.
+  // The names read; never null. Empty when the file could not be opened or
+  // memory ran out: then the one shared empty set, which needs no memory.
   std::shared_ptr<const NameSet> names;
   // 0 when the file opened, else the errno value of the failure (EISDIR for
   // a directory, ENXIO for a file that FileKinds did not accept).
@@ -63,13 +71,27 @@ struct LoadResult {
   // Reading stopped at kMaxBytesPerFile and the rest of the file, which
   // exists, was ignored.
   bool budgetReached = false;
+  // The reader's buffer or the set could not be allocated: reading stopped
+  // there and nothing else is told. names is the empty set, and the other
+  // fields are 0.
+  bool outOfMemory = false;
+
+  // Every word read is kept or dropped; a word that the byte budget or a
+  // read error cut is counted as far as it was read.
+  // Words filed in a table.
   int wordsKept = 0;
+  // Of those, the words of more than kMaxWordLength characters, of which
+  // only the first kMaxWordLength were used.
   int wordsCut = 0;
+  // Words filed nowhere: those that begin with a NUL byte.
   int wordsDropped = 0;
+  // A further word began after the kMaxNamesPerFile words read, within the
+  // byte budget, and was ignored with the rest of the file.
   bool moreWords = false;
 
   LoadEnd end() const {
     if (openError != 0) return LoadEnd::kOpenFailed;
+    if (outOfMemory) return LoadEnd::kOutOfMemory;
     if (readError != 0) return LoadEnd::kReadError;
     return budgetReached ? LoadEnd::kByteBudget : LoadEnd::kWholeFile;
   }
@@ -101,13 +123,15 @@ struct TextResult {
 
 // The bytes of the open descriptor `fd` from its current offset to its end,
 // or to `limit` bytes, read as the reader reads (interruptions and a
-// descriptor left non-blocking waited out). Does not close `fd`. For other
-// files a program reads beside its names, such as a block list.
+// descriptor left non-blocking waited out) straight into the text. Does not
+// close `fd`. For other files a program reads beside its names, such as a
+// block list. Unlike the loads, this grows a std::string: memory that runs
+// out throws std::bad_alloc, or without exceptions ends the program, and
+// never leaves a text half made.
 TextResult readText(int fd, std::size_t limit);
 
 // Opens the file at `path` with openNameFile, reads it with readNameFile and
 // closes it. The file is only read, never changed.
-LoadResult loadNameFile(const char* path,
-                                    FileKinds kinds = FileKinds::kAny);
+LoadResult loadNameFile(const char* path, FileKinds kinds = FileKinds::kAny);
 
 }  // namespace tharvel

@@ -4,10 +4,11 @@
 //
 // A NameSet is a value: made by the reader (or a NameSetBuilder), then never
 // changed, so any number of Generators and threads may read one at once.
+// Sets are shared, never copied. Their memory is taken without exceptions,
+// so that a library built without them can still say it ran out.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "tharvel/name_record.h"
 
@@ -17,8 +18,12 @@ class NameSetBuilder;
 
 class NameSet {
  public:
-  // An empty set: every table holds no name.
-  NameSet();
+  // An empty set: every table holds no name. Takes no memory.
+  constexpr NameSet() noexcept = default;
+  // Trivial, so that the one shared empty set is constant data: the tables
+  // of a builder's set are freed by the builder's owner of it.
+  NameSet(const NameSet&) = delete;
+  NameSet& operator=(const NameSet&) = delete;
 
   // The number of records stored in table `syllables` (1 to kMaxSyllables);
   // 0 for any other number.
@@ -30,37 +35,58 @@ class NameSet {
   const char* syllable(int syllables, int index, int position) const;
 
   // The whole stored record: its syllables in positions 0 to syllables - 1,
-  // the rest empty, and `count` equal to `syllables`. Both arguments must
-  // be in range.
+  // the rest empty, and `count` equal to `syllables`. Arguments outside
+  // those ranges give one shared record whose count is 0 and whose slots
+  // are all empty.
   const NameRecord& record(int syllables, int index) const;
 
  private:
   friend class NameSetBuilder;
+  friend struct NameSetTables;
 
-  // Table n at index n - 1: kTableCapacity records at most, held in no more
-  // room than the records filed.
-  std::vector<NameRecord> m_tables[kMaxSyllables];
+  // kTableCapacity records at most, in room that doubles as they come (no
+  // more than twice the records filed, or 8).
+  struct Table {
+    NameRecord* records = nullptr;
+    int count = 0;
+    int room = 0;
+  };
+
+  // Room for one more record in `table`; false when memory ran out, and
+  // the table is then as it was.
+  bool makeRoom(Table& table) noexcept;
+
+  // Table n at index n - 1.
+  Table m_tables[kMaxSyllables];
 };
 
 // Fills a NameSet record by record, then hands it over.
 class NameSetBuilder {
  public:
-  NameSetBuilder();
+  NameSetBuilder() noexcept = default;
   ~NameSetBuilder();
   NameSetBuilder(const NameSetBuilder&) = delete;
   NameSetBuilder& operator=(const NameSetBuilder&) = delete;
 
   // Appends the first `record.count` syllables of `record` as the next
-  // record of table `record.count`. A count outside 1 to kMaxSyllables files
-  // nothing, and so does a full table.
-  void file(const NameRecord& record);
+  // record of table `record.count`. A slot without a terminator is cut to
+  // its first kSlotSize - 1 characters, so that readers of the set never
+  // run past it. A count outside 1 to kMaxSyllables files nothing, and so
+  // does a full table. Returns false only when memory ran out: that record
+  // is not filed, and those before it stay.
+  bool file(const NameRecord& record) noexcept;
 
-  // The records filed so far, as a set of their own. The builder starts
-  // again from an empty set.
-  std::shared_ptr<const NameSet> finish();
+  // The records filed so far, as a set of their own; never null. Needs no
+  // memory, so it cannot fail: a builder with no record gives the one
+  // shared empty set, and the room to share any other was taken with it.
+  // The builder starts again from an empty set.
+  std::shared_ptr<const NameSet> finish() noexcept;
 
  private:
-  std::unique_ptr<NameSet> m_set;
+  // The set being filled, made at the first record filed, at the end of a
+  // block of memory that starts with the room to share it.
+  unsigned char* m_block = nullptr;
+  NameSet* m_set = nullptr;
 };
 
 }  // namespace tharvel
