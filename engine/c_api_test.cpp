@@ -896,4 +896,34 @@ TEST(CInterface, TellsItsVersionAndWordsEachError) {
                "Unknown error");
 }
 
+// What a load made of the words: kept, cut to 20 characters, dropped, and
+// whether more followed the 400th.
+TEST(CInterface, TellsWhatTheLoadMadeOfTheWords) {
+  std::string many;
+  for (int i = 0; i < 401; ++i) many += "Moren ";
+  const struct {
+    const char* what;
+    std::string bytes;
+    int kept, cut, dropped, more;
+  } cases[] = {
+      {"five names", kFive, 5, 0, 0, 0},
+      {"a word of 21 letters", "Abababababababababab" "a Moren", 2, 1, 0, 0},
+      {"a word that begins with NUL", std::string("Moren \0abc Kelid", 16), 2,
+       0, 1, 0},
+      {"401 words", many, 400, 0, 0, 1},
+      {"nothing", "", 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const Names names(c.bytes);
+    int kept = -1, cut = -1, dropped = -1, more = -1;
+    ASSERT_EQ(tharvel_names_words(names.handle, &kept, &cut, &dropped, &more),
+              THARVEL_OK)
+        << c.what;
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(cut, c.cut) << c.what;
+    EXPECT_EQ(dropped, c.dropped) << c.what;
+    EXPECT_EQ(more, c.more) << c.what;
+  }
+}
+
 }  // namespace
