@@ -123,7 +123,7 @@ NameDraw NameSpace::drawOf(NameKey key) const {
 }
 
 char* NameSpace::write(NameKey key, char* out) const {
-  return write(drawOf(key), out);
+  return writeMade(drawOf(key), out);
 }
 
 std::string_view NameSpace::syllableText(int n, int position, int id) const {

@@ -284,7 +284,7 @@ class PlainCore final : public Core {
     bool failed = false;
     const bool wantDraw = m_wantDraw;
     m_generator.forEach([&](const NameDraw& draw) {
-      out = m_space.write(draw, out);
+      out = m_space.writeMade(draw, out);
       *out++ = '\n';
       if (wantDraw) m_last = draw;
       if (out >= dueAt) {
@@ -358,7 +358,7 @@ class ExcludedCore final : public Core {
           mayList && !m_stocktaken && m_space.distinctNames() <= kListingLimit;
       long long streak = m_streak;
       m_generator.forEach([&](const NameDraw& draw) {
-        char* const end = m_space.write(draw, out);
+        char* const end = m_space.writeMade(draw, out);
         if (!exclude.blocks(out, static_cast<std::size_t>(end - out))) {
           *end = '\n';
           out = end + 1;
@@ -614,7 +614,7 @@ class FilteredCore final : public Core {
                   (unique &&
                    !m_seen.insert(old.draw.syllables, old.key, old.place));
               if (!known) {
-                char* const end = m_space.write(old.draw, out);
+                char* const end = m_space.writeMade(old.draw, out);
                 if (!exclude || !exclude->blocks(
                                     out, static_cast<std::size_t>(end - out))) {
                   *end = '\n';

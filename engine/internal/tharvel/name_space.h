@@ -72,15 +72,23 @@ class NameSpace {
   char* write(const NameDraw& draw, char* out) const {
     const auto n = static_cast<std::size_t>(draw.syllables);
     if (n > static_cast<std::size_t>(kMaxSyllables)) return out;
+    const auto stored = static_cast<std::size_t>(m_stored[n]);
+    if (stored == 0) return out;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (static_cast<std::size_t>(draw.records[j]) >= stored) return out;
+    }
+    return writeMade(draw, out);
+  }
+
+  // write(), for a draw of a generator of this space's set and limits,
+  // which it does not check: the loops that draw them.
+  char* writeMade(const NameDraw& draw, char* out) const {
+    const auto n = static_cast<std::size_t>(draw.syllables);
     const Table& t = m_tables[n];
     const char* const text = t.text.data();
     const std::uint8_t* const length = t.length.data();
-    const auto stored = static_cast<std::size_t>(m_stored[n]);
-    char* const start = out;
     for (std::size_t j = 0; j < n; ++j) {
-      const auto record = static_cast<std::size_t>(draw.records[j]);
-      if (record >= stored) return start;
-      const std::size_t at = record * n + j;
+      const std::size_t at = static_cast<std::size_t>(draw.records[j]) * n + j;
       // Whole 32-byte strides: a fixed-size copy is cheaper than an exact
       // one, and the bytes beyond the syllable are overwritten next.
       std::memcpy(out, text + at * kStride, kStride);
