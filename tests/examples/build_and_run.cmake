@@ -23,7 +23,7 @@ endfunction()
 # The runtime package holds the shared library and its soname link, and
 # nothing else; the development package the rest of the library, and
 # neither the programs nor their data.
-foreach(component libtharvel1 libtharvel-dev)
+foreach(component libtharvel2 libtharvel-dev)
   run("installing ${component}" "${CMAKE_COMMAND}" --install "${BUILD_DIR}"
     --prefix "${prefix}" --component ${component})
   file(STRINGS "${BUILD_DIR}/install_manifest_${component}.txt" files)
@@ -35,11 +35,11 @@ foreach(component libtharvel1 libtharvel-dev)
 endforeach()
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 set(want "${LIBDIR}/libtharvel.so.${VERSION}" "${LIBDIR}/libtharvel.so.${major}"
-  "${DOCDIR}/libtharvel1/copyright" "${DOCDIR}/libtharvel1/changelog.gz")
+  "${DOCDIR}/libtharvel2/copyright" "${DOCDIR}/libtharvel2/changelog.gz")
 list(SORT want)
-list(SORT libtharvel1)
-if(NOT libtharvel1 STREQUAL want)
-  message(FATAL_ERROR "libtharvel1 holds:\n  ${libtharvel1}\ninstead of:\n  ${want}")
+list(SORT libtharvel2)
+if(NOT libtharvel2 STREQUAL want)
+  message(FATAL_ERROR "libtharvel2 holds:\n  ${libtharvel2}\ninstead of:\n  ${want}")
 endif()
 foreach(path IN LISTS libtharvel-dev)
   if(NOT path MATCHES "^(${INCLUDEDIR}/tharvel/[a-z_]+\\.h|${LIBDIR}/(libtharvel\\.(so|a)|cmake/Tharvel/[A-Za-z-]+\\.cmake|pkgconfig/tharvel\\.pc)|${DOCDIR}/libtharvel-dev/(copyright|changelog\\.gz))$")
