@@ -39,9 +39,9 @@ list(APPEND THARVEL_EXPECTED_COMPONENTS libtharvel2 libtharvel-dev)
 set(THARVEL_EXPECTED_FILES_libtharvel2
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so.${PROJECT_VERSION}
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so.${PROJECT_VERSION_MAJOR})
-# The installed headers: tharvel.h and export.h;
+# The installed headers: tharvel.h, export.h and the C++ wrapper tharvel.hpp;
 # the C++ engine's headers (engine/internal/) are not installed.
-set(headers tharvel/tharvel.h tharvel/export.h)
+set(headers tharvel/tharvel.h tharvel/export.h tharvel/tharvel.hpp)
 set(THARVEL_EXPECTED_FILES_libtharvel-dev
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.a
