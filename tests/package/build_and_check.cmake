@@ -217,6 +217,17 @@ foreach(component IN LISTS components)
   run("dpkg-deb -x" "${DPKG_DEB}" -x "${deb}" "${root}")
   run("md5sum -c ${deb}" md5sum --check --quiet "${control}/md5sums"
     WORKING_DIRECTORY "${root}")
+  # Packages for /usr, as `make package` builds them, give pkg-config the
+  # paths where they put the library and its headers.
+  if(component STREQUAL "libtharvel-dev" AND DEBIAN_FLAGS)
+    file(STRINGS "${root}/usr/${LIBDIR}/pkgconfig/tharvel.pc" paths
+      REGEX "^(prefix|libdir|includedir)=")
+    set(want_paths "prefix=/usr" "libdir=\${exec_prefix}/${LIBDIR}"
+      "includedir=\${prefix}/include")
+    if(NOT paths STREQUAL want_paths)
+      message(FATAL_ERROR "${deb}: tharvel.pc says ${paths}")
+    endif()
+  endif()
 
   # The debugging symbols of each program, under its build id, and a link
   # to the program's documents; the program keeps none of its own.
