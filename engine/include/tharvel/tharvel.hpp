@@ -377,7 +377,8 @@ class Options {
 class Stream {
  public:
   // An input iterator over the stream's names: each step takes the next
-  // name; an iterator made by default is the end.
+  // name; an iterator made by default is the end. It refers to the Stream
+  // object, so moving the stream leaves its iterators behind.
   class iterator {
    public:
     using iterator_category = std::input_iterator_tag;
