@@ -7,6 +7,7 @@
 # compile on its own: the C ones as C89 and C++98, the wrapper as C++17.
 # FLAGS are the build's compiler flags (sanitizers), given to the examples
 # too; INSTALL_PREFIX is the build's, which tharvel.pc names.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${SCRATCH}")
 set(prefix "${SCRATCH}/prefix")
 set(libdir "${prefix}/${LIBDIR}")
@@ -108,15 +109,14 @@ function(check_names what program linked)
 endfunction()
 
 # configure_and_build(WHAT SOURCE BUILD LANGUAGES...): a project that finds
-# the package of the scratch tree, and only that one, built.
+# the package of the scratch tree, and only that one, built with the
+# compilers and flags of this build for LANGUAGES (C, CXX).
+set(compiler_C "${CC}")
+set(compiler_CXX "${CXX}")
 function(configure_and_build what source build)
   set(compilers "")
   foreach(language IN LISTS ARGN)
-    set(compiler "${${language}}")
-    if(language STREQUAL "CC")
-      set(language C)
-    endif()
-    list(APPEND compilers "-DCMAKE_${language}_COMPILER=${compiler}"
+    list(APPEND compilers "-DCMAKE_${language}_COMPILER=${compiler_${language}}"
       "-DCMAKE_${language}_FLAGS=${FLAGS}")
   endforeach()
   run("configuring ${what}" "${CMAKE_COMMAND}" -S "${source}" -B "${build}"
@@ -131,7 +131,7 @@ endfunction()
 
 # Through CMake: find_package(Tharvel 2.0) must find the scratch tree.
 set(cmake_build "${SCRATCH}/cmake-build")
-configure_and_build("the examples" "${EXAMPLES}" "${cmake_build}" CC CXX)
+configure_and_build("the examples" "${EXAMPLES}" "${cmake_build}" C CXX)
 # The C++ example is compiled as the C++17 it asks for, nothing newer.
 file(READ "${cmake_build}/compile_commands.json" commands)
 string(REGEX MATCH "\"command\": \"[^\"]*print_names\\.cpp[^\"]*\"" command
@@ -159,7 +159,7 @@ target_link_libraries(print_names_c PRIVATE Tharvel::tharvel)
 add_executable(print_names_c_static \"${EXAMPLES}/print_names.c\")
 target_link_libraries(print_names_c_static PRIVATE Tharvel::tharvel_static)
 ")
-configure_and_build("a C project" "${c_project}" "${c_project}/build" CC)
+configure_and_build("a C project" "${c_project}" "${c_project}/build" C)
 check_names("print_names_c, built by a C project"
   "${c_project}/build/print_names_c" shared)
 check_names("print_names_c_static, built by a C project"
