@@ -8,7 +8,7 @@
 #   tharvel         the desktop program, its entry, icons, MIME type, metainfo
 #   tharvel-cli     the command-line program and its manual page
 #   tharvel-data    the name files both programs come with
-#   libtharvel1     the shared engine library
+#   libtharvel2     the shared engine library
 #   libtharvel-dev  its headers, CMake package, pkg-config file, static library
 # Each component also gets its copyright file and changelog, in Package.cmake.
 

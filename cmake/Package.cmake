@@ -6,21 +6,32 @@
 #   package         holds                                  Depends besides
 #                                                          its libraries'
 #   tharvel         desktop program, entry, icons, MIME    tharvel-data
-#                   type, metainfo, manual page            (libtharvel1)
+#                   type, metainfo, manual page
 #   tharvel-cli     command-line program, manual page      tharvel-data
-#                   (no Qt)                                (libtharvel1)
+#                   (no Qt)
 #   tharvel-data    the name files; Architecture: all      -
-#   libtharvel1     libtharvel.so.1                        -
-#   libtharvel-dev  headers, CMake package, tharvel.pc,    libtharvel1
+#   libtharvel2     libtharvel.so.2, the C interface       -
+#   libtharvel-dev  tharvel.h, export.h, tharvel.hpp,      libtharvel2
+#                   CMake package, tharvel.pc,
 #                   libtharvel.a
 #
-# A program depends on libtharvel1 only when it links the shared library
-# (found from its targets' links).
+# The programs link the engine statically, so they depend on no library
+# package of ours, and a new soname needs no new programs. libtharvel2
+# shares no file with libtharvel1 (another soname, another doc folder), so
+# the two may stay installed side by side, and neither conflicts with nor
+# replaces the other; libtharvel-dev keeps its name and simply ships other
+# headers in 2.0.0, so an upgrade of it needs no relation either.
 # An install rule joins a package by its COMPONENT name, and a package
 # exists once some rule installs into it.
 
-set(THARVEL_PACKAGES tharvel tharvel-cli tharvel-data libtharvel1
+set(THARVEL_PACKAGES tharvel tharvel-cli tharvel-data libtharvel2
   libtharvel-dev)
+# A library's package is named after its soname, libtharvel.so.2.
+if(NOT libtharvel${PROJECT_VERSION_MAJOR} IN_LIST THARVEL_PACKAGES)
+  message(FATAL_ERROR "the soname is libtharvel.so.${PROJECT_VERSION_MAJOR}: "
+    "its package, and the install rules' component, is "
+    "libtharvel${PROJECT_VERSION_MAJOR}")
+endif()
 get_cmake_property(THARVEL_COMPONENTS COMPONENTS)
 set(strays ${THARVEL_COMPONENTS})
 list(REMOVE_ITEM strays ${THARVEL_PACKAGES})
@@ -136,10 +147,9 @@ style of a list of example names: each new name recombines the
 examples' syllables by position, so a list of elven names gives elven
 names.")
 
-# A program that links the shared library depends on libtharvel1, at this
-# version; dpkg-shlibdeps finds the library where it was built (it is in no
-# installed package yet) and leaves that relation to us.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "")
+# The programs link the engine statically (tharvel_for_programs): linking
+# the shared library would tie their packages to libtharvel2 at exactly
+# this version, which the C interface exists to avoid.
 foreach(program tharvel tharvel-cli)
   string(TOUPPER ${program} upper)
   set(CPACK_COMPONENT_${upper}_DEPENDS tharvel-data)
@@ -148,21 +158,11 @@ foreach(program tharvel tharvel-cli)
   endif()
   tharvel_shared_libraries(${program} libraries)
   if(libraries)
-    if(NOT libtharvel1 IN_LIST THARVEL_COMPONENTS)
-      message(FATAL_ERROR "${program} links ${libraries}, which no package "
-        "holds: install it with COMPONENT libtharvel1")
-    endif()
-    list(APPEND CPACK_COMPONENT_${upper}_DEPENDS libtharvel1)
+    message(FATAL_ERROR "${program} links the shared ${libraries}: link "
+      "tharvel_for_programs, so that its package depends on no library "
+      "package of ours")
   endif()
-  foreach(library IN LISTS libraries)
-    get_target_property(directory ${library} LIBRARY_OUTPUT_DIRECTORY)
-    if(NOT directory)
-      get_target_property(directory ${library} BINARY_DIR)
-    endif()
-    list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${directory})
-  endforeach()
 endforeach()
-list(REMOVE_DUPLICATES CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
 
 set(CPACK_DEBIAN_THARVEL_DESCRIPTION "fantasy name generator for game masters
 ${about_tharvel}
@@ -190,33 +190,34 @@ dwarves, a coastal kingdom, desert towns, and the given names of one
 people for women and for men, all invented and free for any use.")
 set(CPACK_DEBIAN_THARVEL-DATA_PACKAGE_ARCHITECTURE all)
 
-set(CPACK_DEBIAN_LIBTHARVEL1_DESCRIPTION
+set(CPACK_DEBIAN_LIBTHARVEL2_DESCRIPTION
   "fantasy name generator for game masters - shared library
 ${about_tharvel}
 
-This package holds the engine both programs are built on, for other
-programs to make names the same way.")
-set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_SECTION libs)
+This package holds the name engine behind both programs, through its C
+interface, for other programs to make names the same way.")
+set(CPACK_DEBIAN_LIBTHARVEL2_PACKAGE_SECTION libs)
 # A shlibs file, so that programs built against the library depend on
-# libtharvel1 of at least the version they were built with (CPack has no
+# libtharvel2 of at least the version they were built with: a function
+# added later under the same soname is then there (CPack has no
 # per-package switch for it; it applies only where a library is).
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # The loader's cache is refreshed by libc's trigger, so PackageFinish.cmake
 # drops the scripts that CPack writes to run ldconfig.
-set(CPACK_DEBIAN_LIBTHARVEL1_PACKAGE_CONTROL_EXTRA
-  ${PROJECT_SOURCE_DIR}/data/debian/libtharvel1/triggers)
+set(CPACK_DEBIAN_LIBTHARVEL2_PACKAGE_CONTROL_EXTRA
+  ${PROJECT_SOURCE_DIR}/data/debian/libtharvel2/triggers)
 
 set(CPACK_DEBIAN_LIBTHARVEL-DEV_DESCRIPTION
   "fantasy name generator for game masters - development files
 ${about_tharvel}
 
-This package holds what building against the engine needs: the C and C++
-headers, the CMake package (find_package(Tharvel)), the pkg-config file
-and the static library.")
+This package holds what building against the engine needs: the C
+header, a header-only C++17 wrapper over it, the CMake package
+(find_package(Tharvel)), the pkg-config file and the static library.")
 set(CPACK_DEBIAN_LIBTHARVEL-DEV_PACKAGE_SECTION libdevel)
-if(libtharvel1 IN_LIST THARVEL_COMPONENTS)
-  set(CPACK_COMPONENT_LIBTHARVEL-DEV_DEPENDS libtharvel1)
+if(libtharvel2 IN_LIST THARVEL_COMPONENTS)
+  set(CPACK_COMPONENT_LIBTHARVEL-DEV_DEPENDS libtharvel2)
 endif()
 
 # The MIME, desktop-entry and icon caches are refreshed by the triggers of

@@ -1,31 +1,41 @@
 // Prints names made from a name file, as `tharvel-cli --seed SEED --count
-// COUNT NAME_FILE` does: print_names NAME_FILE [SEED [COUNT]].
-#include <tharvel/generator.h>
-#include <tharvel/name_file_reader.h>
+// COUNT NAME_FILE` does, in C++17 through tharvel.hpp, the wrapper over the
+// C interface: print_names NAME_FILE [SEED [COUNT]].
+#include <tharvel/tharvel.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fputs("usage: print_names NAME_FILE [SEED [COUNT]]\n", stderr);
     return 2;
   }
-  const tharvel::LoadResult load = tharvel::loadNameFile(argv[1]);
-  if (load.end() == tharvel::LoadEnd::kOpenFailed) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], std::strerror(load.openError));
-    return 1;
-  }
   const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
   const long count = argc > 3 ? std::atol(argv[3]) : 5;
-  tharvel::Generator generator(load.names, tharvel::Limits{2, 3},
-                               static_cast<std::uint32_t>(seed));
-  if (!generator.canMakeNames()) {
-    std::fprintf(stderr, "%s: too few names to make new ones\n", argv[1]);
+  try {
+    const tharvelpp::Names names = tharvelpp::Names::load(argv[1]);
+    // tharvel-cli's limits when given none: 2 to 3 syllables.
+    tharvelpp::Stream stream(names, tharvelpp::Options().setLimits(2, 3),
+                             static_cast<std::uint32_t>(seed));
+    long printed = 0;
+    if (count > 0) {
+      for (const std::string& name : stream) {
+        std::puts(name.c_str());
+        if (++printed == count) break;
+      }
+    }
+    if (printed < count) {
+      // The stream ended: the set can make no name, or no more.
+      std::fprintf(stderr, "%s: %s\n", argv[1],
+                   std::string(tharvelpp::statusText(stream.ended())).c_str());
+      return 1;
+    }
+  } catch (const tharvelpp::Error& error) {
+    std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  for (long i = 0; i < count; ++i)
-    std::puts(generator.textOf(generator.next()).text);
   return 0;
 }

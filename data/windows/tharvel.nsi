@@ -1,6 +1,6 @@
 ; The Windows installer of Tharvel, built by makensis from a staged folder
 ; (the programs, their DLLs, the name files, the licence):
-;   makensis -DVERSION=1.2.0 -DSTAGE=<folder> -DFILES=<files.nsh> -DICON=<.ico>
+;   makensis -DVERSION=2.0.0 -DSTAGE=<folder> -DFILES=<files.nsh> -DICON=<.ico>
 ;            -DOUTFILE=<setup.exe> -DLICENCE=<LICENSE.txt> tharvel.nsi
 ; FILES lists the staged files and folders, so that the uninstaller removes
 ; exactly what was installed and nothing a user put beside it. /S installs

@@ -34,12 +34,14 @@ foreach(name coastal-kingdom desert-towns dwarves elves
 endforeach()
 # The engine library: the runtime, and what a program built against it
 # needs (headers, the link, the static library, CMake and pkg-config files).
-list(APPEND THARVEL_EXPECTED_COMPONENTS libtharvel1 libtharvel-dev)
-set(THARVEL_EXPECTED_FILES_libtharvel1
+# The runtime is named after the soname, libtharvel.so.2.
+list(APPEND THARVEL_EXPECTED_COMPONENTS libtharvel2 libtharvel-dev)
+set(THARVEL_EXPECTED_FILES_libtharvel2
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so.${PROJECT_VERSION}
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so.${PROJECT_VERSION_MAJOR})
-file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/engine/include
-  ${PROJECT_SOURCE_DIR}/engine/include/tharvel/*.h)
+# The installed headers: tharvel.h, export.h and the C++ wrapper tharvel.hpp;
+# the C++ engine's headers (engine/internal/) are not installed.
+set(headers tharvel/tharvel.h tharvel/export.h tharvel/tharvel.hpp)
 set(THARVEL_EXPECTED_FILES_libtharvel-dev
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.so
   ${THARVEL_EXPECTED_LIBDIR}/libtharvel.a

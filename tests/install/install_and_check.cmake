@@ -49,10 +49,8 @@ set(cli "${PREFIX}/${BINDIR}/tharvel-cli")
 file(GLOB samples "${PREFIX}/${DATADIR}/tharvel/names.txt"
   "${PREFIX}/${DATADIR}/tharvel/names/*.gen")
 foreach(sample IN LISTS samples)
-  # An installed program finds the installed library by the loader's path.
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env
-    "LD_LIBRARY_PATH=${PREFIX}/${LIBDIR}" "${cli}" --count 5 --seed 1
-    "${sample}"
+  # The engine is linked in: no library path needed.
+  execute_process(COMMAND "${cli}" --count 5 --seed 1 "${sample}"
     OUTPUT_VARIABLE names ERROR_VARIABLE errors RESULT_VARIABLE result)
   string(REGEX MATCHALL "[^\n]+" lines "${names}")
   list(LENGTH lines count)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the shared engine library for two promises: it holds no writable
+"""Checks the shared engine library for its promises: it holds no writable
 data of its own (nothing program-wide that two users could share by
-accident), and it exports its interface and nothing else.
+accident), and it exports the C interface of tharvel.h and nothing else,
+every function under a version node of the library's soname.
 
 Writable data is any symbol in a section the program may write, outside the
 part that the loader makes read-only once it has relocated it (RELRO: the
@@ -10,9 +11,11 @@ Thread-local data counts as writable too. What the compiler and linker put
 into every shared library (crtstuff's bookkeeping, the exception-handling
 references) is allowed.
 
-Exported are the names of namespace tharvel and the tharvel_ functions.
+Exported, as `nm -D --defined-only` lists them, are exactly the functions
+that HEADER declares, each as tharvel_NAME@@THARVEL_<major>[.<minor>] for
+the soname libtharvel.so.<major>, besides the version nodes themselves.
 
-Usage: check_symbols.py LIBRARY"""
+Usage: check_symbols.py LIBRARY HEADER"""
 
 import re
 import subprocess
@@ -22,15 +25,21 @@ import sys
 TOOLCHAIN_DATA = re.compile(
     r"^(__dso_handle|__TMC_END__|completed\.\d+|_GLOBAL_OFFSET_TABLE_|"
     r"DW\.ref\..+|_edata|_end|__bss_start)$")
-TOOLCHAIN_EXPORTS = re.compile(r"^(_init|_fini|_edata|_end|__bss_start)$")
-# Mangled: functions and members of namespace tharvel, the vtables, type
-# information and type names of its classes; the C interface.
-INTERFACE = re.compile(r"^(_ZNK?7tharvel|_ZT[VIS]N7tharvel|tharvel_)")
+# A version node, as the linker defines it: an absolute symbol of its name.
+NODE = re.compile(r"^THARVEL_(\d+)(\.\d+)?$")
+# A function of the C interface under its default version.
+VERSIONED = re.compile(r"^(tharvel_[a-z0-9_]+)@@(THARVEL_(\d+)(\.\d+)?)$")
+# A declaration in the header: THARVEL_API, its return type, then the name.
+DECLARED = re.compile(r"\bTHARVEL_API\b[^;(]*?\b(tharvel_[a-z0-9_]+)\s*\(")
+
+
+def tool(*args):
+    return subprocess.run(list(args), check=True, capture_output=True,
+                          text=True).stdout
 
 
 def readelf(*args):
-    return subprocess.run(["readelf", "--wide", *args], check=True,
-                          capture_output=True, text=True).stdout
+    return tool("readelf", "--wide", *args)
 
 
 def demangled(names):
@@ -64,61 +73,106 @@ def relro(library):
     return 0, 0
 
 
-def symbols(library):
-    """Table name -> [(address, type, section index or None, name)]."""
-    tables = {}
-    table = None
+def local_symbols(library):
+    """[(address, type, section index or None, name)] of .symtab, or None
+    when the library has none (stripped)."""
+    found = None
+    inside = False
     for line in readelf("--syms", library).splitlines():
         header = re.match(r"^Symbol table '([^']+)'", line)
         if header:
-            table = tables.setdefault(header.group(1), [])
+            inside = header.group(1) == ".symtab"
+            if inside:
+                found = []
             continue
         fields = line.split()
-        if (table is None or len(fields) < 8 or
+        if (not inside or len(fields) < 8 or
                 not re.fullmatch(r"\d+:", fields[0])):
             continue
         index = int(fields[6]) if fields[6].isdigit() else None
-        name = fields[7].split("@")[0]
-        table.append((int(fields[1], 16), fields[3], index, name))
-    return tables
+        found.append((int(fields[1], 16), fields[3], index,
+                      fields[7].split("@")[0]))
+    return found
+
+
+def soname_major(library):
+    match = re.search(r"\(SONAME\)\s+Library soname: \[libtharvel\.so\.(\d+)\]",
+                      readelf("--dynamic", library))
+    return match.group(1) if match else None
+
+
+def exported(library):
+    """[(name as nm shows it, nm's type letter)] of the defined dynamic
+    symbols."""
+    found = []
+    for line in tool("nm", "-D", "--defined-only", "--format=posix",
+                     library).splitlines():
+        fields = line.split()
+        if len(fields) >= 2:
+            found.append((fields[0], fields[1]))
+    return found
 
 
 def main():
-    library = sys.argv[1]
-    section_of = sections(library)
-    relro_start, relro_end = relro(library)
-    tables = symbols(library)
-    if ".symtab" not in tables:
+    library, header = sys.argv[1:3]
+    problems = []
+
+    symbols = local_symbols(library)
+    if symbols is None:
         print(f"{library} is stripped: its own symbols cannot be checked")
         return 1
-
-    writable = []
-    for address, kind, index, name in tables[".symtab"]:
+    section_of = sections(library)
+    relro_start, relro_end = relro(library)
+    for address, kind, index, name in symbols:
         if index is None or kind in ("SECTION", "FILE"):
             continue
         section, flags = section_of.get(index, ("?", ""))
         in_relro = relro_start <= address < relro_end
         if kind == "TLS" or ("W" in flags and "A" in flags and not in_relro):
             if not TOOLCHAIN_DATA.match(name):
-                writable.append((name, section))
+                problems.append(f"writable data in {section}: "
+                                f"{demangled([name])[0]} ({name})")
 
-    exported = sorted({name for _, _, index, name in tables.get(".dynsym", [])
-                       if index is not None and name})
-    foreign = [name for name in exported
-               if not INTERFACE.match(name) and not TOOLCHAIN_EXPORTS.match(name)]
+    major = soname_major(library)
+    if major is None:
+        problems.append("no soname of the form libtharvel.so.N")
+    functions = set()
+    for name, kind in exported(library):
+        node = NODE.match(name)
+        if node and kind == "A":
+            if node.group(1) != major:
+                problems.append(f"version node {name} is not of the soname's "
+                                f"major version {major}")
+            continue
+        versioned = VERSIONED.match(name)
+        if not versioned:
+            problems.append(f"exported, but not a versioned function of the "
+                            f"interface: {demangled([name.split('@')[0]])[0]}"
+                            f" ({name}, {kind})")
+        elif kind != "T":
+            problems.append(f"exported as {kind}, not as a function: {name}")
+        elif versioned.group(3) != major:
+            problems.append(f"{name} is under {versioned.group(2)}, not a "
+                            f"node of libtharvel.so.{major}")
+        else:
+            functions.add(versioned.group(1))
 
-    for (name, section), readable in zip(writable,
-                                         demangled([n for n, _ in writable])):
-        print(f"writable data in {section}: {readable} ({name})")
-    for name, readable in zip(foreign, demangled(foreign)):
-        print(f"exported, but not the interface: {readable} ({name})")
-    if not any(INTERFACE.match(name) for name in exported):
-        print("exports nothing of the interface")
+    with open(header, encoding="utf-8") as text:
+        declared = set(DECLARED.findall(text.read()))
+    if not declared:
+        problems.append(f"{header} declares no function")
+    for name in sorted(declared - functions):
+        problems.append(f"declared in the header, not exported: {name}")
+    for name in sorted(functions - declared):
+        problems.append(f"exported, not declared in the header: {name}")
+
+    for problem in problems:
+        print(problem)
+    if problems:
         return 1
-    if writable or foreign:
-        return 1
-    print(f"{library}: no writable data; {len(exported)} symbols exported, "
-          "all of the interface")
+    print(f"{library}: no writable data; the {len(functions)} functions of "
+          f"the header exported, each under a version node of soname "
+          f"{major}, and nothing else")
     return 0
 
 

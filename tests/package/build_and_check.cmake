@@ -5,13 +5,14 @@
 #     COMPONENTS (comma-separated), and a <name>-dbgsym .ddeb beside each
 #     one that holds a program;
 #   - each has the control fields a user and apt see, Depends of its own
-#     (tharvel-cli's naming no Qt library), the Installed-Size dpkg counts,
+#     (tharvel-cli's naming no Qt library, and neither program a library
+#     package of ours), no Conflicts, Breaks, Replaces or Provides, the
+#     shlibs file of the soname, the Installed-Size dpkg counts,
 #     no maintainer scripts, and exactly the files of EXPECTED_<component>
 #     (comma-separated, relative to /usr), whose checksums hold;
 #   - each -dbgsym package holds the debugging symbols of its program under
 #     its build id, and the program itself none;
-#   - tharvel-cli, unpacked with tharvel-data (and the library, where it is
-#     one), runs on the name files;
+#   - tharvel-cli, unpacked with tharvel-data, runs on the name files;
 #   - lintian --pedantic finds no error and no warning, and no remark but
 #     those of the table below (none where DEBIAN_FLAGS says the packages
 #     were built with Debian's flags, as `make package` builds them).
@@ -37,7 +38,7 @@ string(REPLACE "," ";" components "${COMPONENTS}")
 # What each package is: its section, its architecture, and what its Depends
 # must name. The data package depends on nothing.
 foreach(row "tharvel=utils" "tharvel-cli=utils" "tharvel-data=utils"
-    "libtharvel1=libs" "libtharvel-dev=libdevel")
+    "libtharvel2=libs" "libtharvel-dev=libdevel")
   string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
   set(section_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
   set(arch_${CMAKE_MATCH_1} ${arch})
@@ -45,8 +46,8 @@ endforeach()
 set(arch_tharvel-data all)
 set(needs_tharvel "tharvel-data (= ${VERSION})" "libc6 (>= " libqt6widgets6)
 set(needs_tharvel-cli "tharvel-data (= ${VERSION})" "libc6 (>= ")
-set(needs_libtharvel1 "libc6 (>= ")
-set(needs_libtharvel-dev "libtharvel1 (= ${VERSION})")
+set(needs_libtharvel2 "libc6 (>= ")
+set(needs_libtharvel-dev "libtharvel2 (= ${VERSION})")
 
 # The packages made are exactly those expected.
 set(want "")
@@ -57,7 +58,7 @@ foreach(component IN LISTS components)
     list(APPEND want "${component}_${VERSION}_${arch}.deb")
   endif()
   # tharvel-data holds no program, so no debugging symbols.
-  if(component MATCHES "^(tharvel|tharvel-cli|libtharvel1)$")
+  if(component MATCHES "^(tharvel|tharvel-cli|libtharvel2)$")
     list(APPEND want "${component}-dbgsym_${VERSION}_${arch}.ddeb")
   endif()
 endforeach()
@@ -152,6 +153,18 @@ foreach(component IN LISTS components)
   if(component STREQUAL "tharvel-cli" AND lower MATCHES "qt")
     message(FATAL_ERROR "${deb} would bring in Qt: ${depends}")
   endif()
+  # The programs link the engine statically.
+  if(component MATCHES "^(tharvel|tharvel-cli)$" AND depends MATCHES "libtharvel")
+    message(FATAL_ERROR "${deb} depends on a library package: ${depends}")
+  endif()
+  # No other relation: libtharvel2 shares no file with libtharvel1, so both
+  # may stay installed, and no package takes over another's files.
+  foreach(field Conflicts Breaks Replaces Provides)
+    read_field("${deb}" ${field} related)
+    if(related)
+      message(FATAL_ERROR "${deb}: ${field}: ${related}")
+    endif()
+  endforeach()
 
   # No maintainer scripts: the caches of MIME types, menus, icons and the
   # loader are refreshed by their owners' triggers.
@@ -164,11 +177,22 @@ foreach(component IN LISTS components)
   file(GLOB members RELATIVE "${control}" "${control}/*")
   list(SORT members)
   set(want_members control md5sums)
-  if(component STREQUAL "libtharvel1")
+  if(component STREQUAL "libtharvel2")
     list(APPEND want_members shlibs triggers)
   endif()
   if(NOT members STREQUAL want_members)
     message(FATAL_ERROR "${deb} has the control files: ${members}")
+  endif()
+  # Programs built against the library need this version of it or a later
+  # one of the same soname.
+  if(component STREQUAL "libtharvel2")
+    string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+    file(READ "${control}/shlibs" shlibs)
+    set(want_shlibs "libtharvel ${major} libtharvel2 (>= ${VERSION})\n")
+    if(NOT shlibs STREQUAL want_shlibs)
+      message(FATAL_ERROR "${deb}: shlibs says '${shlibs}', not "
+        "'${want_shlibs}'")
+    endif()
   endif()
 
   # Exactly the files an install puts in place for the component, and the
@@ -193,6 +217,17 @@ foreach(component IN LISTS components)
   run("dpkg-deb -x" "${DPKG_DEB}" -x "${deb}" "${root}")
   run("md5sum -c ${deb}" md5sum --check --quiet "${control}/md5sums"
     WORKING_DIRECTORY "${root}")
+  # Packages for /usr, as `make package` builds them, give pkg-config the
+  # paths where they put the library and its headers.
+  if(component STREQUAL "libtharvel-dev" AND DEBIAN_FLAGS)
+    file(STRINGS "${root}/usr/${LIBDIR}/pkgconfig/tharvel.pc" paths
+      REGEX "^(prefix|libdir|includedir)=")
+    set(want_paths "prefix=/usr" "libdir=\${exec_prefix}/${LIBDIR}"
+      "includedir=\${prefix}/include")
+    if(NOT paths STREQUAL want_paths)
+      message(FATAL_ERROR "${deb}: tharvel.pc says ${paths}")
+    endif()
+  endif()
 
   # The debugging symbols of each program, under its build id, and a link
   # to the program's documents; the program keeps none of its own.
@@ -200,6 +235,10 @@ foreach(component IN LISTS components)
     continue()
   endif()
   set(program "${root}/usr/${BINDIR}/${component}")
+  run("readelf -d" readelf -d -W "${program}")
+  if(out MATCHES "NEEDED[^\n]*libtharvel")
+    message(FATAL_ERROR "${program} loads the shared library:\n${out}")
+  endif()
   build_id("${program}" id)
   string(SUBSTRING "${id}" 0 2 head)
   string(SUBSTRING "${id}" 2 -1 tail)
@@ -247,8 +286,7 @@ if(NOT name_files)
   message(FATAL_ERROR "no name files unpacked in ${root}")
 endif()
 foreach(name_file IN LISTS name_files)
-  run("the package's tharvel-cli on ${name_file}" "${CMAKE_COMMAND}" -E env
-    "LD_LIBRARY_PATH=${root}/usr/${LIBDIR}"
+  run("the package's tharvel-cli on ${name_file}"
     "${root}/usr/${BINDIR}/tharvel-cli" --count 3 --seed 7
     --max-syllables 3 "${name_file}")
   string(REGEX MATCHALL "[^\n]+" names "${out}")
@@ -271,10 +309,11 @@ set(accepted
   # safe, or the call cannot overflow. lintian says itself that this may be
   # so.
   hardening-no-fortify-functions)
-if(libtharvel1 IN_LIST components)
+if(libtharvel2 IN_LIST components)
   # The shlibs file gives programs built against the library their
-  # dependency on it; a symbols file would list each of its (C++, mangled)
-  # symbols with the version that brought it, kept by hand.
+  # dependency on it, of at least the version they were built with; a
+  # symbols file would only let a program that uses no function added
+  # since accept an older 2.x.
   list(APPEND accepted no-symbols-control-file)
 endif()
 set(accepted_warnings "")

@@ -295,7 +295,7 @@ void SecondaryWindowsTest::aboutShowsNameCopyrightAndAddress() {
     });
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(caption, QString("About Mirrowgate Tharvel"));
-    QCOMPARE(lines, (QStringList{"Mirrowgate Tharvel 1.2", kCopyrightNotice,
+    QCOMPARE(lines, (QStringList{"Mirrowgate Tharvel 2.0", kCopyrightNotice,
                                  kWebAddress}));
     QVERIFY(hasIcon);
     QVERIFY(focusOnOk);

@@ -1,7 +1,8 @@
 /* Marks the declarations that make up the library's public interface: the
-   shared library exports these and nothing else. C as well as C++, since
-   the C interface (tharvel.h) includes it. */
-#pragma once
+   shared library exports these and nothing else. Plain C89, since the C
+   interface (tharvel.h) includes it. */
+#ifndef THARVEL_EXPORT_H
+#define THARVEL_EXPORT_H
 
 #if defined(_WIN32)
 #if defined(THARVEL_BUILDING_SHARED)
@@ -11,6 +12,10 @@
 #else
 #define THARVEL_API
 #endif
-#else
+#elif defined(__GNUC__)
 #define THARVEL_API __attribute__((visibility("default")))
+#else
+#define THARVEL_API
 #endif
+
+#endif /* THARVEL_EXPORT_H */
