@@ -180,6 +180,7 @@ struct RunOutcome {
   RunResult result;
   std::string text;
   int callsAfterRefusal = 0;
+  std::uint32_t state = 0;  // the generator's random state after the run
 };
 
 RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
@@ -200,6 +201,7 @@ RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
   outcome.result = writeNames(generator, space, nameFilters, count, sink);
   outcome.text = sink.text();
   outcome.callsAfterRefusal = sink.callsAfterRefusal();
+  outcome.state = generator.random().state();
   return outcome;
 }
 
@@ -585,6 +587,91 @@ TEST(NameRun, ABlockListRunTakesStockOnceAndGoesOn) {
     EXPECT_EQ(lines(got.text), want) << seed;
   }
   EXPECT_EQ(seedsTried, 3);
+}
+
+// The random state after a run for fixed seeds: a run without filters, or
+// with a block list alone, draws exactly the names up to its last; one that
+// remembers names looks each up 63 draws after drawing it, and so has drawn
+// 63 names past its last. A draw more or fewer would show.
+TEST(NameRun, LeavesTheRandomStateAfterItsLastDraw) {
+  const struct {
+    const char* label;
+    std::vector<std::string> words;
+    Limits limits;
+    std::uint32_t seed;
+    Filters filters;
+    long long count;
+    int ahead;  // names drawn past the last one printed
+    std::uint32_t state;
+  } cases[] = {
+      {"no filters",
+       kFiveTwo + productWords(7, 3),
+       {2, 3},
+       1,
+       {},
+       5000,
+       0,
+       3975020915u},
+      {"a block list",
+       kFiveTwo,
+       {2, 2},
+       2,
+       {false, false, {"or"}},
+       500,
+       0,
+       2631950228u},
+      {"unique",
+       productWords(50, 3),
+       {2, 3},
+       9,
+       {true, false, {}},
+       20000,
+       63,
+       551491544u},
+      {"new only",
+       kFiveTwo,
+       {2, 2},
+       3,
+       {false, true, {}},
+       500,
+       63,
+       1916667973u},
+      {"unique with a block list",
+       skewedWords(),
+       {2, 4},
+       4,
+       {true, false, {"y"}},
+       20000,
+       63,
+       3800700130u},
+      {"beyond 64 bits, unique",
+       productWords(120, 10),
+       {2, 10},
+       5,
+       {true, false, {}},
+       300,
+       63,
+       528004218u},
+  };
+  for (const auto& c : cases) {
+    const Names names = setOf(c.words);
+    const RunOutcome outcome = run(names, c.limits, c.seed, c.filters, c.count);
+    ASSERT_EQ(outcome.result.end, RunEnd::kDone) << c.label;
+    // The batch by next(), up to the last name the filters let through.
+    Generator replay(names, c.limits, c.seed);
+    const std::set<std::string> examples = examplesOf(*names, c.limits);
+    std::set<std::string> seen;
+    for (long long kept = 0; kept < c.count;) {
+      const std::string name = replay.textOf(replay.next()).text;
+      if (c.filters.newOnly && examples.count(name) != 0) continue;
+      if (c.filters.unique && !seen.insert(name).second) continue;
+      if (isBlocked(name, c.filters.blocked)) continue;
+      ++kept;
+    }
+    for (int i = 0; i < c.ahead; ++i) replay.next();
+    EXPECT_EQ(outcome.state, replay.random().state()) << c.label;
+    EXPECT_EQ(outcome.state, c.state) << c.label;
+  }
 }
 
 TEST(NameRun, NothingAskedForNothingWritten) {
