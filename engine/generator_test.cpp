@@ -469,4 +469,192 @@ TEST(GeneratorKeeping, RedrawsAFirstSyllableThatBeginsWithNoLetter) {
       generator.pressKeeping(likeRecord(2, 0, 0), KeepPart::kStart).gaveUp());
 }
 
+// A table of n-syllable records whose first syllables are `firsts`, every
+// other syllable "an": a first of "9or" begins with no letter.
+Names recordsOf(int n, const std::vector<std::string>& firsts) {
+  NameSetBuilder builder;
+  for (const std::string& first : firsts) {
+    NameRecord record{};
+    record.count = n;
+    std::strcpy(record.syllables[0].text, first.c_str());
+    for (int j = 1; j < n; ++j) std::strcpy(record.syllables[j].text, "an");
+    builder.file(record);
+  }
+  return builder.finish();
+}
+
+const std::vector<std::string> kNoLetterThenLettered = {
+    "9or", "9el", "9um", "Mor", "Kel", "Sar", "Bel", "Tor"};
+
+// A press that keeps a syllable gives up after builds whose first syllable
+// begins with no letter: after one where it kept that syllable, which never
+// will, else after 100. Each build draws every other position once.
+TEST(GeneratorKeeping, GivesUpAfterBuildsThatBeginWithNoLetter) {
+  const std::vector<std::string> noLetters = {"9or", "9el", "9um", "9ar",
+                                              "9in"};
+  const struct {
+    int syllables;
+    KeepPart part;
+    bool lettered;  // some records begin with a letter
+    int record;     // kept
+    std::uint32_t seed;
+    int builds;
+  } cases[] = {
+      {2, KeepPart::kStart, true, 0, 1, 1},
+      {2, KeepPart::kStart, true, 2, 77, 1},
+      {3, KeepPart::kStart, true, 1, 5, 1},
+      {10, KeepPart::kStart, true, 0, 4294967295u, 1},
+      {2, KeepPart::kEnd, false, 0, 1, 100},
+      {3, KeepPart::kEnd, false, 4, 5, 100},
+      {10, KeepPart::kEnd, false, 2, 4294967295u, 100},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::to_string(c.syllables) +
+                              " syllables, record " + std::to_string(c.record) +
+                              ", seed " + std::to_string(c.seed);
+    Generator generator(
+        recordsOf(c.syllables, c.lettered ? kNoLetterThenLettered : noLetters),
+        {2, kMaxSyllables}, c.seed);
+    const int kept = c.part == KeepPart::kStart ? 0 : c.syllables - 1;
+    EXPECT_TRUE(
+        generator.pressKeeping(likeRecord(c.syllables, kept, c.record), c.part)
+            .gaveUp())
+        << label;
+    Lcg replay(c.seed);
+    for (int draw = 0; draw < c.builds * (c.syllables - 1); ++draw) {
+      replay.next();
+    }
+    EXPECT_EQ(generator.random().state(), replay.state()) << label;
+  }
+}
+
+// The documented draws on a bare state, written out here rather than taken
+// from Lcg: state = state * 214013 + 2531011, each draw bits 16 to 30 of
+// it, and "up to n" a draw mod n, plus 1.
+struct Draws {
+  std::uint32_t state;
+  int upTo(int n) {
+    state = state * 214013u + 2531011u;
+    return static_cast<int>((state >> 16) & 0x7FFFu) % n + 1;
+  }
+};
+
+// Keeping the end: builds of the other positions, until one begins with a
+// letter or 100 have been made.
+TEST(GeneratorKeeping, KeepingTheEndRedrawsUntilTheStartHasALetter) {
+  for (const int n : {2, 3, 10}) {
+    const Names names = recordsOf(n, kNoLetterThenLettered);
+    const int stored = names->count(n);
+    for (const std::uint32_t seed : {1u, 42u, 31337u}) {
+      const std::string label =
+          std::to_string(n) + " syllables, seed " + std::to_string(seed);
+      Generator generator(names, {2, kMaxSyllables}, seed);
+      Draws replay{seed};
+      for (int press = 0; press < 200; ++press) {
+        int first = -1;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+          first = replay.upTo(stored) - 1;
+          for (int j = 1; j < n - 1; ++j) replay.upTo(stored);
+          if (first >= 3) break;
+        }
+        const NameDraw draw =
+            generator.pressKeeping(likeRecord(n, n - 1, 4), KeepPart::kEnd);
+        ASSERT_EQ(draw.syllables, n) << label;
+        ASSERT_EQ(draw.records[0], first) << label << ", press " << press;
+        ASSERT_EQ(generator.random().state(), replay.state)
+            << label << ", press " << press;
+      }
+    }
+  }
+}
+
+// One press by the documented rule, on `draws`: true when it made a name.
+bool pressBy(const NameSet& names, Limits limits, Draws& draws) {
+  for (int pass = 1; pass <= 100; ++pass) {
+    const int n = draws.upTo(limits.maxSyllables);
+    const int stored = names.count(n);
+    if (n < limits.minSyllables || stored < 5) continue;
+    int first = 0;
+    for (int j = 0; j < n; ++j) {
+      const int record = draws.upTo(stored) - 1;
+      if (j == 0) first = record;
+    }
+    if (pass == 100) return false;
+    if (isAsciiLetter(names.syllable(n, first, 0)[0])) return true;
+  }
+  return false;
+}
+
+// The random state after presses and batches, for fixed seeds: a press or
+// a name that took one draw more or fewer would show.
+TEST(GeneratorState, AfterPressesAndBatches) {
+  // Ten syllables only, one record in five beginning with a letter: a pass
+  // builds a name once in 50, and one press in seven gives up.
+  const Names givingUp = recordsOf(10, {"Mor", "9el", "9um", "9ar", "9or"});
+  const struct {
+    const char* label;
+    Names names;
+    Limits limits;
+    std::uint32_t seed;
+    int presses;  // then
+    int nexts;
+    std::uint32_t state;
+  } cases[] = {
+      {"one press", setOf(kFiveTwo + kFive), {2, 3}, 1, 1, 0, 3884216597u},
+      {"a thousand presses",
+       setOf(kFiveTwo + kFive),
+       {2, 3},
+       1,
+       1000,
+       0,
+       3289184499u},
+      {"a press that gives up", setOf({}), {2, 10}, 7, 1, 0, 2543264987u},
+      {"presses that often give up", givingUp, {2, 10}, 3, 300, 0, 3572929858u},
+      {"a batch", setOf(kFiveTwo + kFive), {2, 3}, 1, 0, 1000, 3289184499u},
+      {"a batch that skips presses that gave up",
+       givingUp,
+       {2, 10},
+       3,
+       0,
+       300,
+       1697031559u},
+      {"a batch where some builds begin with no letter",
+       noLetterFirstThen(3, kFiveTwo),
+       {2, 2},
+       9,
+       0,
+       500,
+       2778826530u},
+      {"a minimum of three",
+       setOf(kFiveTwo + kFive),
+       {3, 3},
+       11,
+       10,
+       500,
+       429051518u},
+      {"presses, then a batch",
+       setOf(kFiveTwo + kFive),
+       {2, 10},
+       4294967295u,
+       20,
+       20,
+       27372423u},
+  };
+  for (const auto& c : cases) {
+    Generator generator(c.names, c.limits, c.seed);
+    Draws replay{c.seed};
+    for (int i = 0; i < c.presses; ++i) {
+      generator.press();
+      pressBy(*c.names, c.limits, replay);
+    }
+    for (int i = 0; i < c.nexts; ++i) {
+      generator.next();
+      while (!pressBy(*c.names, c.limits, replay)) {
+      }
+    }
+    EXPECT_EQ(replay.state, c.state) << c.label << ": the replay";
+    EXPECT_EQ(generator.random().state(), c.state) << c.label;
+  }
+}
+
 }  // namespace

@@ -188,6 +188,7 @@ struct RunOutcome {
   std::string text;
   int callsAfterRefusal = 0;
   long long offered = 0;
+  std::uint32_t state = 0;  // the stream's random state after the run
 };
 
 RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
@@ -208,6 +209,7 @@ RunOutcome run(const Names& names, Limits limits, std::uint32_t seed,
   outcome.text = sink.text();
   outcome.callsAfterRefusal = sink.callsAfterRefusal();
   outcome.offered = sink.offered();
+  outcome.state = stream.state();
   return outcome;
 }
 
@@ -634,6 +636,82 @@ TEST(NameRun, ABlockListAloneGivesWhatTheLookupPathGives) {
     EXPECT_EQ(a.write(6, textA).end, RunEnd::kDone) << seed;
     EXPECT_EQ(b.write(6, textB).end, RunEnd::kDone) << seed;
     EXPECT_EQ(textA.text(), textB.text()) << seed;
+  }
+}
+
+// The random state after a run for fixed seeds is the state right after
+// the draws of its last name, whether the stream drew ahead of its lookups
+// or not: a draw more or fewer would show.
+TEST(NameRun, LeavesTheRandomStateAfterItsLastDraw) {
+  const struct {
+    const char* label;
+    std::vector<std::string> words;
+    Limits limits;
+    std::uint32_t seed;
+    Filters filters;
+    long long count;
+    std::uint32_t state;
+  } cases[] = {
+      {"no filters",
+       kFiveTwo + productWords(7, 3),
+       {2, 3},
+       1,
+       {},
+       5000,
+       3975020915u},
+      {"a block list",
+       kFiveTwo,
+       {2, 2},
+       2,
+       {false, false, {"or"}},
+       500,
+       2631950228u},
+      {"unique",
+       productWords(50, 3),
+       {2, 3},
+       9,
+       {true, false, {}},
+       20000,
+       3037006575u},
+      {"new only",
+       kFiveTwo,
+       {2, 2},
+       3,
+       {false, true, {}},
+       500,
+       3336337166u},
+      {"unique with a block list",
+       skewedWords(),
+       {2, 4},
+       4,
+       {true, false, {"y"}},
+       20000,
+       661120545u},
+      {"beyond 64 bits, unique",
+       productWords(120, 10),
+       {2, 10},
+       5,
+       {true, false, {}},
+       300,
+       3702082362u},
+  };
+  for (const auto& c : cases) {
+    const Names names = setOf(c.words);
+    const RunOutcome outcome = run(names, c.limits, c.seed, c.filters, c.count);
+    ASSERT_EQ(outcome.result.end, RunEnd::kDone) << c.label;
+    // The batch by next(), up to the last name the filters let through.
+    Generator replay(names, c.limits, c.seed);
+    const std::set<std::string> examples = examplesOf(*names, c.limits);
+    std::set<std::string> seen;
+    for (long long kept = 0; kept < c.count;) {
+      const std::string name = replay.textOf(replay.next()).text;
+      if (c.filters.newOnly && examples.count(name) != 0) continue;
+      if (c.filters.unique && !seen.insert(name).second) continue;
+      if (isBlocked(name, c.filters.blocked)) continue;
+      ++kept;
+    }
+    EXPECT_EQ(outcome.state, replay.random().state()) << c.label;
+    EXPECT_EQ(outcome.state, c.state) << c.label;
   }
 }
 

@@ -1,6 +1,8 @@
 // tharvel-cli run as a user or a script would run it: real processes, real
 // files, exit statuses and both output streams.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "product/product_info.h"
@@ -658,6 +661,80 @@ TEST(Cli, AnEndlessBlockListIsReadUpToItsBudget) {
             : "";
     EXPECT_EQ(run.err, c.err.empty() ? "" : kPrefix + shown + c.err + "\n")
         << c.label;
+  }
+}
+
+// Runs tharvel-cli with `arguments` and, on standard input, `bytes` whose
+// reading then fails: a socket whose other end closes with bytes of its
+// own unread, so that the read after the last byte fails with ECONNRESET.
+ProgramRun runWithFailingInput(const std::vector<std::string>& arguments,
+                               const std::string& bytes) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    ADD_FAILURE() << "socketpair: " << std::strerror(errno);
+    return {};
+  }
+  // A shell hands the program its end: open across exec, and numbered
+  // below 10, as a shell's redirections need.
+  EXPECT_LT(ends[1], 10);
+  fcntl(ends[1], F_SETFD, 0);
+  // A byte for our end that no one reads: closing it unread resets the
+  // connection.
+  EXPECT_EQ(write(ends[1], "x", 1), 1) << std::strerror(errno);
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < bytes.size();) {
+      const ssize_t wrote =
+          send(ends[0], bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+      if (wrote <= 0) break;  // the program stopped reading
+      at += static_cast<std::size_t>(wrote);
+    }
+    close(ends[0]);
+  });
+  const std::string fd = std::to_string(ends[1]);
+  std::vector<std::string> words = {
+      "-c", "exec \"$0\" \"$@\" <&" + fd + " " + fd + "<&-", THARVEL_CLI};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  const ProgramRun run = runProgram("/bin/sh", words);
+  // A program that stopped early must not leave the writer waiting.
+  shutdown(ends[1], SHUT_RDWR);
+  writer.join();
+  close(ends[1]);
+  return run;
+}
+
+// A read that fails once the budget is read only ends the block list there,
+// as the budget would; one that fails before it is the list's read error.
+TEST(Cli, AReadErrorPastTheBlockListBudgetOnlyEndsTheList) {
+  const std::size_t budget = 16 * 1024 * 1024;
+  const std::string plain = cli({"-n", "3000", "-s", "1", wideFile()}).out;
+  std::string withoutEl;
+  int kept = 0;
+  for (const std::string& name : lines(plain)) {
+    if (lowerAscii(name).find("el") != std::string::npos) continue;
+    withoutEl += name + "\n";
+    if (++kept == 50) break;
+  }
+  ASSERT_EQ(kept, 50);
+  const struct {
+    const char* label;
+    std::size_t size;  // bytes read before the read fails
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {"fails at the budget", budget, 0, withoutEl, ""},
+      {"fails one byte before the budget", budget - 1, 2, "",
+       kPrefix + "-: " + std::strerror(ECONNRESET) + "\n"},
+      {"fails early", 3, 2, "",
+       kPrefix + "-: " + std::strerror(ECONNRESET) + "\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string list = qLines(c.size - 3) + "el\n";
+    ASSERT_EQ(list.size(), c.size) << c.label;
+    const ProgramRun run = runWithFailingInput(
+        {"--exclude", "-", "-n", "50", "-s", "1", wideFile()}, list);
+    EXPECT_EQ(run.status, c.status) << c.label << "\n" << run.err;
+    EXPECT_EQ(run.out, c.out) << c.label;
+    EXPECT_EQ(run.err, c.err) << c.label;
   }
 }
 
