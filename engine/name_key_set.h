@@ -74,7 +74,11 @@ class KeySet {
   // no longer valid).
   bool makeRoom(std::size_t more, std::size_t expected = 0) {
     if (!needsRoom(more)) return false;
-    grow(grownCapacity(expected));
+    // However many are asked for at once: a full table would never end a
+    // search.
+    std::size_t capacity = grownCapacity(expected);
+    while ((m_size + more) * 10 > capacity * 7) capacity *= 2;
+    grow(capacity);
     return true;
   }
 

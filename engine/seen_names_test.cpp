@@ -734,4 +734,21 @@ TYPED_TEST(KeySetTest, GrowsPastSevenTenthsFull) {
   }
 }
 
+// Room asked for many keys at once, more than one growth holds: every one
+// of them goes in, and every search ends.
+TYPED_TEST(KeySetTest, MakesRoomForMoreThanOneGrowthHolds) {
+  using Key = TypeParam;
+  for (const std::size_t more : {std::size_t{64}, std::size_t{1000}}) {
+    KeySet<Key> set(0);
+    ASSERT_TRUE(set.makeRoom(more)) << more;
+    EXPECT_FALSE(set.needsRoom(more)) << more;
+    for (std::uint64_t i = 1; i <= more; ++i) {
+      const Key key = keyOf<Key>(Pattern::kSpread, i);
+      EXPECT_TRUE(set.insertFrom(set.home(key), key)) << more << " " << i;
+    }
+    EXPECT_EQ(set.size(), more);
+    EXPECT_FALSE(set.contains(keyOf<Key>(Pattern::kSpread, more + 1))) << more;
+  }
+}
+
 }  // namespace
