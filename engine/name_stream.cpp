@@ -211,17 +211,9 @@ class NameStream::Core {
   virtual std::uint32_t state() const { return m_generator.random().state(); }
 
   StreamName next() {
-    // A name fits the scratch line; the sink's room rule holds.
-    struct OneName : NameSink {
-      char* position() override { return line; }
-      const char* dueAt() const override { return line + sizeof line; }
-      bool endLine(char*) override { return true; }
-      char line[2 * NameSink::kRoom];
-    };
     if (m_ended) return {*m_ended, {}};
-    auto scratch = std::make_unique<OneName>();
     m_wantDraw = true;
-    const RunResult result = writeOrEnd(1, *scratch);
+    const RunResult result = writeOrEnd(1, m_scratch);
     m_wantDraw = false;
     if (result.written == 1) return {RunEnd::kDone, m_last};
     return {result.end, {}};
@@ -251,6 +243,17 @@ class NameStream::Core {
   // next() asks for the draw of the name it gets.
   bool m_wantDraw = false;
   NameDraw m_last{};
+
+ private:
+  // Where next() has its name written: a line of its own, with the room
+  // the sink's rule asks for.
+  struct OneName final : NameSink {
+    char* position() override { return line; }
+    const char* dueAt() const override { return line + sizeof line; }
+    bool endLine(char*) override { return true; }
+    char line[2 * NameSink::kRoom];
+  };
+  OneName m_scratch;
 };
 
 namespace {
