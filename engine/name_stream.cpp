@@ -43,6 +43,16 @@ bool isVowelByte(char c) {
   return u == 'A' || u == 'E' || u == 'I' || u == 'O' || u == 'U' || u == 'Y';
 }
 
+// Hands the lines written up to `out` to the sink once they reach its due
+// point, and goes on where it says; false when it refuses them.
+inline bool passOnWhenDue(NameSink& output, char*& out, const char*& dueAt) {
+  if (out < dueAt) return true;
+  if (!output.endLine(out)) return false;
+  out = output.position();
+  dueAt = output.dueAt();
+  return true;
+}
+
 // How a stream tells names apart: by their 64-bit numbers where the space
 // numbers them (nearly always; half the memory of a key), else by keys.
 struct NumberedNames {
@@ -290,11 +300,7 @@ class PlainCore final : public Core {
       out = m_space.writeMade(draw, out);
       *out++ = '\n';
       if (wantDraw) m_last = draw;
-      if (out >= dueAt) {
-        failed = !output.endLine(out);
-        out = output.position();
-        dueAt = output.dueAt();
-      }
+      failed = !passOnWhenDue(output, out, dueAt);
       return --left > 0 && !failed;
     });
     // A line the sink refused counts as written, as in every stream.
@@ -368,13 +374,9 @@ class ExcludedCore final : public Core {
           ++printed;
           streak = 0;
           if (wantDraw) m_last = draw;
-          if (out >= dueAt) {
-            if (!output.endLine(out)) {
-              stop = Stop::kWriteFailed;
-              return false;
-            }
-            out = output.position();
-            dueAt = output.dueAt();
+          if (!passOnWhenDue(output, out, dueAt)) {
+            stop = Stop::kWriteFailed;
+            return false;
           }
           return printed < count;
         }
@@ -627,13 +629,9 @@ class FilteredCore final : public Core {
                   seenStreak = 0;
                   resume = old.state;
                   if (wantDraw) m_last = old.draw;
-                  if (out >= dueAt) {
-                    if (!output.endLine(out)) {
-                      stop = Stop::kWriteFailed;
-                      return false;
-                    }
-                    out = output.position();
-                    dueAt = output.dueAt();
+                  if (!passOnWhenDue(output, out, dueAt)) {
+                    stop = Stop::kWriteFailed;
+                    return false;
                   }
                   return printed < stopAt;
                 }
