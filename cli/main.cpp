@@ -93,6 +93,10 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   if (loaded.budgetReached) {
     report(budgetNote(path) + "; the rest of the file was ignored");
   }
+  if (loaded.utf16) {
+    report((path == "-" ? std::string("standard input") : shellQuoted(path)) +
+           " is UTF-16 text, which has no names to read; save it as UTF-8");
+  }
   return loaded.names;
 }
 

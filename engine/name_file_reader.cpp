@@ -137,6 +137,38 @@ bool wordFollows(Source& in) {
   return c != kEndOfFile;
 }
 
+// The bytes of `in` with a UTF-8 byte-order mark at their start passed
+// over, since it is never part of a name; and whether they begin with a
+// UTF-16 one, as text that Windows saves as "Unicode" does.
+template <typename Source>
+class TextStart {
+ public:
+  explicit TextStart(Source& in) : m_in(in) {
+    while (m_held < 3) {
+      m_start[m_held] = m_in.next();
+      if (m_start[m_held++] == kEndOfFile) break;
+    }
+    if (m_held == 3 && m_start[0] == 0xEF && m_start[1] == 0xBB &&
+        m_start[2] == 0xBF) {
+      m_given = 3;
+    }
+    m_utf16 = m_held >= 2 && ((m_start[0] == 0xFF && m_start[1] == 0xFE) ||
+                              (m_start[0] == 0xFE && m_start[1] == 0xFF));
+  }
+
+  int next() { return m_given < m_held ? m_start[m_given++] : m_in.next(); }
+  bool budgetReached() const { return m_in.budgetReached(); }
+  int readError() const { return m_in.readError(); }
+  bool utf16() const { return m_utf16; }
+
+ private:
+  Source& m_in;
+  int m_start[3] = {};
+  int m_held = 0;
+  int m_given = 0;
+  bool m_utf16 = false;
+};
+
 LoadResult outOfMemory() {
   LoadResult result;
   result.outOfMemory = true;
@@ -145,9 +177,11 @@ LoadResult outOfMemory() {
 }
 
 template <typename Source>
-LoadResult readWords(Source& in) {
-  if (!in.ready()) return outOfMemory();
+LoadResult readWords(Source& source) {
+  if (!source.ready()) return outOfMemory();
+  TextStart<Source> in(source);
   LoadResult result;
+  result.utf16 = in.utf16();
   NameSetBuilder names;
   char word[kMaxWordLength + 1];
   bool atEnd = false;

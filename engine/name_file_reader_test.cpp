@@ -248,6 +248,48 @@ TEST_F(NameFileReader, TellsWhatItKeptCutAndDropped) {
   }
 }
 
+// A UTF-8 byte-order mark, as Windows editors write one, is never part of
+// the first name; a UTF-16 one says the file cannot be read as it is.
+TEST_F(NameFileReader, PassesOverAByteOrderMarkAndTellsUtf16) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> firstSyllables;  // of the first name filed
+    int kept;
+    bool utf16;
+  } cases[] = {
+      {"a UTF-8 mark", mark + "Arathel Brennoc", {"Ar", "ath", "el"}, 2, false},
+      {"a UTF-8 mark, then white space", mark + "\n Brennoc", {"Brenn", "oc"},
+       1, false},
+      {"a UTF-8 mark alone", mark, {}, 0, false},
+      {"two bytes of a mark are a word's",
+       "\xEF\xBB" "Arathel", {""}, 1, false},
+      {"a mark later on is a word's", "Brennoc " + mark + "Arathel",
+       {"Brenn", "oc"}, 2, false},
+      {"no mark", "Arathel", {"Ar", "ath", "el"}, 1, false},
+      {"a short file", "Ab", {"Ab"}, 1, false},
+      {"UTF-16, little end first",
+       std::string("\xFF\xFE" "A\0r\0a\0", 8), {""}, 1, true},
+      {"UTF-16, big end first", std::string("\xFE\xFF\0A\0r", 6), {""}, 1,
+       true},
+  };
+  for (const auto& c : cases) {
+    const LoadResult fromFile = load(c.bytes);
+    const LoadResult fromMemory = readNameBytes(c.bytes.data(), c.bytes.size());
+    for (const LoadResult* result : {&fromFile, &fromMemory}) {
+      const char* from = result == &fromFile ? "file" : "memory";
+      EXPECT_EQ(result->wordsKept, c.kept) << c.name << ", " << from;
+      EXPECT_EQ(result->utf16, c.utf16) << c.name << ", " << from;
+      if (c.firstSyllables.empty()) continue;
+      const int n = static_cast<int>(c.firstSyllables.size());
+      ASSERT_GE(result->names->count(n), 1) << c.name << ", " << from;
+      EXPECT_EQ(::storedSyllables(*result->names, n, 0), c.firstSyllables)
+          << c.name << ", " << from;
+    }
+  }
+}
+
 // The reader looks for a word after the 400th as far as that word's first
 // byte and stops there, so that a stream is not read to its end.
 TEST_F(NameFileReader, LooksOnOnlyAsFarAsTheNextWord) {

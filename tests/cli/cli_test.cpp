@@ -798,6 +798,36 @@ TEST(Cli, FileWithoutAUsableTableSaysSoAtOnceWithStatusOne) {
   }
 }
 
+// A file that Windows saved as "Unicode" says what to do about it before
+// it says that it makes no names; a UTF-8 byte-order mark is passed over.
+TEST(Cli, AUtf16FileSaysToSaveItAsUtf8) {
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string("Moren Kelid Sarum Belar Torel")) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  const std::string path = writeFixture("unicode.txt", utf16);
+  const ProgramRun run = cli({"-s", "1", "-m", "2", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            kPrefix + path +
+                " is UTF-16 text, which has no names to read; save it as "
+                "UTF-8\n" +
+                kPrefix +
+                "no name of 2 syllables can be made with --max-syllables 2: 0 "
+                "names of 2 syllables; each length needs at least 5\n");
+
+  const std::string marked =
+      writeFixture("marked.txt", "\xEF\xBB\xBFMoren Kelid Sarum Belar Torel");
+  const std::string plain =
+      writeFixture("plain.txt", "Moren Kelid Sarum Belar Torel");
+  const ProgramRun withMark = cli({"-s", "3", "-n", "50", "-m", "2", marked});
+  EXPECT_EQ(withMark.status, 0);
+  EXPECT_EQ(withMark.err, "");
+  EXPECT_EQ(withMark.out, cli({"-s", "3", "-n", "50", "-m", "2", plain}).out);
+}
+
 TEST(Cli, CountZeroPrintsNothingAndSucceeds) {
   const std::string unusable = writeFixture("zero-unusable.txt", "Moren");
   for (const std::string& path : {wideFile(), unusable}) {

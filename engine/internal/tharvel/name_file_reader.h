@@ -6,7 +6,8 @@
 // ignored; of a word the first kMaxWordLength characters are used and the
 // rest of that word is dropped. A NUL byte ends a word's text, so a word
 // that starts with one is empty: it is not filed but counts toward the
-// limit, as does every word.
+// limit, as does every word. A UTF-8 byte-order mark at the start of a file
+// is passed over.
 //
 // Stopped by the word limit, the reader reads on through white space, within
 // the byte budget, only as far as the first byte of a further word, to tell
@@ -88,6 +89,10 @@ struct LoadResult {
   // A further word began after the kMaxNamesPerFile words read, within the
   // byte budget, and was ignored with the rest of the file.
   bool moreWords = false;
+  // The file begins with a UTF-16 byte-order mark: its names, two bytes a
+  // letter, cannot be read; saved as UTF-8 they can. (A UTF-8 mark is
+  // passed over.)
+  bool utf16 = false;
 
   LoadEnd end() const {
     if (openError != 0) return LoadEnd::kOpenFailed;
