@@ -30,6 +30,8 @@ bool isWhiteSpace(std::uint8_t c) {
 std::vector<std::string> wordsOf(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words;
   std::size_t p = 0;
+  // A UTF-8 byte-order mark at the start is passed over.
+  if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) p = 3;
   while (words.size() < static_cast<std::size_t>(kMaxNamesPerFile)) {
     while (p < size && isWhiteSpace(data[p])) ++p;
     if (p == size) break;
