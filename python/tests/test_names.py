@@ -315,3 +315,43 @@ def test_one_generator_shared_by_threads_gives_each_name_once(
     alone = tharvel.Generator(names, max_syllables=3, seed=11, unique=True)
     assert len(every) == size
     assert sorted(every) == sorted(alone.read(size + 1))
+
+
+MIXES: list[tuple[str, dict[str, Any]]] = [
+    ("plain", {}),
+    ("no repeats", {"unique": True}),
+    ("every filter", {"unique": True, "new_only": True, "exclude": ["el"]}),
+    ("new names only, a block list", {"new_only": True, "exclude": ["th"]}),
+]
+
+
+def test_names_one_by_one_and_in_batches_mix(data: str) -> None:
+    names = tharvel.NameSet.from_file(os.path.join(data, "elves.gen"))
+    for what, filters in MIXES:
+        want = tharvel.Generator(names, max_syllables=4, seed=5,
+                                 **filters).read(3000)
+        mixed = tharvel.Generator(names, max_syllables=4, seed=5, **filters)
+        got: list[str] = []
+        for step in range(60):
+            if step % 3 == 0:
+                got += mixed.read(step)
+            else:
+                got += itertools.islice(mixed, step)
+            # The state and the count left are those after the names given
+            # so far, whatever was drawn ahead.
+            alone = tharvel.Generator(names, max_syllables=4, seed=5,
+                                      **filters)
+            alone.read(len(got))
+            assert (mixed.state, mixed.left) == (alone.state, alone.left), \
+                (what, step)
+        assert got == want[:len(got)], what
+        assert len(got) > 1000
+
+
+def test_a_saved_state_resumes_after_single_names(data: str) -> None:
+    names = tharvel.NameSet.from_file(os.path.join(data, "elves.gen"))
+    want = tharvel.Generator(names, max_syllables=4, seed=99).read(100)
+    first = tharvel.Generator(names, max_syllables=4, seed=99)
+    assert list(itertools.islice(first, 37)) == want[:37]
+    later = tharvel.Generator(names, max_syllables=4, seed=first.state)
+    assert later.read(63) == want[37:]

@@ -477,9 +477,19 @@ class Generator:
             self._stream = stream
         finally:
             lib.tharvel_options_free(options)
-        self._name = ctypes.create_string_buffer(NAME_ROOM)
-        self._next = lib.tharvel_stream_next
+        self._exclude = words
         self._batch: Optional[ctypes.Array[ctypes.c_char]] = None
+        # Names drawn ahead for one-by-one use, last first so that pop()
+        # gives the next; how many the next refill draws; the end the
+        # library reported, which the caller meets once `pending` is empty.
+        self._pending: list[str] = []
+        self._ahead = 1
+        self._drawn_end: Optional[Status] = None
+        # The names handed out so far, and the random state before the
+        # refill that drew `pending`: `state` is worked out from them.
+        self._given = 0
+        self._refill_state = seed
+        self._refilled = 0
 
     def _live(self) -> ctypes.c_void_p:
         if self._stream is None:
@@ -495,45 +505,86 @@ class Generator:
         return self
 
     def __next__(self) -> str:
+        # One call of the library per name costs more than the name: names
+        # are drawn a few hundred at a time through the batch call and
+        # handed out one by one, which `left` and `state` allow for.
         with self._lock:
-            stream = self._stream
-            if stream is None:
-                raise ClosedError("the generator is closed",
-                                  Status.NULL_ARGUMENT)
-            status = self._next(stream, self._name, NAME_ROOM)
-            if status == 0:
-                return self._name.value.decode("utf-8", "surrogateescape")
-            self.end = Status(status)
-        if status == Status.RAN_DRY:
+            pending = self._pending
+            if pending:
+                self._given += 1
+                return pending.pop()
+            stream = self._live()
+            if self._drawn_end is None:
+                self._refill(stream)
+                if pending:
+                    self._given += 1
+                    return pending.pop()
+            self.end = end = self._drawn_end
+        if end == Status.RAN_DRY:
             raise StopIteration
-        _raise_for(status)
+        assert end is not None
+        _raise_for(end)
         raise AssertionError("unreachable")  # pragma: no cover
+
+    def _refill(self, stream: ctypes.c_void_p) -> None:
+        state = ctypes.c_uint32()
+        _raise_for(lib.tharvel_stream_state(stream, ctypes.byref(state)))
+        self._refill_state = state.value
+        data, status = self._draw(stream, self._ahead)
+        self._ahead = min(2 * self._ahead, 256)
+        if data:
+            self._pending[:] = data[:-1].decode(
+                "utf-8", "surrogateescape").split("\n")[::-1]
+        self._refilled = len(self._pending)
+        if status != Status.OK:
+            self._drawn_end = Status(status)
+
+    def _draw(self, stream: ctypes.c_void_p, count: int) -> tuple[bytes, int]:
+        """Up to `count` names from the library, and its last status."""
+        if self._batch is None:
+            self._batch = ctypes.create_string_buffer(_BATCH_BYTES)
+        batch = self._batch
+        given, size = ctypes.c_size_t(), ctypes.c_size_t()
+        chunks = []
+        status = Status.OK
+        while count > 0:
+            status = lib.tharvel_stream_read(
+                stream, count, batch, _BATCH_BYTES, ctypes.byref(given),
+                ctypes.byref(size))
+            chunks.append(batch.raw[:size.value] if size.value <
+                          _BATCH_BYTES else batch.raw)
+            count -= given.value
+            if status != Status.OK:
+                break
+        return b"".join(chunks), status
 
     def read_bytes(self, count: int) -> bytes:
         """Up to ``count`` names, each followed by a line feed, as
         tharvel-cli prints them. Fewer when the stream ended: ``end`` then
         says why (:class:`Status`)."""
-        if not isinstance(count, int) or count < 0:
+        if not isinstance(count, int) or isinstance(count, bool) or count < 0:
             raise LimitError(f"count {count!r} is not a whole number",
                              Status.OUT_OF_RANGE)
-        chunks = []
-        given, size = ctypes.c_size_t(), ctypes.c_size_t()
         with self._lock:
             stream = self._live()
-            if self._batch is None:
-                self._batch = ctypes.create_string_buffer(_BATCH_BYTES)
-            batch = self._batch
-            while count > 0:
-                status = lib.tharvel_stream_read(
-                    stream, count, batch, _BATCH_BYTES, ctypes.byref(given),
-                    ctypes.byref(size))
-                chunks.append(batch.raw[:size.value] if size.value <
-                              _BATCH_BYTES else batch.raw)
-                count -= given.value
-                if status != Status.OK:
-                    self.end = Status(status)
-                    break
-        return b"".join(chunks)
+            pending = self._pending
+            head = b""
+            if pending and count > 0:
+                taken = pending[:-count - 1:-1]
+                del pending[-len(taken):]
+                head = "".join(name + "\n" for name in taken).encode(
+                    "utf-8", "surrogateescape")
+                count -= len(taken)
+                self._given += len(taken)
+            if count > 0 and self._drawn_end is not None:
+                self.end = self._drawn_end
+                return head
+            data, status = self._draw(stream, count) if count > 0 else \
+                (b"", Status.OK)
+            self._given += data.count(b"\n")
+            if status != Status.OK:
+                self._drawn_end = self.end = Status(status)
+        return head + data if head else data
 
     def read(self, count: int) -> list[str]:
         """A batch of up to ``count`` names, through one call of the
@@ -558,17 +609,35 @@ class Generator:
         with self._lock:
             _raise_for(lib.tharvel_stream_left(self._live(), text, len(text),
                                                ctypes.byref(known)))
-        return int(text.value) if known.value else None
+            # Names drawn ahead were not given yet.
+            ahead = len(self._pending) if self.unique else 0
+        return int(text.value) + ahead if known.value else None
 
     @property
     def state(self) -> int:
         """The random source's state after the names given so far: a
         generator seeded with it goes on drawing from there."""
-        state = ctypes.c_uint32()
         with self._lock:
-            _raise_for(lib.tharvel_stream_state(self._live(),
-                                                ctypes.byref(state)))
-        return state.value
+            stream = self._live()
+            if not self._pending:
+                state = ctypes.c_uint32()
+                _raise_for(lib.tharvel_stream_state(stream,
+                                                    ctypes.byref(state)))
+                return state.value
+            # Names were drawn ahead: the same draws again, up to the names
+            # given. Without no repeats a stream remembers nothing, so the
+            # last refill's start will do; with it, only the whole run.
+            if self.unique:
+                start, count = self.seed, self._given
+            else:
+                start = self._refill_state
+                count = self._refilled - len(self._pending)
+        again = Generator(self.names, max_syllables=self.max_syllables,
+                          min_syllables=self.min_syllables, seed=start,
+                          new_only=self.new_only, exclude=[self._exclude],
+                          unique=self.unique)
+        again.read_bytes(count)
+        return again.state
 
     def close(self) -> None:
         """Frees the stream now; later calls raise :class:`ClosedError`."""
