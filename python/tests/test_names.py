@@ -5,6 +5,7 @@ import gc
 import itertools
 import os
 import subprocess
+import sys
 import threading
 import warnings
 import weakref
@@ -355,3 +356,15 @@ def test_a_saved_state_resumes_after_single_names(data: str) -> None:
     assert list(itertools.islice(first, 37)) == want[:37]
     later = tharvel.Generator(names, max_syllables=4, seed=first.state)
     assert later.read(63) == want[37:]
+
+
+def test_the_readme_snippet_prints_the_readme_names(data: str) -> None:
+    root = os.path.dirname(data)
+    with open(os.path.join(root, "README.md"), encoding="utf-8") as file:
+        readme = file.read()
+    python = readme[readme.index("## Python"):]
+    snippet = python[python.index("```python\n") + 10:]
+    snippet = snippet[:snippet.index("```")]
+    out = subprocess.run([sys.executable, "-c", snippet], cwd=root,
+                         capture_output=True, check=True).stdout
+    assert out.decode("ascii").split("\n")[:-1] == README_NAMES
