@@ -159,3 +159,31 @@ def test_command_lines(both: Callable[[Case], None], data: str) -> None:
             ["--exclude", "-", "-"], ["-h", "-n", "x"], ["-x", "-h"],
             ["-n", "--unique", elves]]:
         both((arguments, None))
+
+
+def test_output_that_fails(cli: str, data: str) -> None:
+    elves = os.path.join(data, "elves.gen")
+    for arguments in (["-n", "100000", "-s", "1", elves], ["-h"], ["-V"],
+                      ["--stats", elves]):
+        results = []
+        for command in ([cli], [sys.executable, "-m", "tharvel"]):
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([*command, *arguments], stdout=full,
+                                      stderr=subprocess.PIPE, check=False)
+            results.append((done.returncode, done.stderr))
+        assert results[0] == results[1], arguments
+
+
+def test_a_reader_that_goes_away(cli: str, data: str) -> None:
+    elves = os.path.join(data, "elves.gen")
+    results = []
+    for command in ([cli], [sys.executable, "-m", "tharvel"]):
+        writer = subprocess.Popen([*command, "-n", "100000000", "-s", "1",
+                                   elves], stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE)
+        assert writer.stdout is not None and writer.stderr is not None
+        first = writer.stdout.readline()
+        writer.stdout.close()
+        results.append((first, writer.wait(), writer.stderr.read()))
+        writer.stderr.close()
+    assert results[0] == results[1]

@@ -170,7 +170,7 @@ def test_bad_files_raise_file_errors(data: str, tmp_path: Any) -> None:
         (data, tharvel.IsADirectoryNameFileError, IsADirectoryError,
          tharvel.FileErrorCode.IS_DIRECTORY),
         (os.path.join(data, "elves.gen", "x"), tharvel.FileError,
-         NotADirectoryError.__mro__[1], tharvel.FileErrorCode.NOT_DIRECTORY),
+         OSError, tharvel.FileErrorCode.NOT_DIRECTORY),
     ]
     for path, kind, builtin, code in rows:
         raised = expect(kind, lambda: tharvel.NameSet.from_file(path))
