@@ -139,7 +139,7 @@ def test_name_files_of_every_kind(both: Callable[[Case], None], data: str,
 
 def test_command_lines(both: Callable[[Case], None], data: str) -> None:
     elves = os.path.join(data, "elves.gen")
-    for arguments in [
+    rows: list[list[str]] = [
             [], ["-h"], ["--help"], ["-V"], ["--version"], ["-V", "-n", "x"],
             ["-n", "x", elves], ["-n", "-5", elves], ["-n", "+5", elves],
             ["-n", "-0", elves], ["-n", "99999999999999999999", elves],
@@ -157,7 +157,8 @@ def test_command_lines(both: Callable[[Case], None], data: str) -> None:
             ["--json", elves], ["--stats", "-n", "3", elves],
             ["--stats", "--exclude", elves, elves],
             ["--exclude", "-", "-"], ["-h", "-n", "x"], ["-x", "-h"],
-            ["-n", "--unique", elves]]:
+            ["-n", "--unique", elves]]
+    for arguments in rows:
         both((arguments, None))
 
 

@@ -36,7 +36,8 @@ def test_the_readme_names(data: str) -> None:
 
 def test_batches_and_single_names_equal_tharvel_cli(data: str,
                                                     cli: str) -> None:
-    rows = [("elves.gen", 2, 4, 7, {}),
+    rows: list[tuple[str, int, int, int, dict[str, Any]]] = [
+            ("elves.gen", 2, 4, 7, {}),
             ("dwarves.gen", 2, 10, 4294967295, {}),
             ("desert-towns.gen", 3, 5, 12345, {"unique": True}),
             ("coastal-kingdom.gen", 2, 3, 5, {"new_only": True,
@@ -173,9 +174,9 @@ def test_bad_files_raise_file_errors(data: str, tmp_path: Any) -> None:
          OSError, tharvel.FileErrorCode.NOT_DIRECTORY),
     ]
     for path, kind, builtin, code in rows:
-        raised = expect(kind, lambda: tharvel.NameSet.from_file(path))
-        assert isinstance(raised, tharvel.Error)
+        raised: Any = expect(kind, lambda: tharvel.NameSet.from_file(path))
         assert isinstance(raised, builtin)
+        assert isinstance(raised, tharvel.FileError)
         assert raised.status == tharvel.Status.OPEN_FAILED
         assert raised.error == code
         assert raised.filename == path
@@ -228,8 +229,9 @@ def test_bad_limits_raise_limit_errors() -> None:
                         lambda: tharvel.Generator(names, **limits))
         assert raised.status == tharvel.Status.OUT_OF_RANGE
         assert isinstance(raised, ValueError)
-    for wrong in ({"max_syllables": "3"}, {"seed": 1.5},
-                  {"min_syllables": True}):
+    wrongs: list[dict[str, Any]] = [{"max_syllables": "3"}, {"seed": 1.5},
+                                    {"min_syllables": True}]
+    for wrong in wrongs:
         expect(TypeError, lambda: tharvel.Generator(names, **wrong))
     expect(tharvel.LimitError, lambda: names.distinct(11))
     expect(tharvel.LimitError, lambda: names.count(11))
@@ -281,7 +283,7 @@ def test_a_generator_outlives_its_names(data: str) -> None:
 def test_objects_are_freed_when_collected() -> None:
     names = tharvel.NameSet.from_text(SMALL)
     made = tharvel.Generator(names, max_syllables=2, seed=1)
-    watched = [weakref.ref(names), weakref.ref(made)]
+    watched: list[Any] = [weakref.ref(names), weakref.ref(made)]
     del names, made
     gc.collect()
     assert [ref() for ref in watched] == [None, None]

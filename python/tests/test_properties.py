@@ -32,7 +32,7 @@ def words(draw: st.DrawFn) -> list[str]:
 
 def split(name: str) -> list[str]:
     """The engine's rule: runs of consonants, vowels, consonants."""
-    syllables = []
+    syllables: list[str] = []
     at = 0
     while at < len(name):
         start = at

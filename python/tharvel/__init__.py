@@ -15,7 +15,7 @@ A generator is an iterator (``for name in generator``,
 ``itertools.islice(generator, 10)``); :meth:`Generator.read` returns a
 batch as a list, much faster than one name at a time.
 
-Every failure raises a :class:`Error`, which carries the C library's
+Every failure raises an :class:`Error`, which carries the C library's
 :class:`Status`; a file that cannot be opened raises a :class:`FileError`,
 which is also the matching :class:`OSError` (``except FileNotFoundError``
 catches a missing name file).
@@ -417,7 +417,9 @@ class Generator:
     Iterating gives one name at a time and ends when every distinct name
     that passes was given (``end`` is then :attr:`Status.RAN_DRY`); when no
     name can pass at all it raises :class:`NothingPassesError`.
-    :meth:`read` gives a batch at once. A generator may be used from
+    :meth:`read` gives a batch at once. Names given one at a time are drawn
+    from the library a few hundred at a time; ``left`` and ``state`` count
+    only the names given. A generator may be used from
     several threads: each call holds its lock. It is freed when closed
     (``with``, :meth:`close`) or collected.
     """
