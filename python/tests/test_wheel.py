@@ -5,6 +5,7 @@ than the glibc symbol versions it references."""
 import os
 import re
 import subprocess
+import sys
 
 import tharvel
 from tharvel import _native
@@ -20,6 +21,9 @@ def objdump(*options: str) -> str:
 
 
 def test_the_package_loads_its_own_library() -> None:
+    # The wheel installed into this environment, not the source tree.
+    assert os.path.commonpath([tharvel.__file__, sys.prefix]) == sys.prefix
+    assert sys.prefix != sys.base_prefix
     assert os.path.exists(library())
     assert _native._find_library() == library()
 
