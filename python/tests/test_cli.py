@@ -4,6 +4,7 @@ arguments and input."""
 
 import glob
 import os
+import signal
 import subprocess
 import sys
 from typing import Callable, Optional
@@ -188,3 +189,19 @@ def test_a_reader_that_goes_away(cli: str, data: str) -> None:
         results.append((first, writer.wait(), writer.stderr.read()))
         writer.stderr.close()
     assert results[0] == results[1]
+
+
+def test_an_interrupt_ends_both_alike(cli: str, data: str) -> None:
+    elves = os.path.join(data, "elves.gen")
+    results = []
+    for command in ([cli], [sys.executable, "-m", "tharvel"]):
+        writer = subprocess.Popen([*command, "-n", "9223372036854775807",
+                                   "--unique", "-m", "10", elves],
+                                  stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE)
+        assert writer.stdout is not None
+        writer.stdout.readline()
+        writer.send_signal(signal.SIGINT)
+        _, errors = writer.communicate()
+        results.append((writer.returncode, errors))
+    assert results[0] == results[1] == (-signal.SIGINT, b"")
