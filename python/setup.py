@@ -4,8 +4,15 @@ any Python 3, since the library is loaded through ctypes."""
 
 import os
 
-from setuptools import setup
+from setuptools import Distribution, setup
 from wheel.bdist_wheel import bdist_wheel
+
+
+class BinaryDistribution(Distribution):
+    """Holds a compiled library, so its files go where platform files go."""
+
+    def has_ext_modules(self) -> bool:
+        return True
 
 
 class PlatformWheel(bdist_wheel):
@@ -18,4 +25,4 @@ class PlatformWheel(bdist_wheel):
                                              "linux_x86_64")
 
 
-setup(cmdclass={"bdist_wheel": PlatformWheel})
+setup(distclass=BinaryDistribution, cmdclass={"bdist_wheel": PlatformWheel})
