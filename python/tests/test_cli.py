@@ -205,3 +205,16 @@ def test_an_interrupt_ends_both_alike(cli: str, data: str) -> None:
         _, errors = writer.communicate()
         results.append((writer.returncode, errors))
     assert results[0] == results[1] == (-signal.SIGINT, b"")
+
+
+def test_a_closed_standard_input(cli: str, data: str) -> None:
+    elves = os.path.join(data, "elves.gen")
+    results = []
+    for command in ([cli], [sys.executable, "-m", "tharvel"]):
+        for arguments in (["-n", "2", "-"], ["-n", "2", "--exclude", "-",
+                                             elves]):
+            done = subprocess.run(["sh", "-c", 'exec <&-; exec "$@"', "sh",
+                                   *command, *arguments],
+                                  capture_output=True, check=False)
+            results.append((done.returncode, done.stdout, done.stderr))
+    assert results[:2] == results[2:]
