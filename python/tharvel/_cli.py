@@ -214,8 +214,12 @@ class _Version(Exception):
     pass
 
 
-def _parse(argv: Sequence[bytes]) -> tuple[Options, list[tuple[_Option, bytes]],
-                                             set[str], list[tuple[bytes, bool]]]:
+_Given = list[tuple[_Option, bytes]]
+_Extras = list[tuple[bytes, bool]]
+
+
+def _parse(argv: Sequence[bytes]) -> tuple[Options, _Given, set[str],
+                                             _Extras]:
     """The options in the order given (with values), the keys of flags
     given, and the arguments left over (each with whether it came after
     "--")."""
@@ -559,10 +563,10 @@ def _stats_json(names: NameSet, options: Options) -> str:
 def _end_text(end: Optional[Status], written: int, options: Options) -> bytes:
     filtered = options.new_only or bool(options.exclude_files)
     if end == Status.RAN_DRY:
-        return (f"only {written} distinct "
-                f"{'name can' if written == 1 else 'names can'} be made "
-                f"{'with these options' if filtered else 'within these limits'}"
-                "; all were printed").encode()
+        made = "name can" if written == 1 else "names can"
+        where = "with these options" if filtered else "within these limits"
+        return (f"only {written} distinct {made} be made {where}; all were "
+                "printed").encode()
     if end == Status.NOTHING_PASSES:
         exclude = bool(options.exclude_files)
         why = ("is one of its own names or contains a word of --exclude"
