@@ -27,7 +27,7 @@ WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-
 THARVEL_BUILD_QT_WINDOWS ?=
 
 .PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
-  clean windows-cli windows test-windows
+  python clean windows-cli windows test-windows
 
 deps:
 	scripts/install-deps
@@ -80,6 +80,14 @@ bench: deps
 	bench/long-run build-bench
 	bench/cli-vs-before
 
+# The Python package's wheel, in $(PYTHON_BUILD)/dist/: its own copy of the
+# library inside, built offline with Debian's python3-build.
+PYTHON_BUILD ?= build-python
+python: deps
+	$(CMAKE_CONFIGURE) -S . -B $(PYTHON_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_GUI=OFF
+	cmake --build $(PYTHON_BUILD) -j $(JOBS) --target python_wheel
+
 # libFuzzer targets (clang), each for FUZZ_SECONDS from the committed seeds.
 fuzz: deps
 	$(CMAKE_CONFIGURE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -126,7 +134,7 @@ package: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
-	  build-bench $(PACKAGE_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
+	  build-bench $(PACKAGE_BUILD) $(PYTHON_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
 
 # tharvel-cli.exe, cross-built with mingw-w64: quick, needs no Qt.
 windows-cli: deps
