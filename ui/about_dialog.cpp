@@ -25,17 +25,19 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("aboutDialog");
-  setWindowTitle(QString("About ") + kProductName);
+  //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
+  setWindowTitle(tr("About %1").arg(kProductName));
 
   auto* icon = new QLabel(this);
   icon->setObjectName("icon");
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  icon->setAccessibleName(QString(kProductName) + " icon");
+  //: %1 is the program's name, Mirrowgate Tharvel.
+  icon->setAccessibleName(tr("%1 icon").arg(kProductName));
   auto* nameLine =
       textLine(QString(kProductName) + " " + kProductVersion, "nameLine", this);
   auto* copyrightLine = textLine(kCopyrightNotice, "copyrightLine", this);
-  auto* okButton = new QPushButton("OK", this);
+  auto* okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName("okButton");
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);

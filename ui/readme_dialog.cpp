@@ -13,21 +13,52 @@
 #include "ui/readme_text.h"
 #include "ui/window_menu.h"
 
+namespace {
+
+// The contact section, with the build's address, home page and date as
+// %1, %2 and %3, so that a translation need not hold them.
+const char* const kContactSection = QT_TRANSLATE_NOOP(
+    "ReadmeDialog",
+    "CONTACT INFORMATION\n"
+    "     The author welcomes praise, criticism, suggestions, reports of\n"
+    "faults and offers of help. You can write by e-mail to\n"
+    "%1 or reach the author by instant messenger\n"
+    "under the screen name TharvelGM. Mirrowgate's home page can be found\n"
+    "at %2 on the web.\n"
+    "\n"
+    "readme last updated %3\n");
+
+}  // namespace
+
+QString ReadmeDialog::translatedReadme() {
+  std::string text;
+  for (int i = 0; i + 1 < kReadmeSectionCount; ++i)
+    text += tr(kReadmeSections[i]).toStdString();
+  const QString contact = tr(kContactSection);
+  // Untranslated, the section is the one the readme's own test checks.
+  text +=
+      contact == QLatin1String(kContactSection)
+          ? std::string(kReadmeSections[kReadmeSectionCount - 1])
+          : contact.arg(kContactEmail, kWebAddress, kReleaseDate).toStdString();
+  return QString::fromStdString(flowParagraphs(text));
+}
+
 ReadmeDialog::ReadmeDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("readmeDialog");
-  setWindowTitle(QString(kProductName) + " Readme");
+  //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
+  setWindowTitle(tr("%1 Readme").arg(kProductName));
 
-  m_okButton = new QPushButton("OK", this);
+  m_okButton = new QPushButton(tr("OK"), this);
   m_okButton->setObjectName("okButton");
   m_okButton->setDefault(true);
   connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   m_readmeText = new QTextEdit(this);
   m_readmeText->setObjectName("readmeText");
-  m_readmeText->setAccessibleName("Readme");
+  m_readmeText->setAccessibleName(tr("Readme"));
   m_readmeText->setReadOnly(true);
   m_readmeText->setAcceptRichText(false);
   m_readmeText->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -41,7 +72,7 @@ ReadmeDialog::ReadmeDialog(QWidget* parent)
   QPalette colours = m_readmeText->palette();
   colours.setColor(QPalette::Base, colours.color(QPalette::Window));
   m_readmeText->setPalette(colours);
-  m_readmeText->setPlainText(QString::fromUtf8(flowedReadme()));
+  m_readmeText->setPlainText(translatedReadme());
   hangListItems();
   const DialogUnits units(font());
   units.fixSize(this, 321, 185);
