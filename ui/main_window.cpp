@@ -131,6 +131,30 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   units.place(m_logo, 74, 7, 75, 33);
   units.place(m_lengthGroup, 7, 56, 283, 30);
   units.place(m_fileLabel, 7, 41, 283, 14);
+  // A translation too long for the buttons on the left widens them, and
+  // the window with them; everything to their right moves along.
+  const int wider =
+      std::max({textWidth(m_loadButton), textWidth(m_readmeButton),
+                m_loadButton->width()}) -
+      m_loadButton->width();
+  const int generateWider =
+      std::max(textWidth(m_generateButton), m_generateButton->width()) -
+      m_generateButton->width();
+  if (wider > 0 || generateWider > 0) {
+    setFixedSize(width() + wider + generateWider, height());
+    for (QWidget* left :
+         std::initializer_list<QWidget*>{m_loadButton, m_readmeButton})
+      left->resize(left->width() + wider, left->height());
+    for (QWidget* right : std::initializer_list<QWidget*>{m_logo, m_nameOutput,
+                                                          m_generateButton})
+      right->move(right->x() + wider, right->y());
+    for (QWidget* right :
+         std::initializer_list<QWidget*>{m_nameOutput, m_generateButton})
+      right->resize(right->width() + generateWider, right->height());
+    for (QWidget* across : std::initializer_list<QWidget*>{
+             m_lengthGroup, m_fileLabel, m_maxLengthSlider})
+      across->resize(across->width() + wider + generateWider, across->height());
+  }
   // The frame is drawn behind the slider it holds. Here the frame runs
   // below the group's title, not through it, so the slider is kept inside
   // it, ticks and all.

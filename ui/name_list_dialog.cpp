@@ -132,14 +132,14 @@ NameListDialog::NameListDialog(QWidget* parent)
   // One width for the column, wider where a translation needs it.
   int buttonWidth = units.toPixelsX(50);
   for (QPushButton* button : column)
-    buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    buttonWidth = std::max(buttonWidth, textWidth(button));
   for (QPushButton* button : column) {
     button->setFixedSize(buttonWidth, units.toPixelsY(14));
     buttons->addWidget(button);
     if (button == m_clearButton) buttons->addStretch();
   }
   m_generateButton->setFixedSize(
-      std::max(units.toPixelsX(50), m_generateButton->sizeHint().width()),
+      std::max(units.toPixelsX(50), textWidth(m_generateButton)),
       units.toPixelsY(14));
   auto* generateRow = new QHBoxLayout;
   generateRow->setSpacing(units.toPixelsX(4));
