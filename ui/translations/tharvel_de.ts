@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Name &amp;Sets</source>
-        <translation>Namens&amp;sammlungen</translation>
+        <translation>Namenssamml&amp;ungen</translation>
     </message>
     <message>
         <source>&amp;About Mirrowgate Tharvel...</source>
@@ -274,7 +274,7 @@ Sie enthält %1; jede Länge braucht mindestens %2.</translation>
     </message>
     <message>
         <source>New &amp;Names Only</source>
-        <translation>Nur &amp;neue Namen</translation>
+        <translation>Nur neue Na&amp;men</translation>
     </message>
     <message>
         <source>Generated names</source>
@@ -298,11 +298,11 @@ Sie enthält %1; jede Länge braucht mindestens %2.</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
+        <translation>Rückgängi&amp;g</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Leeren</translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>Close</source>
@@ -314,11 +314,11 @@ Sie enthält %1; jede Länge braucht mindestens %2.</translation>
     </message>
     <message>
         <source>No Repea&amp;ts</source>
-        <translation>Keine &amp;Wiederholungen</translation>
+        <translation>Keine Wie&amp;derholungen</translation>
     </message>
     <message>
         <source>New Names &amp;Only</source>
-        <translation>Nur neue &amp;Namen</translation>
+        <translation>Nur neue Nam&amp;en</translation>
     </message>
     <message>
         <source>Never show a name already in the list (Ctrl+R)</source>

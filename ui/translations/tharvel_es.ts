@@ -78,11 +78,11 @@
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation>Archivos &amp;recientes</translation>
+        <translation>Archivos rec&amp;ientes</translation>
     </message>
     <message>
         <source>Name &amp;Sets</source>
-        <translation>&amp;Conjuntos de nombres</translation>
+        <translation>Con&amp;juntos de nombres</translation>
     </message>
     <message>
         <source>&amp;About Mirrowgate Tharvel...</source>
@@ -274,7 +274,7 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
     </message>
     <message>
         <source>New &amp;Names Only</source>
-        <translation>Solo nombres &amp;nuevos</translation>
+        <translation>Solo nombres nue&amp;vos</translation>
     </message>
     <message>
         <source>Generated names</source>
@@ -290,7 +290,7 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
     </message>
     <message>
         <source>&amp;Save As...</source>
-        <translation>&amp;Guardar como...</translation>
+        <translation>G&amp;uardar como...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -302,7 +302,7 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Vaciar</translation>
+        <translation>Vaci&amp;ar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -314,7 +314,7 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
     </message>
     <message>
         <source>No Repea&amp;ts</source>
-        <translation>Sin &amp;repeticiones</translation>
+        <translation>Sin repe&amp;ticiones</translation>
     </message>
     <message>
         <source>New Names &amp;Only</source>
@@ -342,7 +342,7 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
     </message>
     <message>
         <source>Keep the &amp;End</source>
-        <translation>Conservar el &amp;final</translation>
+        <translation>Conservar el fi&amp;nal</translation>
     </message>
     <message>
         <source>Generate this many names</source>

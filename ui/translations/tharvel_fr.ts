@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Recent &amp;Files</source>
-        <translation>&amp;Fichiers récents</translation>
+        <translation>Fichiers ré&amp;cents</translation>
     </message>
     <message>
         <source>Name &amp;Sets</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>&amp;About Mirrowgate Tharvel...</source>
-        <translation>À &amp;propos de Mirrowgate Tharvel...</translation>
+        <translation>À pr&amp;opos de Mirrowgate Tharvel...</translation>
     </message>
     <message>
         <source>Open a Name File</source>
@@ -274,7 +274,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>New &amp;Names Only</source>
-        <translation>Noms &amp;nouveaux seulement</translation>
+        <translation>Noms nou&amp;veaux seulement</translation>
     </message>
     <message>
         <source>Generated names</source>
@@ -302,7 +302,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Vider</translation>
+        <translation>Vi&amp;der</translation>
     </message>
     <message>
         <source>Close</source>
@@ -314,7 +314,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>No Repea&amp;ts</source>
-        <translation>Sans &amp;répétitions</translation>
+        <translation>Sans répé&amp;titions</translation>
     </message>
     <message>
         <source>New Names &amp;Only</source>
@@ -342,7 +342,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>Keep the &amp;End</source>
-        <translation>Garder la &amp;fin</translation>
+        <translation>Garder la fi&amp;n</translation>
     </message>
     <message>
         <source>Generate this many names</source>
