@@ -6,6 +6,7 @@
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
+#include "ui/push_button.h"
 #include "ui/window_menu.h"
 
 namespace {
@@ -50,6 +51,10 @@ AboutDialog::AboutDialog(QWidget* parent)
   units.place(copyrightLine, 40, 21, 119, 8);
   units.place(okButton, 178, 7, 32, 14);
   units.place(webAddress, 40, 32, 140, 8);
+  // A translated OK too long for its button widens it into the room on
+  // its left, keeping the right margin.
+  if (const int wider = textWidth(okButton) - okButton->width(); wider > 0)
+    okButton->setGeometry(okButton->geometry().adjusted(-wider, 0, 0, 0));
 
   new WindowMenu(this, false);
   okButton->setFocus();

@@ -10,6 +10,7 @@
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
+#include "ui/push_button.h"
 #include "ui/readme_text.h"
 #include "ui/window_menu.h"
 
@@ -78,6 +79,12 @@ ReadmeDialog::ReadmeDialog(QWidget* parent)
   units.fixSize(this, 321, 185);
   units.place(m_okButton, 264, 7, 50, 14);
   units.place(m_readmeText, 7, 7, 254, 171);
+  // A translated OK too long for its button widens it, and the window.
+  if (const int wider = textWidth(m_okButton) - m_okButton->width();
+      wider > 0) {
+    setFixedSize(width() + wider, height());
+    m_okButton->resize(m_okButton->width() + wider, m_okButton->height());
+  }
 
   new WindowMenu(this, false);
   m_okButton->setFocus();
