@@ -175,10 +175,12 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
 
   m_windowMenu = new WindowMenu(this, true);
   m_windowMenu->addSeparator();
-  m_copyNameItem = m_windowMenu->addAction(tr("Co&py Name\tCtrl+C"), this,
-                                           &MainWindow::copyName);
-  m_windowMenu->addAction(tr("Name &List...\tCtrl+L"), m_nameList,
-                          &NameListDialog::showList);
+  m_copyNameItem = m_windowMenu->addAction(
+      withKeys(tr("Co&py Name"), QKeySequence(Qt::CTRL | Qt::Key_C)), this,
+      &MainWindow::copyName);
+  m_windowMenu->addAction(
+      withKeys(tr("Name &List..."), QKeySequence(Qt::CTRL | Qt::Key_L)),
+      m_nameList, &NameListDialog::showList);
   // The list's settings, here too; their keys work in both windows.
   m_windowMenu->addSeparator();
   for (QAction* setting :

@@ -204,9 +204,13 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_noRepeatsBox->setChecked(m_noRepeats->isChecked());
   m_newNamesOnlyBox->setChecked(m_newNamesOnly->isChecked());
   m_noRepeatsBox->setToolTip(
-      tr("Never show a name already in the list (Ctrl+R)"));
+      //: %1 is the key that turns it on or off, Ctrl+R.
+      tr("Never show a name already in the list (%1)")
+          .arg(m_noRepeats->shortcut().toString(QKeySequence::NativeText)));
   m_newNamesOnlyBox->setToolTip(
-      tr("Never show one of the file's own names (Ctrl+N)"));
+      //: %1 is the key that turns it on or off, Ctrl+N.
+      tr("Never show one of the file's own names (%1)")
+          .arg(m_newNamesOnly->shortcut().toString(QKeySequence::NativeText)));
   m_favouritesOnlyBox->setToolTip(
       tr("Show only the names marked as favourites (Alt+F); Space marks "
          "the selected names"));
@@ -566,7 +570,8 @@ void NameListDialog::showListMenu(const QPoint& at) {
   QMenu menu(this);
   menu.setObjectName("listMenu");
   QAction* copy =
-      menu.addAction(tr("&Copy\tCtrl+C"), this, &NameListDialog::copySelection);
+      menu.addAction(withKeys(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+                     this, &NameListDialog::copySelection);
   copy->setEnabled(m_copyButton->isEnabled());
   menu.addAction(m_favouriteItem);
   menu.addSeparator();

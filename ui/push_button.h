@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -14,6 +15,12 @@ inline QPushButton* pushButton(const QString& text, const char* name,
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
+}
+
+// A menu item's text with its keys after a tab, named as Qt names them in
+// the user's language (Ctrl+C, Strg+C), as the menus' other items show.
+inline QString withKeys(const QString& text, const QKeySequence& keys) {
+  return text + '\t' + keys.toString(QKeySequence::NativeText);
 }
 
 // The width `button` needs for its text and the style's margins around it,

@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "ui/push_button.h"
+
 WindowMenu::WindowMenu(QWidget* window, bool canMinimize)
     : QMenu(window), m_window(window) {
   setObjectName("windowMenu");
@@ -17,7 +19,8 @@ WindowMenu::WindowMenu(QWidget* window, bool canMinimize)
     m_minimize = addAction(tr("Mi&nimize"), window, &QWidget::showMinimized);
   }
   addSeparator();
-  addAction(tr("&Close\tAlt+F4"), window, &QWidget::close);
+  addAction(withKeys(tr("&Close"), QKeySequence(Qt::ALT | Qt::Key_F4)), window,
+            &QWidget::close);
 
   // Context menu events that no control takes arrive at the window.
   window->installEventFilter(this);

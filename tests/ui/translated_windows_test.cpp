@@ -274,8 +274,8 @@ void TranslatedWindowsTest::theWindowMenuIsTranslated() {
     });
     pressKey(main, Qt::Key_Space, Qt::AltModifier);
     QVERIFY2(script.finished(), qPrintable(script.report()));
-    QVERIFY(items.contains(
-        QCoreApplication::translate("WindowMenu", "&Close\tAlt+F4")));
+    QVERIFY(items.contains(QCoreApplication::translate("WindowMenu", "&Close") +
+                           "\tAlt+F4"));
     QVERIFY(!items.contains("&Close\tAlt+F4"));
     QVERIFY(!items.contains("Co&py Name\tCtrl+C"));
     QVERIFY(!items.contains("Name &List...\tCtrl+L"));

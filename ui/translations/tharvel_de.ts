@@ -69,14 +69,6 @@
         <translation>Keine Namensdatei geladen</translation>
     </message>
     <message>
-        <source>Co&amp;py Name	Ctrl+C</source>
-        <translation>Namen &amp;kopieren	Ctrl+C</translation>
-    </message>
-    <message>
-        <source>Name &amp;List...	Ctrl+L</source>
-        <translation>Namens&amp;liste...	Ctrl+L</translation>
-    </message>
-    <message>
         <source>Recent &amp;Files</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -104,6 +96,14 @@
     <message>
         <source>No Name Sets Installed</source>
         <translation>Keine Namenssammlungen installiert</translation>
+    </message>
+    <message>
+        <source>Co&amp;py Name</source>
+        <translation>Namen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Name &amp;List...</source>
+        <translation>Namens&amp;liste...</translation>
     </message>
 </context>
 <context>
@@ -321,14 +321,6 @@ Sie enthält %1; jede Länge braucht mindestens %2.</translation>
         <translation>Nur neue Nam&amp;en</translation>
     </message>
     <message>
-        <source>Never show a name already in the list (Ctrl+R)</source>
-        <translation>Nie einen Namen zeigen, der schon in der Liste steht (Ctrl+R)</translation>
-    </message>
-    <message>
-        <source>Never show one of the file&apos;s own names (Ctrl+N)</source>
-        <translation>Nie einen der Namen aus der Datei selbst zeigen (Ctrl+N)</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Nur die als Favoriten markierten Namen zeigen (Alt+F); die Leertaste markiert die ausgewählten Namen</translation>
     </message>
@@ -392,10 +384,6 @@ Sie enthält %1; jede Länge braucht mindestens %2.</translation>
         <translation>Aus %1</translation>
     </message>
     <message>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Kopieren	Ctrl+C</translation>
-    </message>
-    <message>
         <source>1 name</source>
         <extracomment>In the status line; %1 is more than one.</extracomment>
         <translation>1 Name</translation>
@@ -420,6 +408,16 @@ Sie enthält %1; jede Länge braucht mindestens %2.</translation>
     <message>
         <source>the list could not be kept for the next run</source>
         <translation>die Liste konnte nicht für den nächsten Start aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>Never show a name already in the list (%1)</source>
+        <extracomment>%1 is the key that turns it on or off, Ctrl+R.</extracomment>
+        <translation>Nie einen Namen zeigen, der schon in der Liste steht (%1)</translation>
+    </message>
+    <message>
+        <source>Never show one of the file&apos;s own names (%1)</source>
+        <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
+        <translation>Nie einen der Namen aus der Datei selbst zeigen (%1)</translation>
     </message>
 </context>
 <context>
@@ -549,7 +547,7 @@ the window menu too: right-click the main window or press Shift+F10.
         <translation>ANLEITUNG ZUR BENUTZUNG VON THARVEL
      Die Bedienung von Tharvel erklärt sich größtenteils von selbst. Um eine Eingabedatei zu öffnen, klicken Sie auf „Namensdatei laden“ und wählen eine Namensdatei. Namensdateien tragen die Endung „.gen“; Dateien mit der Endung „.txt“ werden ebenfalls unterstützt, damit sich Namensdateien leichter anlegen lassen. Sobald eine Datei geöffnet ist, erzeugt jeder Klick auf „Einen Namen erzeugen“ daraus einen neuen Namen und zeigt ihn anstelle des vorigen. Sie können eine Namensdatei auch öffnen, indem Sie sie aus Ihrer Dateiverwaltung auf das Hauptfenster ziehen und dort fallen lassen.
      Mit dem Regler „Maximale Namenslänge“ können Sie die Länge der Namen begrenzen. Schieben Sie ihn nach links für kürzere Namen oder nach rechts für längere. Bedenken Sie, dass der Regler weiter links die Erzeugung verlangsamen und die Zahl der verschiedenen Namen verringern kann, die der Generator bilden kann. Probieren Sie einige Einstellungen aus, um die zu finden, die am besten zu Ihrer Kampagne passt.
-     Um den angezeigten Namen zu kopieren, drücken Sie Ctrl+C, egal wo im Hauptfenster Sie sind; auf Linux-Desktops lässt sich der neueste Name außerdem mit einem Mittelklick einfügen. Ctrl+L öffnet die Namensliste, die jeden seit dem Start von Tharvel erzeugten Namen aufbewahrt, den neuesten oben, und mit jedem weiteren Namen wächst. Wählen Sie einen oder mehrere Namen aus und drücken Sie Ctrl+C oder klicken Sie auf „Kopieren“, um sie zu kopieren, einen pro Zeile, oder doppelklicken Sie auf einen Namen, um nur diesen zu kopieren. „Alle kopieren“ kopiert die ganze Liste, „Speichern unter...“ speichert sie als Textdatei, und „Leeren“ leert sie. Beide Befehle stehen auch im Fenstermenü: Klicken Sie mit der rechten Maustaste in das Hauptfenster oder drücken Sie Shift+F10.
+     Um den angezeigten Namen zu kopieren, drücken Sie Strg+C, egal wo im Hauptfenster Sie sind; auf Linux-Desktops lässt sich der neueste Name außerdem mit einem Mittelklick einfügen. Strg+L öffnet die Namensliste, die jeden seit dem Start von Tharvel erzeugten Namen aufbewahrt, den neuesten oben, und mit jedem weiteren Namen wächst. Wählen Sie einen oder mehrere Namen aus und drücken Sie Strg+C oder klicken Sie auf „Kopieren“, um sie zu kopieren, einen pro Zeile, oder doppelklicken Sie auf einen Namen, um nur diesen zu kopieren. „Alle kopieren“ kopiert die ganze Liste, „Speichern unter...“ speichert sie als Textdatei, und „Leeren“ leert sie. Beide Befehle stehen auch im Fenstermenü: Klicken Sie mit der rechten Maustaste in das Hauptfenster oder drücken Sie Umschalt+F10.
 
 </translation>
     </message>
@@ -579,8 +577,8 @@ that come with Tharvel.
 
 </source>
         <translation>DIE NAMENSLISTE
-     Die Namensliste (Ctrl+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Ctrl+G oder Ctrl+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Ctrl+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Ctrl+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
-     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Entf löscht die ausgewählten Namen, und Ctrl+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Ctrl+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, und Ctrl+Shift+M weitere, die seine letzte behalten. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
+     Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
+     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Entf löscht die ausgewählten Namen, und Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, und Strg+Umschalt+M weitere, die seine letzte behalten. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
      Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
 
 </translation>
@@ -708,8 +706,8 @@ by the use of this program.
         <translation>Mi&amp;nimieren</translation>
     </message>
     <message>
-        <source>&amp;Close	Alt+F4</source>
-        <translation>&amp;Schließen	Alt+F4</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

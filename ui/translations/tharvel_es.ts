@@ -69,14 +69,6 @@
         <translation>Ningún archivo de nombres cargado</translation>
     </message>
     <message>
-        <source>Co&amp;py Name	Ctrl+C</source>
-        <translation>Co&amp;piar nombre	Ctrl+C</translation>
-    </message>
-    <message>
-        <source>Name &amp;List...	Ctrl+L</source>
-        <translation>&amp;Lista de nombres...	Ctrl+L</translation>
-    </message>
-    <message>
         <source>Recent &amp;Files</source>
         <translation>Archivos rec&amp;ientes</translation>
     </message>
@@ -104,6 +96,14 @@
     <message>
         <source>No Name Sets Installed</source>
         <translation>No hay conjuntos de nombres instalados</translation>
+    </message>
+    <message>
+        <source>Co&amp;py Name</source>
+        <translation>Co&amp;piar nombre</translation>
+    </message>
+    <message>
+        <source>Name &amp;List...</source>
+        <translation>&amp;Lista de nombres...</translation>
     </message>
 </context>
 <context>
@@ -321,14 +321,6 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
         <translation>Solo nombres nue&amp;vos</translation>
     </message>
     <message>
-        <source>Never show a name already in the list (Ctrl+R)</source>
-        <translation>No mostrar nunca un nombre que ya esté en la lista (Ctrl+R)</translation>
-    </message>
-    <message>
-        <source>Never show one of the file&apos;s own names (Ctrl+N)</source>
-        <translation>No mostrar nunca uno de los nombres del propio archivo (Ctrl+N)</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Mostrar solo los nombres marcados como favoritos (Alt+F); Espacio marca los nombres seleccionados</translation>
     </message>
@@ -392,10 +384,6 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
         <translation>De %1</translation>
     </message>
     <message>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Copiar	Ctrl+C</translation>
-    </message>
-    <message>
         <source>1 name</source>
         <extracomment>In the status line; %1 is more than one.</extracomment>
         <translation>1 nombre</translation>
@@ -420,6 +408,16 @@ Contiene %1; cada longitud necesita al menos %2.</translation>
     <message>
         <source>the list could not be kept for the next run</source>
         <translation>no se pudo guardar la lista para la próxima vez</translation>
+    </message>
+    <message>
+        <source>Never show a name already in the list (%1)</source>
+        <extracomment>%1 is the key that turns it on or off, Ctrl+R.</extracomment>
+        <translation>No mostrar nunca un nombre que ya esté en la lista (%1)</translation>
+    </message>
+    <message>
+        <source>Never show one of the file&apos;s own names (%1)</source>
+        <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
+        <translation>No mostrar nunca uno de los nombres del propio archivo (%1)</translation>
     </message>
 </context>
 <context>
@@ -708,8 +706,8 @@ by the use of this program.
         <translation>Mi&amp;nimizar</translation>
     </message>
     <message>
-        <source>&amp;Close	Alt+F4</source>
-        <translation>&amp;Cerrar	Alt+F4</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -69,14 +69,6 @@
         <translation>Aucun fichier de noms chargé</translation>
     </message>
     <message>
-        <source>Co&amp;py Name	Ctrl+C</source>
-        <translation>Co&amp;pier le nom	Ctrl+C</translation>
-    </message>
-    <message>
-        <source>Name &amp;List...	Ctrl+L</source>
-        <translation>&amp;Liste des noms...	Ctrl+L</translation>
-    </message>
-    <message>
         <source>Recent &amp;Files</source>
         <translation>Fichiers ré&amp;cents</translation>
     </message>
@@ -104,6 +96,14 @@
     <message>
         <source>No Name Sets Installed</source>
         <translation>Aucun recueil de noms installé</translation>
+    </message>
+    <message>
+        <source>Co&amp;py Name</source>
+        <translation>Co&amp;pier le nom</translation>
+    </message>
+    <message>
+        <source>Name &amp;List...</source>
+        <translation>&amp;Liste des noms...</translation>
     </message>
 </context>
 <context>
@@ -321,14 +321,6 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
         <translation>Noms nou&amp;veaux seulement</translation>
     </message>
     <message>
-        <source>Never show a name already in the list (Ctrl+R)</source>
-        <translation>Ne jamais montrer un nom déjà dans la liste (Ctrl+R)</translation>
-    </message>
-    <message>
-        <source>Never show one of the file&apos;s own names (Ctrl+N)</source>
-        <translation>Ne jamais montrer l’un des noms du fichier lui-même (Ctrl+N)</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Ne montrer que les noms marqués comme favoris (Alt+F) ; Espace marque les noms sélectionnés</translation>
     </message>
@@ -392,10 +384,6 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
         <translation>De %1</translation>
     </message>
     <message>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Copier	Ctrl+C</translation>
-    </message>
-    <message>
         <source>1 name</source>
         <extracomment>In the status line; %1 is more than one.</extracomment>
         <translation>1 nom</translation>
@@ -420,6 +408,16 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     <message>
         <source>the list could not be kept for the next run</source>
         <translation>la liste n’a pas pu être gardée pour la prochaine fois</translation>
+    </message>
+    <message>
+        <source>Never show a name already in the list (%1)</source>
+        <extracomment>%1 is the key that turns it on or off, Ctrl+R.</extracomment>
+        <translation>Ne jamais montrer un nom déjà dans la liste (%1)</translation>
+    </message>
+    <message>
+        <source>Never show one of the file&apos;s own names (%1)</source>
+        <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
+        <translation>Ne jamais montrer l’un des noms du fichier lui-même (%1)</translation>
     </message>
 </context>
 <context>
@@ -708,8 +706,8 @@ by the use of this program.
         <translation>Réd&amp;uire</translation>
     </message>
     <message>
-        <source>&amp;Close	Alt+F4</source>
-        <translation>&amp;Fermer	Alt+F4</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>
