@@ -38,6 +38,7 @@ AboutDialog::AboutDialog(QWidget* parent)
   auto* nameLine =
       textLine(QString(kProductName) + " " + kProductVersion, "nameLine", this);
   auto* copyrightLine = textLine(kCopyrightNotice, "copyrightLine", this);
+  //: The button that closes the about box.
   auto* okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName("okButton");
   okButton->setDefault(true);

@@ -103,6 +103,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_maxLengthSlider = new QSlider(Qt::Horizontal, this);
   m_maxLengthSlider->setObjectName("maxLengthSlider");
   m_maxLengthSlider->setAccessibleName(tr("Maximum Name Length"));
+  //: The button that opens the program's built-in documentation.
   m_readmeButton = pushButton(tr("Readme"), "readmeButton", this);
   m_loadButton = pushButton(tr("Load a Name File"), "loadButton", this);
   m_nameOutput = new ReadOnlyField(this);
@@ -175,6 +176,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
 
   m_windowMenu = new WindowMenu(this, true);
   m_windowMenu->addSeparator();
+  //: Window menu: copies the name shown.
   m_copyNameItem = m_windowMenu->addAction(
       withKeys(tr("Co&py Name"), QKeySequence(Qt::CTRL | Qt::Key_C)), this,
       &MainWindow::copyName);
@@ -191,6 +193,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   }
   m_recentFilesMenu = m_windowMenu->addMenu(tr("Recent &Files"));
   m_recentFilesMenu->setObjectName("recentFilesMenu");
+  //: Window menu: the name files installed with the program.
   m_nameSetsMenu = m_windowMenu->addMenu(tr("Name &Sets"));
   m_nameSetsMenu->setObjectName("nameSetsMenu");
   m_nameSetFolder = installedNameFolder();

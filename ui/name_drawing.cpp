@@ -153,11 +153,9 @@ QString groupedNumber(Uint128 value) {
 QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
                      int maxSyllables) {
   const Uint128 count = NameSpace(names, 2, maxSyllables).distinctNames();
-  const QString lengths =
-      maxSyllables <= 2
-          ? NameDrawing::tr("2 syllables")
-          //: %1 is the slider's value, 3 to 10.
-          : NameDrawing::tr("2 to %1 syllables").arg(maxSyllables);
+  //: %1 is the slider's value, 3 to 10.
+  QString lengths = NameDrawing::tr("2 to %1 syllables").arg(maxSyllables);
+  if (maxSyllables <= 2) lengths = NameDrawing::tr("2 syllables");
   //: %1 is the name file, %2 a count, %3 "name" or "names", %4 "2 to 5
   //: syllables" or "2 syllables".
   return NameDrawing::tr("%1 can make %2 %3 of %4")

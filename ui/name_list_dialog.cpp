@@ -86,6 +86,7 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_session = new NameSession(NameSession::defaultPath(), this);
 
   // Created in tab order.
+  //: Before the field with how many names Generate makes.
   auto* countLabel = new QLabel(tr("C&ount:"), this);
   m_count = new QSpinBox(this);
   m_count->setObjectName("countBox");
@@ -93,7 +94,9 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_count->setValue(kDefaultCount);
   m_count->setAccessibleName(tr("Names to generate"));
   countLabel->setBuddy(m_count);
+  //: Makes as many names as the count says.
   m_generateButton = pushButton(tr("&Generate"), "generateButton", this);
+  //: A setting: never a name already in the list.
   m_noRepeatsBox = new QCheckBox(tr("No &Repeats"), this);
   m_noRepeatsBox->setObjectName("noRepeatsBox");
   m_newNamesOnlyBox = new QCheckBox(tr("New &Names Only"), this);
@@ -105,12 +108,15 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setUniformItemSizes(true);
   m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+  //: Copies the selected names.
   m_copyButton = pushButton(tr("&Copy"), "copyButton", this);
   m_copyAllButton = pushButton(tr("Copy &All"), "copyAllButton", this);
   m_saveButton = pushButton(tr("&Save As..."), "saveButton", this);
   m_deleteButton = pushButton(tr("&Delete"), "deleteButton", this);
   m_undoButton = pushButton(tr("&Undo"), "undoButton", this);
+  //: Empties the list.
   m_clearButton = pushButton(tr("C&lear"), "clearButton", this);
+  //: Closes the name list window.
   m_closeButton = pushButton(tr("Close"), "closeButton", this);
   m_favouritesOnlyBox = new QCheckBox(tr("&Favourites Only"), this);
   m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
@@ -230,6 +236,7 @@ NameListDialog::NameListDialog(QWidget* parent)
           &NameListDialog::showFavouritesOnly);
 
   // The list's own commands, offered in its context menu with their keys.
+  //: Context menu: marks the selected names as favourites, or unmarks them.
   m_favouriteItem = new QAction(tr("&Favourite"), this);
   m_favouriteItem->setShortcut(Qt::Key_Space);
   m_favouriteItem->setShortcutContext(Qt::WidgetShortcut);
@@ -594,16 +601,18 @@ void NameListDialog::updateStatus() {
     return;
   }
   const int count = m_session->size();
-  QString text =
-      //: In the status line; %1 is more than one.
-      count == 1 ? tr("1 name") : tr("%1 names").arg(count);
+  //: In the status line, for a list of one name.
+  QString text = tr("1 name");
+  //: In the status line; %1 is a count other than one.
+  if (count != 1) text = tr("%1 names").arg(count);
   if (m_favouritesOnlyBox->isChecked()) {
     int favourites = 0;
     for (const SessionName& name : m_session->names())
       favourites += name.favourite ? 1 : 0;
-    const QString marked = favourites == 1
-                               ? tr("1 favourite")
-                               : tr("%1 favourites").arg(favourites);
+    //: In the status line, for one favourite.
+    QString marked = tr("1 favourite");
+    //: In the status line; %1 is a count other than one.
+    if (favourites != 1) marked = tr("%1 favourites").arg(favourites);
     //: %1 is a count of favourites, %2 of the names in the list.
     text = tr("%1 of %2").arg(marked, text);
   }

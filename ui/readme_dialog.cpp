@@ -52,6 +52,7 @@ ReadmeDialog::ReadmeDialog(QWidget* parent)
   //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
   setWindowTitle(tr("%1 Readme").arg(kProductName));
 
+  //: The button that closes the readme.
   m_okButton = new QPushButton(tr("OK"), this);
   m_okButton->setObjectName("okButton");
   m_okButton->setDefault(true);
@@ -59,6 +60,7 @@ ReadmeDialog::ReadmeDialog(QWidget* parent)
 
   m_readmeText = new QTextEdit(this);
   m_readmeText->setObjectName("readmeText");
+  //: The readme's text field, for screen readers.
   m_readmeText->setAccessibleName(tr("Readme"));
   m_readmeText->setReadOnly(true);
   m_readmeText->setAcceptRichText(false);

@@ -10,6 +10,7 @@ WindowMenu::WindowMenu(QWidget* window, bool canMinimize)
     : QMenu(window), m_window(window) {
   setObjectName("windowMenu");
   if (canMinimize) {
+    //: The window menu, as in a title bar's: restores a minimized window.
     m_restore = addAction(tr("&Restore"), window, &QWidget::showNormal);
   }
   addAction(tr("&Move"), window, [window] {

@@ -15,6 +15,7 @@
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the about box.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -42,6 +43,7 @@
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>The button that opens the program&apos;s built-in documentation.</extracomment>
         <translation>Lisez-moi</translation>
     </message>
     <message>
@@ -74,6 +76,7 @@
     </message>
     <message>
         <source>Name &amp;Sets</source>
+        <extracomment>Window menu: the name files installed with the program.</extracomment>
         <translation>Recueils de &amp;noms</translation>
     </message>
     <message>
@@ -99,6 +102,7 @@
     </message>
     <message>
         <source>Co&amp;py Name</source>
+        <extracomment>Window menu: copies the name shown.</extracomment>
         <translation>Co&amp;pier le nom</translation>
     </message>
     <message>
@@ -193,6 +197,7 @@ Pousser vers la droite le curseur « Longueur maximale des noms » peut aussi ai
     </message>
     <message>
         <source>2 to %1 syllables</source>
+        <extracomment>%1 is the slider&apos;s value, 3 to 10.</extracomment>
         <translation>2 à %1 syllabes</translation>
     </message>
     <message>
@@ -258,6 +263,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>C&amp;ount:</source>
+        <extracomment>Before the field with how many names Generate makes.</extracomment>
         <translation>N&amp;ombre :</translation>
     </message>
     <message>
@@ -266,10 +272,12 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
+        <extracomment>Makes as many names as the count says.</extracomment>
         <translation>&amp;Inventer</translation>
     </message>
     <message>
         <source>No &amp;Repeats</source>
+        <extracomment>A setting: never a name already in the list.</extracomment>
         <translation>Sans &amp;répétitions</translation>
     </message>
     <message>
@@ -282,6 +290,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>Copies the selected names.</extracomment>
         <translation>&amp;Copier</translation>
     </message>
     <message>
@@ -302,10 +311,12 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
+        <extracomment>Empties the list.</extracomment>
         <translation>Vi&amp;der</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes the name list window.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -326,6 +337,7 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>&amp;Favourite</source>
+        <extracomment>Context menu: marks the selected names as favourites, or unmarks them.</extracomment>
         <translation>&amp;Favori</translation>
     </message>
     <message>
@@ -385,19 +397,22 @@ Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
     <message>
         <source>1 name</source>
-        <extracomment>In the status line; %1 is more than one.</extracomment>
+        <extracomment>In the status line, for a list of one name.</extracomment>
         <translation>1 nom</translation>
     </message>
     <message>
         <source>%1 names</source>
+        <extracomment>In the status line; %1 is a count other than one.</extracomment>
         <translation>%1 noms</translation>
     </message>
     <message>
         <source>1 favourite</source>
+        <extracomment>In the status line, for one favourite.</extracomment>
         <translation>1 favori</translation>
     </message>
     <message>
         <source>%1 favourites</source>
+        <extracomment>In the status line; %1 is a count other than one.</extracomment>
         <translation>%1 favoris</translation>
     </message>
     <message>
@@ -456,10 +471,12 @@ Mode d’emploi mis à jour le %3
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the readme.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Readme</source>
+        <extracomment>The readme&apos;s text field, for screen readers.</extracomment>
         <translation>Lisez-moi</translation>
     </message>
     <message>
@@ -695,6 +712,7 @@ by the use of this program.
     <name>WindowMenu</name>
     <message>
         <source>&amp;Restore</source>
+        <extracomment>The window menu, as in a title bar&apos;s: restores a minimized window.</extracomment>
         <translation>&amp;Restaurer</translation>
     </message>
     <message>
