@@ -16,9 +16,9 @@
 
 namespace {
 
-// The contact section, with the build's address, home page and date as
-// %1, %2 and %3, so that a translation need not hold them.
-const char* const kContactSection = QT_TRANSLATE_NOOP(
+// The readme's contact details, with the build's address, home page and
+// date as %1, %2 and %3, so that a translation need not hold them.
+const char* const kContactDetails = QT_TRANSLATE_NOOP(
     "ReadmeDialog",
     "CONTACT INFORMATION\n"
     "     The author welcomes praise, criticism, suggestions, reports of\n"
@@ -35,10 +35,10 @@ QString ReadmeDialog::translatedReadme() {
   std::string text;
   for (int i = 0; i + 1 < kReadmeSectionCount; ++i)
     text += tr(kReadmeSections[i]).toStdString();
-  const QString contact = tr(kContactSection);
-  // Untranslated, the section is the one the readme's own test checks.
+  const QString contact = tr(kContactDetails);
+  // Untranslated, the text is the one the readme's own test checks.
   text +=
-      contact == QLatin1String(kContactSection)
+      contact == QLatin1String(kContactDetails)
           ? std::string(kReadmeSections[kReadmeSectionCount - 1])
           : contact.arg(kContactEmail, kWebAddress, kReleaseDate).toStdString();
   return QString::fromStdString(flowParagraphs(text));

@@ -9,8 +9,8 @@
 
 #include "product/product_info.h"
 
-// Marks the sections for the desktop program's catalogues, without Qt here:
-// the readme window translates them where it shows them. The last section
+// Marks the readme's chapters for the desktop program's catalogues, without
+// Qt here: the readme window translates them where it shows them. The last
 // is left out, since it is put together from the build's settings.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text

@@ -250,9 +250,9 @@ void TranslatedWindowsTest::theReadmeIsTranslatedWhole() {
       text = control<QTextEdit>(w, "readmeText")->toPlainText();
     }));
     QCOMPARE(text, ReadmeDialog::translatedReadme());
-    // Every section translated, the contact's details filled in.
-    for (const char* section : kReadmeSections) {
-      const QString heading = QString::fromUtf8(section).section('\n', 0, 0);
+    // Every heading translated, the contact's details filled in.
+    for (const char* chapter : kReadmeSections) {
+      const QString heading = QString::fromUtf8(chapter).split('\n').first();
       if (heading != "Mirrowgate")
         QVERIFY2(!text.contains(heading + "\n"), qPrintable(heading));
     }
