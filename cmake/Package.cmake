@@ -171,6 +171,9 @@ This package holds the desktop program: load a plain-text name file,
 choose the longest name in syllables, and each press of a button shows
 a new name. Files ending in .gen open in it.")
 set(CPACK_DEBIAN_THARVEL_PACKAGE_SUGGESTS tharvel-cli)
+# Qt's own dialogs and buttons in the language the windows speak; its
+# own catalogues are compiled in.
+set(CPACK_DEBIAN_THARVEL_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 set(CPACK_DEBIAN_THARVEL-CLI_DESCRIPTION
   "fantasy name generator for game masters, for scripts

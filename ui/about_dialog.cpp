@@ -6,6 +6,7 @@
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
+#include "ui/push_button.h"
 #include "ui/window_menu.h"
 
 namespace {
@@ -25,17 +26,20 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("aboutDialog");
-  setWindowTitle(QString("About ") + kProductName);
+  //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
+  setWindowTitle(tr("About %1").arg(kProductName));
 
   auto* icon = new QLabel(this);
   icon->setObjectName("icon");
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
   icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  icon->setAccessibleName(QString(kProductName) + " icon");
+  //: %1 is the program's name, Mirrowgate Tharvel.
+  icon->setAccessibleName(tr("%1 icon").arg(kProductName));
   auto* nameLine =
       textLine(QString(kProductName) + " " + kProductVersion, "nameLine", this);
   auto* copyrightLine = textLine(kCopyrightNotice, "copyrightLine", this);
-  auto* okButton = new QPushButton("OK", this);
+  //: The button that closes the about box.
+  auto* okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName("okButton");
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -48,6 +52,10 @@ AboutDialog::AboutDialog(QWidget* parent)
   units.place(copyrightLine, 40, 21, 119, 8);
   units.place(okButton, 178, 7, 32, 14);
   units.place(webAddress, 40, 32, 140, 8);
+  // A translated OK too long for its button widens it into the room on
+  // its left, keeping the right margin.
+  if (const int wider = textWidth(okButton) - okButton->width(); wider > 0)
+    okButton->setGeometry(okButton->geometry().adjusted(-wider, 0, 0, 0));
 
   new WindowMenu(this, false);
   okButton->setFocus();

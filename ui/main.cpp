@@ -10,6 +10,7 @@
 #include "product/product_info.h"
 #include "ui/art.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     return status;
 
   QApplication application(argc, argv);
+  // The windows speak the desktop's language; the command-line help above
+  // stays English, like tharvel-cli's.
+  loadTranslations();
   QApplication::setApplicationVersion(kProductVersion);
   // Desktops match the windows to the menu entry, and so to its icon, by
   // this name.

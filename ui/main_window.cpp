@@ -48,8 +48,11 @@ constexpr int kDefaultLength = 3;
 // The logo's height: its 52 pixels at the reference font's 13-pixel line.
 constexpr int kLogoHeightUnits = 32;
 
-const QStringList kNameFileFilters = {"Name Generation Files (*.gen)",
-                                      "Text Files (*.txt)", "All Files (*)"};
+// Translated where the dialog opens.
+const char* const kNameFileFilters[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Name Generation Files (*.gen)"),
+    QT_TRANSLATE_NOOP("MainWindow", "Text Files (*.txt)"),
+    QT_TRANSLATE_NOOP("MainWindow", "All Files (*)")};
 
 // Where the open-file dialog starts: the folder of the last file loaded,
 // remembered across runs, and at first the name files installed with the
@@ -74,6 +77,13 @@ QString droppedFile(const QMimeData* data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+QStringList nameFileFilters() {
+  QStringList filters;
+  for (const char* filter : kNameFileFilters)
+    filters << QCoreApplication::translate("MainWindow", filter);
+  return filters;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
@@ -89,27 +99,28 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   setWindowTitle(kProductName);
 
   // Created in tab order.
-  m_generateButton = pushButton("Generate a Name", "generateButton", this);
+  m_generateButton = pushButton(tr("Generate a Name"), "generateButton", this);
   m_maxLengthSlider = new QSlider(Qt::Horizontal, this);
   m_maxLengthSlider->setObjectName("maxLengthSlider");
-  m_maxLengthSlider->setAccessibleName("Maximum Name Length");
-  m_readmeButton = pushButton("Readme", "readmeButton", this);
-  m_loadButton = pushButton("Load a Name File", "loadButton", this);
+  m_maxLengthSlider->setAccessibleName(tr("Maximum Name Length"));
+  //: The button that opens the program's built-in documentation.
+  m_readmeButton = pushButton(tr("Readme"), "readmeButton", this);
+  m_loadButton = pushButton(tr("Load a Name File"), "loadButton", this);
   m_nameOutput = new ReadOnlyField(this);
   m_nameOutput->setObjectName("nameOutput");
-  m_nameOutput->setAccessibleName("Generated name");
+  m_nameOutput->setAccessibleName(tr("Generated name"));
   m_logo = new QLabel(this);
   m_logo->setObjectName("logo");
   m_logo->setAlignment(Qt::AlignCenter);
   m_logo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  m_logo->setAccessibleName("Mirrowgate Tharvel logo");
+  m_logo->setAccessibleName(tr("Mirrowgate Tharvel logo"));
   m_logo->setAccessibleDescription(
-      "The name Mirrowgate Tharvel lettered inside an oval");
-  m_lengthGroup = new QGroupBox("Maximum Name Length", this);
+      tr("The name Mirrowgate Tharvel lettered inside an oval"));
+  m_lengthGroup = new QGroupBox(tr("Maximum Name Length"), this);
   m_lengthGroup->setObjectName("lengthGroup");
   m_fileLabel = new ReadOnlyField(this);
   m_fileLabel->setObjectName("fileLabel");
-  m_fileLabel->setAccessibleName("Loaded name file");
+  m_fileLabel->setAccessibleName(tr("Loaded name file"));
 
   const DialogUnits units(font());
   units.fixSize(this, 297, 93);
@@ -121,6 +132,30 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   units.place(m_logo, 74, 7, 75, 33);
   units.place(m_lengthGroup, 7, 56, 283, 30);
   units.place(m_fileLabel, 7, 41, 283, 14);
+  // A translation too long for the buttons on the left widens them, and
+  // the window with them; everything to their right moves along.
+  const int wider =
+      std::max({textWidth(m_loadButton), textWidth(m_readmeButton),
+                m_loadButton->width()}) -
+      m_loadButton->width();
+  const int generateWider =
+      std::max(textWidth(m_generateButton), m_generateButton->width()) -
+      m_generateButton->width();
+  if (wider > 0 || generateWider > 0) {
+    setFixedSize(width() + wider + generateWider, height());
+    for (QWidget* left :
+         std::initializer_list<QWidget*>{m_loadButton, m_readmeButton})
+      left->resize(left->width() + wider, left->height());
+    for (QWidget* right : std::initializer_list<QWidget*>{m_logo, m_nameOutput,
+                                                          m_generateButton})
+      right->move(right->x() + wider, right->y());
+    for (QWidget* right :
+         std::initializer_list<QWidget*>{m_nameOutput, m_generateButton})
+      right->resize(right->width() + generateWider, right->height());
+    for (QWidget* across : std::initializer_list<QWidget*>{
+             m_lengthGroup, m_fileLabel, m_maxLengthSlider})
+      across->resize(across->width() + wider + generateWider, across->height());
+  }
   // The frame is drawn behind the slider it holds. Here the frame runs
   // below the group's title, not through it, so the slider is kept inside
   // it, ticks and all.
@@ -134,17 +169,20 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_maxLengthSlider->setTickPosition(QSlider::TicksAbove);
   m_maxLengthSlider->setTickInterval(1);
   m_maxLengthSlider->setValue(kDefaultLength);
-  m_fileLabel->setText("No name files loaded");
+  m_fileLabel->setText(tr("No name files loaded"));
 
   m_nameList = new NameListDialog(this);
   m_nameList->keepInSight({m_nameOutput, m_generateButton});
 
   m_windowMenu = new WindowMenu(this, true);
   m_windowMenu->addSeparator();
-  m_copyNameItem = m_windowMenu->addAction("Co&py Name\tCtrl+C", this,
-                                           &MainWindow::copyName);
-  m_windowMenu->addAction("Name &List...\tCtrl+L", m_nameList,
-                          &NameListDialog::showList);
+  //: Window menu: copies the name shown.
+  m_copyNameItem = m_windowMenu->addAction(
+      withKeys(tr("Co&py Name"), QKeySequence(Qt::CTRL | Qt::Key_C)), this,
+      &MainWindow::copyName);
+  m_windowMenu->addAction(
+      withKeys(tr("Name &List..."), QKeySequence(Qt::CTRL | Qt::Key_L)),
+      m_nameList, &NameListDialog::showList);
   // The list's settings, here too; their keys work in both windows.
   m_windowMenu->addSeparator();
   for (QAction* setting :
@@ -153,9 +191,10 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
     addAction(setting);
     m_nameList->addAction(setting);
   }
-  m_recentFilesMenu = m_windowMenu->addMenu("Recent &Files");
+  m_recentFilesMenu = m_windowMenu->addMenu(tr("Recent &Files"));
   m_recentFilesMenu->setObjectName("recentFilesMenu");
-  m_nameSetsMenu = m_windowMenu->addMenu("Name &Sets");
+  //: Window menu: the name files installed with the program.
+  m_nameSetsMenu = m_windowMenu->addMenu(tr("Name &Sets"));
   m_nameSetsMenu->setObjectName("nameSetsMenu");
   m_nameSetFolder = installedNameFolder();
   connect(m_recentFilesMenu, &QMenu::aboutToShow, this,
@@ -166,7 +205,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   connect(m_nameList, &NameListDialog::keepRequested, this,
           &MainWindow::generateLike);
   m_windowMenu->addSeparator();
-  m_windowMenu->addAction("&About Mirrowgate Tharvel...", this,
+  m_windowMenu->addAction(tr("&About Mirrowgate Tharvel..."), this,
                           &MainWindow::showAbout);
   connect(m_windowMenu, &QMenu::aboutToShow, this, [this] {
     m_copyNameItem->setEnabled(!m_nameOutput->text().isEmpty());
@@ -217,7 +256,7 @@ void MainWindow::generateName() {
 bool MainWindow::fileChosen(QWidget* owner) {
   // Whether a file was chosen decides, not what the tables hold.
   if (!m_loadedPath.isEmpty()) return true;
-  showWarning(owner, kNoFileMessage);
+  showWarning(owner, QCoreApplication::translate("Messages", kNoFileMessage));
   return false;
 }
 
@@ -225,8 +264,8 @@ void MainWindow::chooseNameFile() {
   // A typed name of a file that does not exist is accepted; the reader
   // then reports it.
   const QString path =
-      askForFile(this, QFileDialog::AcceptOpen, "Open a Name File",
-                 kNameFileFilters, startFolder());
+      askForFile(this, QFileDialog::AcceptOpen, tr("Open a Name File"),
+                 nameFileFilters(), startFolder());
   if (!path.isEmpty()) loadNameFile(path);
 }
 
@@ -363,7 +402,7 @@ void MainWindow::generateLike(const SessionName& like, tharvel::KeepPart part,
 
 void MainWindow::updateFileSize() {
   m_nameList->setFileSize(m_loadedPath.isEmpty()
-                              ? QString("No name files loaded")
+                              ? tr("No name files loaded")
                               : fileSizeText(QFileInfo(m_loadedPath).fileName(),
                                              *m_names,
                                              m_maxLengthSlider->value()));
@@ -371,7 +410,8 @@ void MainWindow::updateFileSize() {
 
 void MainWindow::showSliderValue() {
   const int value = m_maxLengthSlider->value();
-  const QString text = QString("Up to %1 syllables").arg(value);
+  //: The slider's tooltip; %1 is its value, 2 to 10.
+  const QString text = tr("Up to %1 syllables").arg(value);
   m_maxLengthSlider->setToolTip(text);
   m_maxLengthSlider->setAccessibleDescription(text);
   updateFileSize();
@@ -403,7 +443,7 @@ void MainWindow::fillRecentFiles() {
         this, [this, path] { loadNameFile(path); });
   }
   if (files.isEmpty())
-    m_recentFilesMenu->addAction("No Recent Files")->setEnabled(false);
+    m_recentFilesMenu->addAction(tr("No Recent Files"))->setEnabled(false);
 }
 
 void MainWindow::fillNameSets() {
@@ -416,5 +456,5 @@ void MainWindow::fillNameSets() {
     item->setToolTip(QDir::toNativeSeparators(set.path));
   }
   if (sets.isEmpty())
-    m_nameSetsMenu->addAction("No Name Sets Installed")->setEnabled(false);
+    m_nameSetsMenu->addAction(tr("No Name Sets Installed"))->setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "ui/name_drawing.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "tharvel/name_stream.h"
@@ -11,6 +12,11 @@ using tharvel::RunEnd;
 using tharvel::Uint128;
 
 namespace {
+
+// The texts of these functions, in their own context of the catalogues.
+struct NameDrawing {
+  Q_DECLARE_TR_FUNCTIONS(NameDrawing)
+};
 
 SessionName sessionName(const tharvel::NameStream& stream,
                         const tharvel::NameDraw& draw, const QString& file) {
@@ -31,9 +37,15 @@ QString keepText(const KeepLike& keep) {
   const QString kept = syllables.isEmpty()
                            ? QString()
                            : (start ? syllables.first() : syllables.last());
-  return QString(" of %1 syllables %2 \"%3\"")
-      .arg(syllables.size())
-      .arg(start ? "beginning with" : "ending in", kept);
+  //: Follows "names" in the messages below; %1 is a number of syllables,
+  //: %2 the syllable that the names begin with.
+  return start ? NameDrawing::tr(" of %1 syllables beginning with \"%2\"")
+                     .arg(syllables.size())
+                     .arg(kept)
+               //: As above, for the syllable that the names end in.
+               : NameDrawing::tr(" of %1 syllables ending in \"%2\"")
+                     .arg(syllables.size())
+                     .arg(kept);
 }
 
 // Why the stream ended, in tharvel-cli's words for the same end.
@@ -43,33 +55,45 @@ QString endMessage(const tharvel::NameStream& stream, RunEnd end,
   switch (end) {
     case RunEnd::kRanDry: {
       const Uint128 all = stream.distinctPassing().value_or(0);
-      const char* const within = newOnly ? " with these options"
-                                 : keep  ? ""
-                                         : " within these limits";
-      return QString("Only %1 distinct %2%3 can be made%4; all have been "
-                     "shown.")
-          .arg(groupedNumber(all), all == 1 ? "name" : "names", kept, within);
+      //: Ends "Only ... can be made" when New Names Only is on.
+      const QString within = newOnly ? NameDrawing::tr(" with these options")
+                             : keep  ? QString()
+                                    //: Ends "Only ... can be made" otherwise.
+                                    : NameDrawing::tr(" within these limits");
+      //: %1 is a count, %2 "name" or "names", %3 what the names keep
+      //: (" of 3 syllables beginning with ...") or nothing, %4 " with these
+      //: options", " within these limits" or nothing.
+      return NameDrawing::tr(
+                 "Only %1 distinct %2%3 can be made%4; all have been shown.")
+          .arg(groupedNumber(all),
+               all == 1 ? NameDrawing::tr("name", "one of them")
+                        : NameDrawing::tr("names", "many"),
+               kept, within);
     }
     case RunEnd::kNothingPasses:
       if (keep && !newOnly)
-        return QString("This file can make no names%1.").arg(kept);
+        //: %1 is what the names keep (" of 3 syllables beginning with ...").
+        return NameDrawing::tr("This file can make no names%1.").arg(kept);
       if (keep && stream.space().distinctNames() == 0)
-        return QString("This file can make no names%1.").arg(kept);
-      return QString(
+        return NameDrawing::tr("This file can make no names%1.").arg(kept);
+      //: %1 is what the names keep (" of 3 syllables beginning with ...") or
+      //: nothing.
+      return NameDrawing::tr(
                  "Every name this file can make%1 within these limits is one "
                  "of its own names.")
           .arg(kept);
     case RunEnd::kGaveUp:
-      return kAttemptLimitMessage;
+      return QCoreApplication::translate("Messages", kAttemptLimitMessage);
     case RunEnd::kOutOfMemory:
-      return QString("Out of memory after %1 names.")
+      //: %1 is a count of names.
+      return NameDrawing::tr("Out of memory after %1 names.")
           .arg(groupedNumber(static_cast<Uint128>(stream.given())));
     case RunEnd::kHopeless:
     case RunEnd::kDone:
     case RunEnd::kSinkFailed:
       break;
   }
-  return kAttemptLimitMessage;
+  return QCoreApplication::translate("Messages", kAttemptLimitMessage);
 }
 
 }  // namespace
@@ -105,8 +129,7 @@ DrawnNames drawNames(const std::shared_ptr<const tharvel::NameSet>& names,
   while (drawn.names.size() < count) {
     const tharvel::StreamName next = pressed ? stream.press() : stream.next();
     if (!next.isName()) {
-      drawn.message =
-          endMessage(stream, next.end, keep, settings.newNamesOnly);
+      drawn.message = endMessage(stream, next.end, keep, settings.newNamesOnly);
       break;
     }
     drawn.names.prepend(sessionName(stream, next.draw, file));
@@ -117,9 +140,11 @@ DrawnNames drawNames(const std::shared_ptr<const tharvel::NameSet>& names,
 
 QString groupedNumber(Uint128 value) {
   const std::string digits = tharvel::decimalText(value);
+  //: Between groups of three digits in counts of names, as in 12,345.
+  const QString separator = NameDrawing::tr(",", "thousands");
   QString grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
     grouped += QChar(digits[i]);
   }
   return grouped;
@@ -128,10 +153,14 @@ QString groupedNumber(Uint128 value) {
 QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
                      int maxSyllables) {
   const Uint128 count = NameSpace(names, 2, maxSyllables).distinctNames();
-  const QString lengths = maxSyllables <= 2
-                              ? QString("2 syllables")
-                              : QString("2 to %1 syllables").arg(maxSyllables);
-  return QString("%1 can make %2 %3 of %4")
-      .arg(fileName, groupedNumber(count), count == 1 ? "name" : "names",
+  //: %1 is the slider's value, 3 to 10.
+  QString lengths = NameDrawing::tr("2 to %1 syllables").arg(maxSyllables);
+  if (maxSyllables <= 2) lengths = NameDrawing::tr("2 syllables");
+  //: %1 is the name file, %2 a count, %3 "name" or "names", %4 "2 to 5
+  //: syllables" or "2 syllables".
+  return NameDrawing::tr("%1 can make %2 %3 of %4")
+      .arg(fileName, groupedNumber(count),
+           count == 1 ? NameDrawing::tr("name", "one of them")
+                      : NameDrawing::tr("names", "many"),
            lengths);
 }

@@ -1,5 +1,6 @@
 #include "ui/name_file_load.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cstring>
@@ -10,14 +11,23 @@
 using tharvel::kMaxSyllables;
 using tharvel::kMinNamesPerTable;
 
+namespace {
+
+// The texts of these functions, in their own context of the catalogues.
+struct NameFileLoad {
+  Q_DECLARE_TR_FUNCTIONS(NameFileLoad)
+};
+
+}  // namespace
+
 tharvel::LoadResult loadNameSet(const QString& path) {
   return tharvel::loadNameFile(QFile::encodeName(path).constData(),
                                tharvel::FileKinds::kRegularOnly);
 }
 
 QString openErrorText(const QString& fileName, int error) {
-  return QString::fromUtf8(kOpenErrorMessage) + "\n" + fileName + ": " +
-         QString::fromLocal8Bit(std::strerror(error));
+  return QCoreApplication::translate("Messages", kOpenErrorMessage) + "\n" +
+         fileName + ": " + QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString unusableFileText(const tharvel::NameSet& names) {
@@ -26,18 +36,26 @@ QString unusableFileText(const tharvel::NameSet& names) {
     const int stored = names.count(n);
     if (stored >= kMinNamesPerTable) return QString();
     if (stored == 0) continue;
-    held << QString("%1 %2 of %3 syllables")
+    //: %1 is a count, %2 "name" or "names", %3 a number of syllables.
+    held << NameFileLoad::tr("%1 %2 of %3 syllables")
                 .arg(stored)
-                .arg(stored == 1 ? "name" : "names")
+                .arg(stored == 1 ? NameFileLoad::tr("name", "one of them")
+                                 : NameFileLoad::tr("names", "many"))
                 .arg(n);
   }
+  //: %1 is the most syllables a name can have.
   QString holds =
-      "no names of 2 to " + QString::number(kMaxSyllables) + " syllables";
+      NameFileLoad::tr("no names of 2 to %1 syllables").arg(kMaxSyllables);
   if (!held.isEmpty()) {
     const QString last = held.takeLast();
-    holds = held.isEmpty() ? last : held.join(", ") + " and " + last;
+    holds = held.isEmpty() ? last
+                           : held.join(NameFileLoad::tr(", ", "between counts"))
+                                 //: Before the last of the counts.
+                                 + NameFileLoad::tr(" and ") + last;
   }
-  return QString(
+  //: %1 lists what the file holds ("3 names of 2 syllables and ..."), %2 is
+  //: how many names each length needs.
+  return NameFileLoad::tr(
              "No name can be made from this file at any slider value.\n"
              "It holds %1; each length needs at least %2.")
       .arg(holds)

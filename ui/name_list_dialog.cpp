@@ -32,7 +32,10 @@
 
 namespace {
 
-const QStringList kTextFileFilters = {"Text Files (*.txt)", "All Files (*)"};
+// Translated where the dialog opens.
+const char* const kTextFileFilters[] = {
+    QT_TRANSLATE_NOOP("NameListDialog", "Text Files (*.txt)"),
+    QT_TRANSLATE_NOOP("NameListDialog", "All Files (*)")};
 
 constexpr const char* kNoRepeatsKey = "noRepeats";
 constexpr const char* kNewNamesOnlyKey = "newNamesOnly";
@@ -60,6 +63,13 @@ void putOnClipboard(const QStringList& names) {
   if (!names.isEmpty()) QGuiApplication::clipboard()->setText(names.join('\n'));
 }
 
+QStringList textFileFilters() {
+  QStringList filters;
+  for (const char* filter : kTextFileFilters)
+    filters << QCoreApplication::translate("NameListDialog", filter);
+  return filters;
+}
+
 }  // namespace
 
 NameListDialog::NameListDialog(QWidget* parent)
@@ -68,40 +78,47 @@ NameListDialog::NameListDialog(QWidget* parent)
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName("nameListDialog");
-  setWindowTitle(QString(kProductName) + " Name List");
+  //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
+  setWindowTitle(tr("%1 Name List").arg(kProductName));
   // It stays open beside the main window, which goes on generating.
   setModal(false);
 
   m_session = new NameSession(NameSession::defaultPath(), this);
 
   // Created in tab order.
-  auto* countLabel = new QLabel("C&ount:", this);
+  //: Before the field with how many names Generate makes.
+  auto* countLabel = new QLabel(tr("C&ount:"), this);
   m_count = new QSpinBox(this);
   m_count->setObjectName("countBox");
   m_count->setRange(1, kMaxCount);
   m_count->setValue(kDefaultCount);
-  m_count->setAccessibleName("Names to generate");
+  m_count->setAccessibleName(tr("Names to generate"));
   countLabel->setBuddy(m_count);
-  m_generateButton = pushButton("&Generate", "generateButton", this);
-  m_noRepeatsBox = new QCheckBox("No &Repeats", this);
+  //: Makes as many names as the count says.
+  m_generateButton = pushButton(tr("&Generate"), "generateButton", this);
+  //: A setting: never a name already in the list.
+  m_noRepeatsBox = new QCheckBox(tr("No &Repeats"), this);
   m_noRepeatsBox->setObjectName("noRepeatsBox");
-  m_newNamesOnlyBox = new QCheckBox("New &Names Only", this);
+  m_newNamesOnlyBox = new QCheckBox(tr("New &Names Only"), this);
   m_newNamesOnlyBox->setObjectName("newNamesOnlyBox");
 
   m_list = new QListWidget(this);
   m_list->setObjectName("nameList");
-  m_list->setAccessibleName("Generated names");
+  m_list->setAccessibleName(tr("Generated names"));
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setUniformItemSizes(true);
   m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-  m_copyButton = pushButton("&Copy", "copyButton", this);
-  m_copyAllButton = pushButton("Copy &All", "copyAllButton", this);
-  m_saveButton = pushButton("&Save As...", "saveButton", this);
-  m_deleteButton = pushButton("&Delete", "deleteButton", this);
-  m_undoButton = pushButton("&Undo", "undoButton", this);
-  m_clearButton = pushButton("C&lear", "clearButton", this);
-  m_closeButton = pushButton("Close", "closeButton", this);
-  m_favouritesOnlyBox = new QCheckBox("&Favourites Only", this);
+  //: Copies the selected names.
+  m_copyButton = pushButton(tr("&Copy"), "copyButton", this);
+  m_copyAllButton = pushButton(tr("Copy &All"), "copyAllButton", this);
+  m_saveButton = pushButton(tr("&Save As..."), "saveButton", this);
+  m_deleteButton = pushButton(tr("&Delete"), "deleteButton", this);
+  m_undoButton = pushButton(tr("&Undo"), "undoButton", this);
+  //: Empties the list.
+  m_clearButton = pushButton(tr("C&lear"), "clearButton", this);
+  //: Closes the name list window.
+  m_closeButton = pushButton(tr("Close"), "closeButton", this);
+  m_favouritesOnlyBox = new QCheckBox(tr("&Favourites Only"), this);
   m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
   m_status = new QLabel(this);
   m_status->setObjectName("statusLine");
@@ -115,14 +132,21 @@ NameListDialog::NameListDialog(QWidget* parent)
   const DialogUnits units(font());
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(units.toPixelsY(4));
-  for (QPushButton* button :
-       {m_copyButton, m_copyAllButton, m_saveButton, m_deleteButton,
-        m_undoButton, m_clearButton, m_closeButton}) {
-    button->setFixedSize(units.toPixelsX(50), units.toPixelsY(14));
+  const std::initializer_list<QPushButton*> column = {
+      m_copyButton, m_copyAllButton, m_saveButton, m_deleteButton,
+      m_undoButton, m_clearButton,   m_closeButton};
+  // One width for the column, wider where a translation needs it.
+  int buttonWidth = units.toPixelsX(50);
+  for (QPushButton* button : column)
+    buttonWidth = std::max(buttonWidth, textWidth(button));
+  for (QPushButton* button : column) {
+    button->setFixedSize(buttonWidth, units.toPixelsY(14));
     buttons->addWidget(button);
     if (button == m_clearButton) buttons->addStretch();
   }
-  m_generateButton->setFixedSize(units.toPixelsX(50), units.toPixelsY(14));
+  m_generateButton->setFixedSize(
+      std::max(units.toPixelsX(50), textWidth(m_generateButton)),
+      units.toPixelsY(14));
   auto* generateRow = new QHBoxLayout;
   generateRow->setSpacing(units.toPixelsX(4));
   generateRow->addWidget(countLabel);
@@ -174,23 +198,28 @@ NameListDialog::NameListDialog(QWidget* parent)
 
   // The settings, one each for both windows and remembered across runs.
   // Mnemonics that the window menu's other items leave free.
-  m_noRepeats = new QAction("No Repea&ts", this);
+  m_noRepeats = new QAction(tr("No Repea&ts"), this);
   m_noRepeats->setCheckable(true);
   m_noRepeats->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   m_noRepeats->setChecked(settings().value(kNoRepeatsKey, false).toBool());
-  m_newNamesOnly = new QAction("New Names &Only", this);
+  m_newNamesOnly = new QAction(tr("New Names &Only"), this);
   m_newNamesOnly->setCheckable(true);
   m_newNamesOnly->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   m_newNamesOnly->setChecked(
       settings().value(kNewNamesOnlyKey, false).toBool());
   m_noRepeatsBox->setChecked(m_noRepeats->isChecked());
   m_newNamesOnlyBox->setChecked(m_newNamesOnly->isChecked());
-  m_noRepeatsBox->setToolTip("Never show a name already in the list (Ctrl+R)");
+  m_noRepeatsBox->setToolTip(
+      //: %1 is the key that turns it on or off, Ctrl+R.
+      tr("Never show a name already in the list (%1)")
+          .arg(m_noRepeats->shortcut().toString(QKeySequence::NativeText)));
   m_newNamesOnlyBox->setToolTip(
-      "Never show one of the file's own names (Ctrl+N)");
+      //: %1 is the key that turns it on or off, Ctrl+N.
+      tr("Never show one of the file's own names (%1)")
+          .arg(m_newNamesOnly->shortcut().toString(QKeySequence::NativeText)));
   m_favouritesOnlyBox->setToolTip(
-      "Show only the names marked as favourites (Alt+F); Space marks "
-      "the selected names");
+      tr("Show only the names marked as favourites (Alt+F); Space marks "
+         "the selected names"));
   connect(m_noRepeatsBox, &QCheckBox::toggled, m_noRepeats,
           &QAction::setChecked);
   connect(m_noRepeats, &QAction::toggled, m_noRepeatsBox,
@@ -207,28 +236,30 @@ NameListDialog::NameListDialog(QWidget* parent)
           &NameListDialog::showFavouritesOnly);
 
   // The list's own commands, offered in its context menu with their keys.
-  m_favouriteItem = new QAction("&Favourite", this);
+  //: Context menu: marks the selected names as favourites, or unmarks them.
+  m_favouriteItem = new QAction(tr("&Favourite"), this);
   m_favouriteItem->setShortcut(Qt::Key_Space);
   m_favouriteItem->setShortcutContext(Qt::WidgetShortcut);
   m_list->addAction(m_favouriteItem);
-  m_deleteItem = new QAction("&Delete", this);
+  m_deleteItem = new QAction(tr("&Delete"), this);
   m_deleteItem->setShortcut(QKeySequence::Delete);
   m_deleteItem->setShortcutContext(Qt::WidgetShortcut);
   m_list->addAction(m_deleteItem);
-  m_keepStartItem =
-      windowAction(this, "Keep the &Start", QKeySequence(Qt::CTRL | Qt::Key_M));
-  m_keepEndItem = windowAction(this, "Keep the &End",
+  m_keepStartItem = windowAction(this, tr("Keep the &Start"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_M));
+  m_keepEndItem = windowAction(this, tr("Keep the &End"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-  m_undoItem = windowAction(this, "&Undo", QKeySequence::Undo);
+  m_undoItem = windowAction(this, tr("&Undo"), QKeySequence::Undo);
   QAction* generateItem =
-      windowAction(this, "&Generate", QKeySequence(Qt::CTRL | Qt::Key_G));
-  setToolTipWithKeys(m_generateButton, "Generate this many names",
+      windowAction(this, tr("&Generate"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  setToolTipWithKeys(m_generateButton, tr("Generate this many names"),
                      generateItem->shortcut());
-  setToolTipWithKeys(m_deleteButton, "Delete the selected names",
+  setToolTipWithKeys(m_deleteButton, tr("Delete the selected names"),
                      m_deleteItem->shortcut());
-  setToolTipWithKeys(m_undoButton, "Undo the last delete or clear",
+  setToolTipWithKeys(m_undoButton, tr("Undo the last delete or clear"),
                      m_undoItem->shortcut());
-  m_count->setToolTip(QString("How many names Generate makes (%1 generates)")
+  //: %1 is the key that generates from the count field, Ctrl+Return.
+  m_count->setToolTip(tr("How many names Generate makes (%1 generates)")
                           .arg(QKeySequence(Qt::CTRL | Qt::Key_Return)
                                    .toString(QKeySequence::NativeText)));
 
@@ -284,14 +315,16 @@ NameListDialog::NameListDialog(QWidget* parent)
 
   new WindowMenu(this, true);
   if (!m_session->damage().isEmpty()) {
-    m_note = m_session->damagedCopy().isEmpty()
-                 ? QString("The last session could not be read (%1).")
-                       .arg(m_session->damage())
-                 : QString(
-                       "The last session could not be read (%1); it was "
-                       "kept as %2.")
-                       .arg(m_session->damage(),
-                            QDir::toNativeSeparators(m_session->damagedCopy()));
+    m_note =
+        m_session->damagedCopy().isEmpty()
+            //: %1 says what was wrong with the session file.
+            ? tr("The last session could not be read (%1).")
+                  .arg(m_session->damage())
+            //: %1 says what was wrong, %2 is where the damaged file was kept.
+            : tr("The last session could not be read (%1); it was "
+                 "kept as %2.")
+                  .arg(m_session->damage(),
+                       QDir::toNativeSeparators(m_session->damagedCopy()));
   }
   rebuild();
   m_list->setFocus();
@@ -404,9 +437,10 @@ void NameListDialog::copyName(QListWidgetItem* item) {
 
 void NameListDialog::saveAs() {
   // The dialog itself asks before it replaces a file.
-  const QString path = askForFile(
-      this, QFileDialog::AcceptSave, "Save the Name List", kTextFileFilters,
-      m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
+  const QString path =
+      askForFile(this, QFileDialog::AcceptSave, tr("Save the Name List"),
+                 textFileFilters(),
+                 m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
   if (path.isEmpty()) return;
   m_lastFolder = QFileInfo(path).absolutePath();
   QByteArray text;
@@ -419,7 +453,8 @@ void NameListDialog::saveAs() {
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() ||
       !file.commit()) {
     const QString message =
-        QString("Could not save the name list to\n%1\n\n%2")
+        //: %1 is the file, %2 the system's reason.
+        tr("Could not save the name list to\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     // Over the list, whichever window the desktop made active meanwhile.
     showWarning(this, message);
@@ -457,7 +492,8 @@ QListWidgetItem* NameListDialog::makeItem(const SessionName& name) const {
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(name.favourite ? Qt::Checked : Qt::Unchecked);
   if (!name.file.isEmpty())
-    item->setToolTip("From " + QDir::toNativeSeparators(name.file));
+    //: A name's tooltip; %1 is the name file it came from.
+    item->setToolTip(tr("From %1").arg(QDir::toNativeSeparators(name.file)));
   return item;
 }
 
@@ -541,7 +577,8 @@ void NameListDialog::showListMenu(const QPoint& at) {
   QMenu menu(this);
   menu.setObjectName("listMenu");
   QAction* copy =
-      menu.addAction("&Copy\tCtrl+C", this, &NameListDialog::copySelection);
+      menu.addAction(withKeys(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+                     this, &NameListDialog::copySelection);
   copy->setEnabled(m_copyButton->isEnabled());
   menu.addAction(m_favouriteItem);
   menu.addSeparator();
@@ -564,20 +601,25 @@ void NameListDialog::updateStatus() {
     return;
   }
   const int count = m_session->size();
-  QString text =
-      count == 1 ? QString("1 name") : QString("%1 names").arg(count);
+  //: In the status line, for a list of one name.
+  QString text = tr("1 name");
+  //: In the status line; %1 is a count other than one.
+  if (count != 1) text = tr("%1 names").arg(count);
   if (m_favouritesOnlyBox->isChecked()) {
     int favourites = 0;
     for (const SessionName& name : m_session->names())
       favourites += name.favourite ? 1 : 0;
-    const QString marked = favourites == 1
-                               ? QString("1 favourite")
-                               : QString("%1 favourites").arg(favourites);
-    text = QString("%1 of %2").arg(marked, text);
+    //: In the status line, for one favourite.
+    QString marked = tr("1 favourite");
+    //: In the status line; %1 is a count other than one.
+    if (favourites != 1) marked = tr("%1 favourites").arg(favourites);
+    //: %1 is a count of favourites, %2 of the names in the list.
+    text = tr("%1 of %2").arg(marked, text);
   }
   if (!m_fileSize.isEmpty()) text += QString(" \u00b7 ") + m_fileSize;
   if (m_session->lastWriteFailed())
-    text += " \u00b7 the list could not be kept for the next run";
+    text +=
+        QString(" \u00b7 ") + tr("the list could not be kept for the next run");
   m_status->setText(text);
 }
 

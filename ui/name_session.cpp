@@ -59,12 +59,12 @@ void NameSession::read() {
       damage = error.errorString();
     } else if (root.value("format").toInt() != kFormat ||
                !root.value("names").isArray()) {
-      damage = "not a session of this program";
+      damage = tr("not a session of this program");
     } else {
       for (const QJsonValue& value : root.value("names").toArray()) {
         SessionName name;
         if (!readName(value, name)) {
-          damage = "a name in it is damaged";
+          damage = tr("a name in it is damaged");
           break;
         }
         names << name;

@@ -10,24 +10,58 @@
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
+#include "ui/push_button.h"
 #include "ui/readme_text.h"
 #include "ui/window_menu.h"
+
+namespace {
+
+// The readme's contact details, with the build's address, home page and
+// date as %1, %2 and %3, so that a translation need not hold them.
+const char* const kContactDetails = QT_TRANSLATE_NOOP(
+    "ReadmeDialog",
+    "CONTACT INFORMATION\n"
+    "     The author welcomes praise, criticism, suggestions, reports of\n"
+    "faults and offers of help. You can write by e-mail to\n"
+    "%1 or reach the author by instant messenger\n"
+    "under the screen name TharvelGM. Mirrowgate's home page can be found\n"
+    "at %2 on the web.\n"
+    "\n"
+    "readme last updated %3\n");
+
+}  // namespace
+
+QString ReadmeDialog::translatedReadme() {
+  std::string text;
+  for (int i = 0; i + 1 < kReadmeSectionCount; ++i)
+    text += tr(kReadmeSections[i]).toStdString();
+  const QString contact = tr(kContactDetails);
+  // Untranslated, the text is the one the readme's own test checks.
+  text +=
+      contact == QLatin1String(kContactDetails)
+          ? std::string(kReadmeSections[kReadmeSectionCount - 1])
+          : contact.arg(kContactEmail, kWebAddress, kReleaseDate).toStdString();
+  return QString::fromStdString(flowParagraphs(text));
+}
 
 ReadmeDialog::ReadmeDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("readmeDialog");
-  setWindowTitle(QString(kProductName) + " Readme");
+  //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
+  setWindowTitle(tr("%1 Readme").arg(kProductName));
 
-  m_okButton = new QPushButton("OK", this);
+  //: The button that closes the readme.
+  m_okButton = new QPushButton(tr("OK"), this);
   m_okButton->setObjectName("okButton");
   m_okButton->setDefault(true);
   connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
   m_readmeText = new QTextEdit(this);
   m_readmeText->setObjectName("readmeText");
-  m_readmeText->setAccessibleName("Readme");
+  //: The readme's text field, for screen readers.
+  m_readmeText->setAccessibleName(tr("Readme"));
   m_readmeText->setReadOnly(true);
   m_readmeText->setAcceptRichText(false);
   m_readmeText->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -41,12 +75,18 @@ ReadmeDialog::ReadmeDialog(QWidget* parent)
   QPalette colours = m_readmeText->palette();
   colours.setColor(QPalette::Base, colours.color(QPalette::Window));
   m_readmeText->setPalette(colours);
-  m_readmeText->setPlainText(QString::fromUtf8(flowedReadme()));
+  m_readmeText->setPlainText(translatedReadme());
   hangListItems();
   const DialogUnits units(font());
   units.fixSize(this, 321, 185);
   units.place(m_okButton, 264, 7, 50, 14);
   units.place(m_readmeText, 7, 7, 254, 171);
+  // A translated OK too long for its button widens it, and the window.
+  if (const int wider = textWidth(m_okButton) - m_okButton->width();
+      wider > 0) {
+    setFixedSize(width() + wider, height());
+    m_okButton->resize(m_okButton->width() + wider, m_okButton->height());
+  }
 
   new WindowMenu(this, false);
   m_okButton->setFocus();

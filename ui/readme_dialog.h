@@ -13,6 +13,10 @@ class ReadmeDialog : public QDialog {
  public:
   explicit ReadmeDialog(QWidget* parent = nullptr);
 
+  // The readme in the language of the loaded catalogues, flowed as the
+  // field shows it.
+  static QString translatedReadme();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -9,7 +9,17 @@
 
 #include "product/product_info.h"
 
+// Marks the readme's chapters for the desktop program's catalogues, without
+// Qt here: the readme window translates them where it shows them. The last
+// is left out, since it is put together from the build's settings.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
+// The strings keep the readme's own line breaks, not the formatter's.
+// clang-format off
 const char* const kReadmeSections[kReadmeSectionCount] = {
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "Mirrowgate\n"
     "\n"
     "T H A R V E L\n"
@@ -24,8 +34,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "pronounceable, and so names you can actually use in your campaigns.\n"
     "At last the farmers and barkeepers of your world need no longer go\n"
     "nameless.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "HOW THARVEL WORKS\n"
     "     Tharvel reads names from input files and, at the click of a\n"
     "button, generates random names from them. Each new name is put\n"
@@ -35,15 +46,17 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "elven, and a file of dwarven names gives dwarven ones. The input files\n"
     "are plain text files filled with names, which means you can easily\n"
     "change them or make your own.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "SYSTEM REQUIREMENTS\n"
     "     Tharvel should run on almost any Linux desktop computer; this\n"
     "build is made for Linux desktops with Qt 6. If Tharvel does not work\n"
     "properly on your computer, please report the incompatibility by\n"
     "e-mail (see the contact information below).\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "INSTRUCTIONS FOR USING THARVEL\n"
     "     Using Tharvel is mostly self-explanatory. To open an input file,\n"
     "click 'Load a Name File' and pick a name file. Name files carry the\n"
@@ -67,8 +80,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "copy just that one. 'Copy All' copies the whole list, 'Save As...'\n"
     "saves it as a text file, and 'Clear' empties it. Both commands are in\n"
     "the window menu too: right-click the main window or press Shift+F10.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "THE NAME LIST\n"
     "     The name list (Ctrl+L) is a workbench for the names you keep. Type\n"
     "a count from 1 to 100 and click 'Generate' (Ctrl+G, or Ctrl+Enter in\n"
@@ -91,8 +105,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "10,000 names and every favourite. 'Recent Files' and 'Name Sets' in\n"
     "the window menu load a file used before, or one of the name files\n"
     "that come with Tharvel.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES\n"
     "     To make a custom name file, create a text file with any plain\n"
     "text editor and type names into it, separated by spaces or line\n"
@@ -105,8 +120,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "20 letters long. Any names or letters beyond these limits are\n"
     "ignored. Only alphabetic characters are supported in this version.\n"
     "The next section tells more about these limits.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "KNOWN BUGS OR PROBLEMS\n"
     "     1.  Names of only one syllable should not be used in input\n"
     "         files, because the generator has no way to randomize them.\n"
@@ -119,8 +135,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "         version supports only alphabetic characters. Other\n"
     "         characters in an input file may have unexpected results: a\n"
     "         name is cut off at its first character that is not a letter.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "THE FUTURE OF RANDOM FANTASY NAME GENERATION\n"
     "     The future of random fantasy name generation depends on the\n"
     "paper-and-pencil role-playing game industry, and the future of\n"
@@ -139,8 +156,9 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "\n"
     "If you have any further ideas for improving Tharvel, please send them\n"
     "in (see the contact information below).\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "COPYRIGHT INFORMATION\n"
     "     Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free\n"
     "software under the MIT licence: you may use, copy, change and pass it\n"
@@ -148,15 +166,16 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "copyright notice and the licence go with it. The name files that come\n"
     "with it are given to the public domain (CC0-1.0): use their names\n"
     "anywhere.\n"
-    "\n",
+    "\n"),
 
+    QT_TRANSLATE_NOOP("ReadmeDialog",
     "DISCLAIMER\n"
     "     Because the names Tharvel generates are random and based solely on\n"
     "the name files you provide, the creator of Tharvel cannot be held\n"
     "responsible for any offensive words generated from Tharvel or its\n"
     "name files. Nor can the creator be held liable for any damage caused\n"
     "by the use of this program.\n"
-    "\n",
+    "\n"),
 
     "CONTACT INFORMATION\n"
     "     The author welcomes praise, criticism, suggestions, reports of\n"
@@ -167,6 +186,7 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "\n"
     "readme last updated " THARVEL_RELEASE_DATE_TEXT "\n",
 };
+// clang-format on
 
 namespace {
 

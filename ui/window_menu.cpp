@@ -4,20 +4,24 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "ui/push_button.h"
+
 WindowMenu::WindowMenu(QWidget* window, bool canMinimize)
     : QMenu(window), m_window(window) {
   setObjectName("windowMenu");
   if (canMinimize) {
-    m_restore = addAction("&Restore", window, &QWidget::showNormal);
+    //: The window menu, as in a title bar's: restores a minimized window.
+    m_restore = addAction(tr("&Restore"), window, &QWidget::showNormal);
   }
-  addAction("&Move", window, [window] {
+  addAction(tr("&Move"), window, [window] {
     if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
   });
   if (canMinimize) {
-    m_minimize = addAction("Mi&nimize", window, &QWidget::showMinimized);
+    m_minimize = addAction(tr("Mi&nimize"), window, &QWidget::showMinimized);
   }
   addSeparator();
-  addAction("&Close\tAlt+F4", window, &QWidget::close);
+  addAction(withKeys(tr("&Close"), QKeySequence(Qt::ALT | Qt::Key_F4)), window,
+            &QWidget::close);
 
   // Context menu events that no control takes arrive at the window.
   window->installEventFilter(this);
