@@ -284,8 +284,12 @@ void MainWindow::loadNameFile(const QString& path) {
   m_names = loaded.names;
   rememberRecentFile(m_loadedPath);
   updateFileSize();
-  if (const QString unusable = unusableFileText(*m_names); !unusable.isEmpty())
+  if (loaded.utf16) {
+    showWarning(this, utf16FileText(chosen.fileName()));
+  } else if (const QString unusable = unusableFileText(*m_names);
+             !unusable.isEmpty()) {
     showWarning(this, unusable);
+  }
 }
 
 void MainWindow::showLogo() {

@@ -61,3 +61,12 @@ QString unusableFileText(const tharvel::NameSet& names) {
       .arg(holds)
       .arg(kMinNamesPerTable);
 }
+
+QString utf16FileText(const QString& fileName) {
+  //: %1 is the name file's name. UTF-16 and UTF-8 are the names of the
+  //: encodings, as a text editor's "Save as" offers them.
+  return NameFileLoad::tr(
+             "%1 is saved as UTF-16 text, from which no names can be read.\n"
+             "Save it as UTF-8 and open it again.")
+      .arg(fileName);
+}

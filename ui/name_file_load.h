@@ -22,3 +22,7 @@ QString openErrorText(const QString& fileName, int error);
 // least kMinNamesPerTable names; else the message that says no name can be
 // made from the file and what it holds.
 QString unusableFileText(const tharvel::NameSet& names);
+
+// The message for a file saved as UTF-16 text, from which no name can be
+// read: its name (`fileName`, no folder) and what to do.
+QString utf16FileText(const QString& fileName);

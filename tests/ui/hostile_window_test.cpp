@@ -269,10 +269,15 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
         QCOMPARE(text(main, "fileLabel"), chosen);
         // A file that can make nothing at any slider value says so at
         // load; the press then gives up as always.
+        // UTF-16 text says to save it as UTF-8 instead.
         const bool unusable = !loadMessage.isEmpty();
+        const QString utf16 =
+            QFileInfo(chosen).fileName() +
+            " is saved as UTF-16 text, from which no names can be read.\n";
         if (unusable)
           QVERIFY2(loadMessage.startsWith("No name can be made from this "
-                                          "file at any slider value.\n"),
+                                          "file at any slider value.\n") ||
+                       loadMessage.startsWith(utf16),
                    qPrintable(loadMessage));
         ModalScript script;
         script.expect("message", [&](QWidget* w) {

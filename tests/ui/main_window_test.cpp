@@ -94,6 +94,7 @@ class MainWindowTest : public QObject {
   void aMissingFirstFileLeavesNoFileChosen();
   void aFileThatCanMakeNothingSaysSoAtLoad_data();
   void aFileThatCanMakeNothingSaysSoAtLoad();
+  void aUtf16FileSaysToSaveItAsUtf8();
   void fiveNamesOfOneLengthLoadWithoutAWord();
   void passesTheSliderPositionToTheGenerator_data();
   void passesTheSliderPositionToTheGenerator();
@@ -491,6 +492,26 @@ void MainWindowTest::aFileThatCanMakeNothingSaysSoAtLoad() {
     message.clear();
     QCOMPARE(generate(main, true, &message), QString());
     QCOMPARE(message, QString(kAttemptLimitMessage));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+void MainWindowTest::aUtf16FileSaysToSaveItAsUtf8() {
+  // As Windows' Notepad saves "Unicode": a byte-order mark, then two bytes
+  // a letter.
+  QByteArray content("\xff\xfe", 2);
+  for (const char c : QByteArray("Moraven Kelidor Sarumel Belarin Torelen\n")) {
+    content += c;
+    content += '\0';
+  }
+  const QString path = writeNameFile("unicode.gen", content);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    QString message;
+    loadThroughDialog(main, path, true, &message);
+    QCOMPARE(message,
+             QString("unicode.gen is saved as UTF-16 text, from which no names "
+                     "can be read.\nSave it as UTF-8 and open it again."));
+    QCOMPARE(label(main), path);
     pressKey(main, Qt::Key_Escape);
   }));
 }

@@ -245,6 +245,13 @@ It holds %1; each length needs at least %2.</source>
         <translation>Aus dieser Datei lässt sich bei keiner Reglerstellung ein Name bilden.
 Sie enthält %1; jede Länge braucht mindestens %2.</translation>
     </message>
+    <message>
+        <source>%1 is saved as UTF-16 text, from which no names can be read.
+Save it as UTF-8 and open it again.</source>
+        <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
+        <translation>%1 ist als UTF-16-Text gespeichert, aus dem sich keine Namen lesen lassen.
+Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>NameListDialog</name>

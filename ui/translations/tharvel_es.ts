@@ -245,6 +245,13 @@ It holds %1; each length needs at least %2.</source>
         <translation>Con este archivo no se puede formar ningún nombre en ninguna posición del control.
 Contiene %1; cada longitud necesita al menos %2.</translation>
     </message>
+    <message>
+        <source>%1 is saved as UTF-16 text, from which no names can be read.
+Save it as UTF-8 and open it again.</source>
+        <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
+        <translation>%1 está guardado como texto UTF-16, del que no se puede leer ningún nombre.
+Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
+    </message>
 </context>
 <context>
     <name>NameListDialog</name>

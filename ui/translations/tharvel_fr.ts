@@ -245,6 +245,13 @@ It holds %1; each length needs at least %2.</source>
         <translation>Ce fichier ne permet de former aucun nom, quelle que soit la position du curseur.
 Il contient %1 ; chaque longueur en demande au moins %2.</translation>
     </message>
+    <message>
+        <source>%1 is saved as UTF-16 text, from which no names can be read.
+Save it as UTF-8 and open it again.</source>
+        <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
+        <translation>%1 est enregistré en texte UTF-16, dont aucun nom ne peut être lu.
+Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>NameListDialog</name>
