@@ -34,7 +34,7 @@ import secrets
 import threading
 import warnings
 from types import TracebackType
-from typing import Iterable, Iterator, Optional, Union
+from typing import Iterable, Iterator, Optional, Self, Union
 
 from ._native import (COUNT_TEXT_ROOM, LOAD_REGULAR_ONLY, MAX_SYLLABLES,
                       NAME_ROOM, lib)
@@ -229,7 +229,35 @@ def _check_limits(min_syllables: int, max_syllables: int) -> None:
                          Status.OUT_OF_RANGE)
 
 
-class NameSet:
+class _Handle:
+    """What every object over one of the library's handles shares: close()
+    frees the handle, ``with`` closes it at the block's end, and collection
+    closes it too."""
+
+    def close(self) -> None:
+        raise NotImplementedError
+
+    def _live(self) -> ctypes.c_void_p:
+        raise NotImplementedError
+
+    def __enter__(self) -> Self:
+        self._live()
+        return self
+
+    def __exit__(self, kind: Optional[type[BaseException]],
+                 value: Optional[BaseException],
+                 traceback: Optional[TracebackType]) -> None:
+        self.close()
+
+    def __del__(self) -> None:
+        # At interpreter exit the library may be gone before the object.
+        try:
+            self.close()
+        except Exception:  # pragma: no cover
+            pass
+
+
+class NameSet(_Handle):
     """The example names of one name file, from which generators draw.
 
     Made with :meth:`from_file` or :meth:`from_text`; never changed, so
@@ -378,22 +406,6 @@ class NameSet:
         if handle is not None:
             lib.tharvel_names_free(handle)
 
-    def __enter__(self) -> NameSet:
-        self._live()
-        return self
-
-    def __exit__(self, kind: Optional[type[BaseException]],
-                 value: Optional[BaseException],
-                 traceback: Optional[TracebackType]) -> None:
-        self.close()
-
-    def __del__(self) -> None:
-        # At interpreter exit the library may be gone before the names.
-        try:
-            self.close()
-        except Exception:  # pragma: no cover
-            pass
-
     def __repr__(self) -> str:
         state = "closed" if self.closed else f"{self.kept} words"
         return f"<tharvel.NameSet {self.path or 'from text'!s}: {state}>"
@@ -402,7 +414,7 @@ class NameSet:
 _BATCH_BYTES = 1 << 20
 
 
-class Generator:
+class Generator(_Handle):
     """A stream of new names drawn from a :class:`NameSet`.
 
     Names have ``min_syllables`` to ``max_syllables`` syllables (2 to 10).
@@ -650,21 +662,6 @@ class Generator:
             stream, self._stream = self._stream, None
             if stream is not None:
                 lib.tharvel_stream_free(stream)
-
-    def __enter__(self) -> Generator:
-        self._live()
-        return self
-
-    def __exit__(self, kind: Optional[type[BaseException]],
-                 value: Optional[BaseException],
-                 traceback: Optional[TracebackType]) -> None:
-        self.close()
-
-    def __del__(self) -> None:
-        try:
-            self.close()
-        except Exception:  # pragma: no cover
-            pass
 
     def __repr__(self) -> str:
         return (f"<tharvel.Generator {self.min_syllables}-"
