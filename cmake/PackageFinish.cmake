@@ -74,6 +74,16 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     endif()
   endif()
 
+  # Folders as Debian's policy has them, whatever the builder's umask made
+  # of them.
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+  list(FILTER entries EXCLUDE REGEX "/DEBIAN(/|$)")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
+      file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+  endforeach()
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
   list(FILTER files EXCLUDE REGEX "^DEBIAN/")
   list(SORT files)

@@ -1,7 +1,7 @@
 # Builds the packages twice, as `make package` builds them, from the same
 # sources laid out in two folders of different paths (as the
-# reproducible-builds project varies the build path) and with other file
-# times, at once; fails unless
+# reproducible-builds project varies the build path), with other file
+# times and under another umask, at once; fails unless
 # both give the same packages, byte for byte, and then checks those packages
 # with build_and_check.cmake against the flags Debian builds with (given the same variables as that script, and CHECK_SCRIPT, its
 # path). The sources are those of SOURCE_DIR's last commit with the changes
@@ -28,10 +28,16 @@ foreach(copy IN LISTS copies)
   file(MAKE_DIRECTORY "${copy}")
   run("git archive" sh -c "\"$0\" -C \"$1\" archive \"$2\" | tar -x -C \"$3\""
     "${GIT}" "${SOURCE_DIR}" "${tree}" "${copy}")
+  # The builds run under two umasks, as two builders' may differ.
+  if(copy STREQUAL "${WORK}/a/tharvel")
+    set(mask 022)
+  else()
+    set(mask 002)
+  endif()
   list(APPEND builds COMMAND sh -c
     # (No semicolons: they would split the CMake list.)
-    "\"$0\" -C \"$1\" --no-print-directory package JOBS=\"$2\" >\"$1/make.log\" 2>&1 || {\n tail -n 40 \"$1/make.log\"\n exit 1\n }"
-    "${MAKE}" "${copy}" "${JOBS}")
+    "umask \"$3\" && \"$0\" -C \"$1\" --no-print-directory package JOBS=\"$2\" >\"$1/make.log\" 2>&1 || {\n tail -n 40 \"$1/make.log\"\n exit 1\n }"
+    "${MAKE}" "${copy}" "${JOBS}" "${mask}")
 endforeach()
 # The second copy's files carry another time than the commit's, as files
 # checked out or edited do, so that a build that reads file times shows.
