@@ -209,6 +209,13 @@ class NameStream::Core {
                          : Generator(std::move(names), limits, seed)),
         m_space(m_generator.names(), m_generator.limits()),
         m_kept(kept) {}
+  // The same, with the name space of the generator's limits made already.
+  Core(std::shared_ptr<const NameSet> names, Limits limits, std::uint32_t seed,
+       std::optional<KeptSyllable> kept, NameSpace space)
+      : m_generator(kept ? Generator(std::move(names), seed, *kept)
+                         : Generator(std::move(names), limits, seed)),
+        m_space(std::move(space)),
+        m_kept(kept) {}
   virtual ~Core() = default;
 
   // Up to `count` names (at least 1) into `sink`; the stream has not ended.
@@ -435,8 +442,8 @@ class FilteredCore final : public Core {
  public:
   FilteredCore(std::shared_ptr<const NameSet> names, Limits limits,
                std::uint32_t seed, std::optional<KeptSyllable> kept,
-               const StreamFilters& filters)
-      : Core(std::move(names), limits, seed, kept),
+               NameSpace space, const StreamFilters& filters)
+      : Core(std::move(names), limits, seed, kept, std::move(space)),
         m_unique(filters.unique),
         m_newOnly(filters.newOnly),
         m_exclude(filters.exclude && !filters.exclude->empty()
@@ -861,15 +868,16 @@ std::unique_ptr<Core> makeCore(std::shared_ptr<const NameSet> names,
     return std::make_unique<ExcludedCore>(std::move(names), limits, seed,
                                           std::move(filters.exclude));
   }
-  // Whether names are numbered depends on the space, made by the core.
-  const NameSpace probe(*names, kept ? Limits{kept->syllables, kept->syllables}
-                                     : limits);
-  if (probe.ranksFit()) {
+  // Whether names are numbered depends on the space, made once here (on
+  // the heap: it is too large for a small stack).
+  auto space = std::make_unique<NameSpace>(
+      *names, kept ? Limits{kept->syllables, kept->syllables} : limits);
+  if (space->ranksFit()) {
     return std::make_unique<FilteredCore<NumberedNames>>(
-        std::move(names), limits, seed, kept, filters);
+        std::move(names), limits, seed, kept, std::move(*space), filters);
   }
-  return std::make_unique<FilteredCore<KeyedNames>>(std::move(names), limits,
-                                                    seed, kept, filters);
+  return std::make_unique<FilteredCore<KeyedNames>>(
+      std::move(names), limits, seed, kept, std::move(*space), filters);
 }
 
 }  // namespace
