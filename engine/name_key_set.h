@@ -129,10 +129,13 @@ class KeySet {
   void allocate(std::size_t capacity) {
     const std::size_t bytes = capacity * sizeof(Key);
     // Fresh anonymous pages are zero: no slot needs clearing.
-    m_mappingSize = bytes + kHugePage;
-    m_mapping = mapZeroedPages(m_mappingSize);
-    // Fails only when memory runs out, which no test makes happen.
-    if (m_mapping == nullptr) throw std::bad_alloc();  // GCOVR_EXCL_BR_LINE
+    const std::size_t mappingSize = bytes + kHugePage;
+    void* const mapping = mapZeroedPages(mappingSize);
+    // When memory runs out the set keeps its table, and the size that table
+    // was mapped with: the destructor unmaps exactly that.
+    if (mapping == nullptr) throw std::bad_alloc();
+    m_mapping = mapping;
+    m_mappingSize = mappingSize;
     char* start = static_cast<char*>(m_mapping);
     start += (kHugePage - reinterpret_cast<std::uintptr_t>(start) % kHugePage) %
              kHugePage;

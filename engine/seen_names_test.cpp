@@ -5,10 +5,15 @@
 #include "engine/seen_names.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -749,6 +754,55 @@ TYPED_TEST(KeySetTest, MakesRoomForMoreThanOneGrowthHolds) {
     EXPECT_EQ(set.size(), more);
     EXPECT_FALSE(set.contains(keyOf<Key>(Pattern::kSpread, more + 1))) << more;
   }
+}
+
+std::size_t mappedBytes() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A table that cannot grow for want of memory stays as it was, and the set
+// then gives back its own pages and nothing else. It once lost its table
+// when a growth failed, and unmapped from address 0 instead: in a program
+// mapped low (a Python interpreter) that took the program's own memory.
+[[noreturn]] void fillAKeySetUntilMemoryRunsOut() {
+  // Low memory of the program's own, where that unmapping began.
+  constexpr std::size_t kLow = 16 << 20;
+  auto* low = static_cast<volatile char*>(
+      mmap(reinterpret_cast<void*>(kLow), 4096, PROT_READ | PROT_WRITE,
+           MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0));
+  if (low != MAP_FAILED) *low = 1;
+  const std::size_t mappedBefore = mappedBytes();
+  {
+    KeySet<std::uint64_t> set(16);
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlimit tight{mappedBytes() + (std::size_t{256} << 20),
+                       limit.rlim_max};
+    setrlimit(RLIMIT_AS, &tight);
+    std::uint64_t key = 1;
+    try {
+      for (;; ++key) set.insert(key);
+    } catch (const std::bad_alloc&) {
+    }
+    setrlimit(RLIMIT_AS, &limit);
+    if (key < 1000 || set.size() != key - 1 || !set.contains(1) ||
+        !set.contains(key - 1) || set.contains(key)) {
+      _exit(2);
+    }
+  }
+  // Every page the set mapped was given back.
+  if (mappedBytes() > mappedBefore + (std::size_t{4} << 20)) _exit(3);
+  _exit(low == MAP_FAILED || *low == 1 ? 0 : 4);
+}
+
+TEST(KeySetOutOfMemory, KeepsItsTableAndUnmapsOnlyItsOwnPages) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve address space of their own";
+#endif
+  EXPECT_EXIT(fillAKeySetUntilMemoryRunsOut(), ::testing::ExitedWithCode(0),
+              "");
 }
 
 }  // namespace

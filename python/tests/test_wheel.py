@@ -38,17 +38,30 @@ def test_exports_the_c_interface_alone() -> None:
 
 def test_needs_only_the_c_library() -> None:
     needed = set(re.findall(r"NEEDED\s+(\S+)", objdump("-p")))
-    assert needed <= {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2",
-                      "ld-linux-aarch64.so.1"}
+    assert needed <= {"libc.so.6", "libm.so.6", "libpthread.so.0",
+                      "ld-linux-x86-64.so.2", "ld-linux-aarch64.so.1"}
     assert not re.search(r"\b(GLIBCXX|CXXABI|GCC)_\d", objdump("-T"))
 
 
 def test_the_tag_names_the_newest_glibc_it_uses() -> None:
+    # 2.17 at the oldest: installers know no older manylinux tag.
     wheel = os.path.basename(os.environ["THARVEL_WHEEL"])
     tag = re.fullmatch(r"tharvel-[\d.]+-py3-none-(\w+)\.whl", wheel)
     assert tag is not None, wheel
     versions = [tuple(int(part) for part in found.split("."))
                 for found in re.findall(r"\bGLIBC_(\d+\.\d+)", objdump("-T"))]
-    newest = max(versions)
+    newest = max(max(versions), (2, 17))
     machine = os.uname().machine
     assert tag.group(1) == f"manylinux_{newest[0]}_{newest[1]}_{machine}"
+
+
+def test_asks_no_newer_glibc_than_2_17() -> None:
+    # A function of the C++ runtime or the engine that glibc gained later
+    # would make the wheel refuse to load on older systems: it has to go
+    # through older_glibc.cpp, or the tag above would claim too much.
+    versions = {found for found in
+                re.findall(r"\bGLIBC_(\d+\.\d+(?:\.\d+)?)", objdump("-T"))}
+    newer = sorted(v for v in versions
+                   if tuple(int(p) for p in v.split(".")) > (2, 17))
+    assert newer == [], [line for line in objdump("-T").splitlines()
+                         if any(f"GLIBC_{v}" in line for v in newer)]

@@ -34,7 +34,11 @@ import secrets
 import threading
 import warnings
 from types import TracebackType
-from typing import Iterable, Iterator, Optional, Self, Union
+from typing import TYPE_CHECKING, Iterable, Iterator, Optional, Union
+
+if TYPE_CHECKING:
+    # Python 3.11's; the annotations are never evaluated at run time.
+    from typing import Self
 
 from ._native import (COUNT_TEXT_ROOM, LOAD_REGULAR_ONLY, MAX_SYLLABLES,
                       NAME_ROOM, lib)
