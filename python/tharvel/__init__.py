@@ -557,8 +557,11 @@ class Generator(_Handle):
         if status != Status.OK:
             self._drawn_end = Status(status)
 
-    def _draw(self, stream: ctypes.c_void_p, count: int) -> tuple[bytes, int]:
-        """Up to `count` names from the library, and its last status."""
+    def _draw_chunks(self, stream: ctypes.c_void_p,
+                     count: int) -> tuple[list[bytes], int]:
+        """Up to `count` names from the library, as the chunks it wrote
+        (each a run of whole names, each name followed by a line feed), and
+        its last status."""
         if self._batch is None:
             self._batch = ctypes.create_string_buffer(_BATCH_BYTES)
         batch = self._batch
@@ -569,52 +572,67 @@ class Generator(_Handle):
             status = lib.tharvel_stream_read(
                 stream, count, batch, _BATCH_BYTES, ctypes.byref(given),
                 ctypes.byref(size))
-            chunks.append(batch.raw[:size.value] if size.value <
-                          _BATCH_BYTES else batch.raw)
+            if size.value:
+                chunks.append(ctypes.string_at(batch, size.value))
             count -= given.value
             if status != Status.OK:
                 break
+        return chunks, status
+
+    def _draw(self, stream: ctypes.c_void_p, count: int) -> tuple[bytes, int]:
+        """Up to `count` names from the library, and its last status."""
+        chunks, status = self._draw_chunks(stream, count)
         return b"".join(chunks), status
+
+    def _take(self, count: int) -> tuple[list[str], list[bytes]]:
+        """Up to `count` names: those drawn ahead for iteration first, then
+        chunks from the library. Called with the lock held."""
+        if not isinstance(count, int) or isinstance(count, bool) or count < 0:
+            raise LimitError(f"count {count!r} is not a whole number",
+                             Status.OUT_OF_RANGE)
+        stream = self._live()
+        pending = self._pending
+        taken: list[str] = []
+        if pending and count > 0:
+            taken = pending[:-count - 1:-1]
+            del pending[-len(taken):]
+            count -= len(taken)
+            self._given += len(taken)
+        chunks: list[bytes] = []
+        if count > 0 and self._drawn_end is not None:
+            self.end = self._drawn_end
+        elif count > 0:
+            chunks, status = self._draw_chunks(stream, count)
+            self._given += sum(chunk.count(b"\n") for chunk in chunks)
+            if status != Status.OK:
+                self._drawn_end = self.end = Status(status)
+        return taken, chunks
 
     def read_bytes(self, count: int) -> bytes:
         """Up to ``count`` names, each followed by a line feed, as
         tharvel-cli prints them. Fewer when the stream ended: ``end`` then
         says why (:class:`Status`)."""
-        if not isinstance(count, int) or isinstance(count, bool) or count < 0:
-            raise LimitError(f"count {count!r} is not a whole number",
-                             Status.OUT_OF_RANGE)
         with self._lock:
-            stream = self._live()
-            pending = self._pending
-            head = b""
-            if pending and count > 0:
-                taken = pending[:-count - 1:-1]
-                del pending[-len(taken):]
-                head = "".join(name + "\n" for name in taken).encode(
-                    "utf-8", "surrogateescape")
-                count -= len(taken)
-                self._given += len(taken)
-            if count > 0 and self._drawn_end is not None:
-                self.end = self._drawn_end
-                return head
-            data, status = self._draw(stream, count) if count > 0 else \
-                (b"", Status.OK)
-            self._given += data.count(b"\n")
-            if status != Status.OK:
-                self._drawn_end = self.end = Status(status)
-        return head + data if head else data
+            taken, chunks = self._take(count)
+        if taken:
+            chunks.insert(0, "".join(name + "\n" for name in taken).encode(
+                "utf-8", "surrogateescape"))
+        return b"".join(chunks)
 
     def read(self, count: int) -> list[str]:
         """A batch of up to ``count`` names, through one call of the
         library per megabyte of names. Fewer when the stream ended (see
         ``end``); an empty batch from a stream that cannot give any name
         raises the reason (:class:`NothingPassesError` and the like)."""
-        data = self.read_bytes(count)
-        if not data:
-            if self.end is not None and self.end != Status.RAN_DRY:
-                _raise_for(self.end)
-            return []
-        return data[:-1].decode("utf-8", "surrogateescape").split("\n")
+        with self._lock:
+            names, chunks = self._take(count)
+        # Chunk by chunk: no copy of the whole batch before it is split.
+        for chunk in chunks:
+            names.extend(chunk[:-1].decode("utf-8", "surrogateescape")
+                         .split("\n"))
+        if not names and self.end is not None and self.end != Status.RAN_DRY:
+            _raise_for(self.end)
+        return names
 
     @property
     def left(self) -> Optional[int]:
