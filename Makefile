@@ -27,7 +27,7 @@ WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-
 THARVEL_BUILD_QT_WINDOWS ?=
 
 .PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
-  python clean windows-cli windows test-windows
+  python clean windows-cli windows test-windows web
 
 deps:
 	scripts/install-deps
@@ -132,8 +132,14 @@ package: deps
 	rm -f *.deb *.ddeb
 	cp $(PACKAGE_BUILD)/packages/*.deb $(PACKAGE_BUILD)/packages/*.ddeb .
 
+# The page (build-web/index.html, one file that works offline) and the
+# JavaScript module (build-web/npm/), with emscripten.
+WEB_BUILD ?= build-web
+web: deps
+	JOBS=$(JOBS) web/build $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
+	rm -rf $(WEB_BUILD) $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
 	  build-bench $(PACKAGE_BUILD) $(PYTHON_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
 
 # tharvel-cli.exe, cross-built with mingw-w64: quick, needs no Qt.
