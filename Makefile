@@ -27,7 +27,7 @@ WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-
 THARVEL_BUILD_QT_WINDOWS ?=
 
 .PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
-  python clean windows-cli windows test-windows web
+  python clean windows-cli windows test-windows web test-web
 
 deps:
 	scripts/install-deps
@@ -46,6 +46,13 @@ test: build windows-cli
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+	$(MAKE) --no-print-directory test-web
+
+# The page and the module in headless Chromium and node, against
+# tharvel-cli.
+test-web: web
+	cmake --build $(BUILD) -j $(JOBS) --target tharvel-cli
+	web/test/run $(WEB_BUILD) $(BUILD)/cli/tharvel-cli
 
 # The engine's tests once more, under AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -41,6 +41,8 @@ let nameSet = null;
 let nameSetId = null;
 let busy = false;
 let statusNote = '';
+// Counts of distinct names, by set and longest name: counting takes time.
+const distinctCache = new Map();
 
 // ---- small helpers
 
@@ -206,6 +208,7 @@ function cannotMakeText(names) {
 // ---- drawing names
 
 function endText(end, names, given) {
+  if (!names.canMakeNames(2, session.max)) return cannotMakeText(names);
   switch (end) {
     case 'ran-dry': {
       const all = names.stream({ maxSyllables: session.max, newOnly: session.newOnly });
@@ -359,7 +362,9 @@ function renderStatus() {
   const parts = [];
   const names = nameSet && nameSetId === session.setId ? nameSet : null;
   if (names) {
-    const count = names.distinct(2, session.max);
+    const key = `${nameSetId}\n${session.max}`;
+    if (!distinctCache.has(key)) distinctCache.set(key, names.distinct(2, session.max));
+    const count = distinctCache.get(key);
     const lengths = session.max > 2 ? `2 to ${session.max} syllables` : '2 syllables';
     parts.push(`${setTitle(session.setId)} can make ${grouped(count)} ` +
       `${plural(count, 'name', 'names')} of ${lengths}`);
@@ -549,6 +554,7 @@ async function openFile(file) {
   if (nameSet) nameSet.free();
   nameSet = names;
   nameSetId = id;
+  distinctCache.clear();
   session.setId = id;
   if (!names.canMakeNames(2, 10)) notes.push(cannotMakeText(names));
   saveSession();
@@ -741,6 +747,7 @@ async function start() {
   const notes = [note, ...link.notes].filter(Boolean);
   if (notes.length > 0) showMessage([notes.join('\n'), ui.message.textContent].filter(Boolean).join('\n'));
   document.documentElement.dataset.ready = 'true';
+  window.tharvelStartedAfter = performance.now();
 }
 
 start().catch((error) => {

@@ -1,0 +1,112 @@
+// The page's address and the module in node give the names tharvel-cli
+// prints, for every shipped name file, every longest name from 2 to 10 and
+// 20 seeds. Usage: node compare.mjs BUILD_WEB THARVEL_CLI DATA_DIR
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { launch, pageUrl } from './browser.mjs';
+
+const [buildWeb, cli, dataDir] = process.argv.slice(2);
+const { load } = await import(path.resolve(buildWeb, 'npm', 'tharvel.js'));
+
+const files = fs.readdirSync(dataDir).filter((f) => f.endsWith('.gen')).sort();
+assert.ok(files.length > 0, `no name files in ${dataDir}`);
+// Seeds from both ends of the range and between.
+const seeds = [0, 1, 2, 7, 42, 99, 1000, 4242, 65535, 65536, 123456, 999999, 2 ** 24,
+  305419896, 2 ** 31 - 1, 2 ** 31, 3000000000, 3735928559, 4294967294, 4294967295];
+const maxima = [2, 3, 4, 5, 6, 7, 8, 9, 10];
+const COUNT = 25;
+const FILTERS = [['--unique', { unique: true }], ['--new-only', { newOnly: true }]];
+
+const run = promisify(execFile);
+async function cliNames(file, max, seed, extra) {
+  // A run that prints fewer names (the filters ran dry) exits with 1.
+  const { stdout } = await run(cli, ['-s', String(seed), '-n', String(COUNT), '-m', String(max),
+    ...extra, path.join(dataDir, file)], { encoding: 'utf8' }).catch((error) => error);
+  return stdout.split('\n').filter(Boolean);
+}
+
+// tharvel-cli's names for every case, four runs at a time.
+const cases = [];
+for (const file of files) {
+  for (const max of maxima) {
+    for (const seed of seeds) cases.push([`${file} ${max} ${seed}`, file, max, seed, []]);
+    for (const [flag] of FILTERS) {
+      cases.push([`${file} ${max} ${seeds[max]} ${flag}`, file, max, seeds[max], [flag]]);
+    }
+  }
+}
+const want = new Map();
+let next = 0;
+await Promise.all([0, 1, 2, 3].map(async () => {
+  while (next < cases.length) {
+    const [key, file, max, seed, extra] = cases[next++];
+    want.set(key, await cliNames(file, max, seed, extra));
+  }
+}));
+
+let failures = 0;
+function check(label, got, expected) {
+  try {
+    assert.ok(expected.length > 0, 'tharvel-cli printed nothing');
+    assert.deepEqual(got, expected);
+  } catch {
+    ++failures;
+    console.error(`FAIL ${label}\n  got  ${got.join(' ')}\n  want ${expected.join(' ')}`);
+  }
+}
+
+// The module in node: every file, maximum and seed, and the filters on one
+// seed a maximum.
+const tharvel = await load();
+for (const file of files) {
+  const names = tharvel.namesFromText(fs.readFileSync(path.join(dataDir, file)));
+  for (const max of maxima) {
+    for (const seed of seeds) {
+      const stream = names.stream({ maxSyllables: max, seed });
+      check(`module ${file} -m ${max} -s ${seed}`, stream.read(COUNT), want.get(`${file} ${max} ${seed}`));
+      stream.free();
+    }
+    for (const [flag, options] of FILTERS) {
+      const seed = seeds[max];
+      const stream = names.stream({ maxSyllables: max, seed, ...options });
+      check(`module ${file} -m ${max} -s ${seed} ${flag}`, stream.read(COUNT),
+        want.get(`${file} ${max} ${seed} ${flag}`));
+      stream.free();
+    }
+  }
+  names.free();
+}
+
+// The page's address: every file and maximum with the seeds taken in turn,
+// and every seed on the first file, in four tabs at once.
+const jobs = [];
+files.forEach((file, f) => maxima.forEach((max, m) => {
+  jobs.push({ file, max, seed: seeds[(f * maxima.length + m) % seeds.length] });
+}));
+for (const seed of seeds) jobs.push({ file: files[0], max: 4, seed });
+const browser = await launch();
+try {
+  const tabs = await Promise.all([0, 1, 2, 3].map(() => browser.newPage()));
+  await Promise.all(tabs.map(async (tab, t) => {
+    for (let j = t; j < jobs.length; j += tabs.length) {
+      const { file, max, seed } = jobs[j];
+      const set = path.basename(file, '.gen');
+      const query = `?set=${set}&max=${max}&seed=${seed}&count=${COUNT}`;
+      await tab.goto(pageUrl(buildWeb, query));
+      await tab.waitForFunction(() => document.documentElement.dataset.ready !== undefined);
+      const shown = await tab.$$eval('#list .text', (items) => items.map((i) => i.textContent));
+      check(`page ${query}`, shown, want.get(`${file} ${max} ${seed}`));
+    }
+  }));
+} finally {
+  await browser.close();
+}
+
+if (failures > 0) {
+  console.error(`compare: ${failures} comparisons differ from ${cli}`);
+  process.exit(1);
+}
+console.log(`compare: the module and the page's address give tharvel-cli's names for ${files.length} files`);
