@@ -291,6 +291,12 @@ function addNames(batch) {
   trimList();
   ui.name.textContent = batch.at(-1);
   renderList();
+  if (performance.getEntriesByName('tharvel-first-name').length === 0) {
+    // For the benchmark: when the first name reached the page, and the
+    // frame after it was painted.
+    performance.mark('tharvel-first-name');
+    requestAnimationFrame(() => setTimeout(() => performance.mark('tharvel-first-name-painted')));
+  }
 }
 
 function trimList() {
@@ -747,7 +753,6 @@ async function start() {
   const notes = [note, ...link.notes].filter(Boolean);
   if (notes.length > 0) showMessage([notes.join('\n'), ui.message.textContent].filter(Boolean).join('\n'));
   document.documentElement.dataset.ready = 'true';
-  window.tharvelStartedAfter = performance.now();
 }
 
 start().catch((error) => {
