@@ -1,11 +1,11 @@
 // Puts the built wasm, the module's wrapper, the page's script and style
 // and the shipped name sets together: OUT/npm/ (the module's package) and
 // OUT/index.html (one file that needs nothing else, from disk or a site).
-// Usage: node web/assemble.mjs ROOT OUT
+// Usage: node web/assemble.mjs ROOT OUT [DATA_DIR]   (ROOT/data by default)
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [root, out] = process.argv.slice(2);
+const [root, out, dataArgument] = process.argv.slice(2);
 const web = path.join(root, 'web');
 const read = (file) => fs.readFileSync(file, 'utf8');
 
@@ -41,7 +41,7 @@ function titleFromFileName(id) {
     .map((word) => word[0].toUpperCase() + word.slice(1)).join(' ');
 }
 
-const dataDir = path.join(root, 'data');
+const dataDir = dataArgument ?? path.join(root, 'data');
 const manifest = readManifest(path.join(dataDir, 'name-sets.ini'));
 const titles = new Map();
 for (const section of manifest.values()) {

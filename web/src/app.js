@@ -588,13 +588,20 @@ function readAddress() {
     return Number(text);
   };
   const max = whole('max', 2, 10);
+  const seed = whole('seed', 0, 0xFFFFFFFF);
+  const count = whole('count', 1, MAX_COUNT);
+  // An address with a seed says everything its names depend on: what it
+  // leaves out is tharvel-cli's default, not this browser's last setting.
+  if (seed !== null) {
+    session.max = 3;
+    session.unique = false;
+    session.newOnly = false;
+  }
   if (max !== null) session.max = max;
   for (const [key, field] of [['unique', 'unique'], ['new-only', 'newOnly']]) {
     const value = query.get(key);
     if (value !== null) session[field] = value === '1' || value === 'true';
   }
-  const seed = whole('seed', 0, 0xFFFFFFFF);
-  const count = whole('count', 1, MAX_COUNT);
   return { seed, count: count ?? (seed !== null ? 1 : null), notes };
 }
 

@@ -87,18 +87,23 @@ files.forEach((file, f) => maxima.forEach((max, m) => {
   jobs.push({ file, max, seed: seeds[(f * maxima.length + m) % seeds.length] });
 }));
 for (const seed of seeds) jobs.push({ file: files[0], max: 4, seed });
+// The filters in the address, on every file.
+for (const file of files) {
+  for (const [flag] of FILTERS) jobs.push({ file, max: 3, seed: seeds[3], flag });
+}
 const browser = await launch();
 try {
   const tabs = await Promise.all([0, 1, 2, 3].map(() => browser.newPage()));
   await Promise.all(tabs.map(async (tab, t) => {
     for (let j = t; j < jobs.length; j += tabs.length) {
-      const { file, max, seed } = jobs[j];
+      const { file, max, seed, flag } = jobs[j];
       const set = path.basename(file, '.gen');
-      const query = `?set=${set}&max=${max}&seed=${seed}&count=${COUNT}`;
+      const filter = flag ? `&${flag.slice(2)}=1` : '';
+      const query = `?set=${set}&max=${max}&seed=${seed}&count=${COUNT}${filter}`;
       await tab.goto(pageUrl(buildWeb, query));
       await tab.waitForFunction(() => document.documentElement.dataset.ready !== undefined);
       const shown = await tab.$$eval('#list .text', (items) => items.map((i) => i.textContent));
-      check(`page ${query}`, shown, want.get(`${file} ${max} ${seed}`));
+      check(`page ${query}`, shown, want.get(`${file} ${max} ${seed}${flag ? ` ${flag}` : ''}`));
     }
   }));
 } finally {

@@ -22,6 +22,7 @@ const binary = fixture('picture.gen', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 0,
 const utf16 = fixture('wide.gen', Buffer.from('\ufeffKala Kilo Kema Kuro Kasi', 'utf16le'));
 const nothing = fixture('too-few.gen', 'Kala Kilo Mira\n');
 const manyWords = fixture('many.gen', 'Kala Kilo Kema Kuro Kasi '.repeat(200000));
+const huge = fixture('huge.gen', 'Kala Kilo Kema Kuro Kasi\n'.repeat(700000));
 
 function cliLines(args) {
   try {
@@ -222,6 +223,8 @@ try {
     ['a file that can make no name', nothing,
       /^No name can be made from this file at any length\.\nIt holds 3 names of 2 syllables; each length needs at least 5\.$/],
     ['a file of a million words', manyWords, /^many\.gen has more than 400 words; only the first 400 are used\.$/],
+    ['a file over 16 MiB', huge,
+      /^Only the first 16 MiB of huge\.gen were read; the rest was ignored\.\nhuge\.gen has more than 400 words/],
   ];
   for (const [what, file, message] of badFiles) {
     await step(`opening ${what} gives one clear message and the page goes on`, async () => {
@@ -267,6 +270,18 @@ try {
     await full.waitForFunction(() => document.querySelectorAll('#list li').length >= 1);
     assert.match(await text(full, '#message'), /^The browser's storage is full or turned off \(QuotaExceededError\)/);
     await full.close();
+  });
+
+  await step('Copy all copies the list, one name a line', async () => {
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(pageUrl(buildWeb), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']).catch(() => {});
+    await page.click('#copy-all');
+    const names = await listed(page);
+    await page.waitForFunction(() => /Copied/.test(document.getElementById('status').textContent));
+    assert.match(await text(page, '#status'),
+      new RegExp(`Copied ${names.length} ${names.length === 1 ? 'name' : 'names'}\\.$`));
+    const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e.message}`);
+    assert.equal(copied, names.map((n) => `${n}\n`).join(''));
   });
 
   await step('a shared address gives tharvel-cli\'s names in its order', async () => {
