@@ -92,10 +92,14 @@ function inlineModule(source) {
     .replace(/^import [^;]+;\n/gm, '')
     .replace(/^export (async function|function|class|const|let)/gm, '$1');
 }
-const script = [wasmModule, read(path.join(web, 'src', 'tharvel.js')), setsModule,
+// The wasm as text in an element of its own, outside the script, which so
+// stays small to parse.
+const pageWasm = "const wasmBase64 = document.getElementById('tharvel-wasm').textContent;\n";
+const script = [pageWasm, read(path.join(web, 'src', 'tharvel.js')), setsModule,
   read(path.join(web, 'src', 'app.js'))].map(inlineModule).join('\n');
 const page = read(path.join(web, 'src', 'index.html'))
   .replace('/*STYLE*/', () => read(path.join(web, 'src', 'style.css')))
+  .replace('/*WASM*/', () => wasm.toString('base64'))
   .replace('/*SCRIPT*/', () => script.replaceAll('</script', '<\\/script'))
   .replaceAll('@VERSION@', version);
 fs.writeFileSync(path.join(out, 'index.html'), page);

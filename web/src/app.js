@@ -290,7 +290,9 @@ function addNames(batch) {
   for (const text of batch) session.names.push({ text, fav: false, set: session.setId });
   trimList();
   ui.name.textContent = batch.at(-1);
-  renderList();
+  // The status line, which counts the set's names, follows once the batch
+  // is done.
+  renderList({ status: false });
   if (performance.getEntriesByName('tharvel-first-name').length === 0) {
     // For the benchmark: when the first name reached the page, and the
     // frame after it was painted.
@@ -320,7 +322,7 @@ function visibleIndexes() {
   return ui.favouritesOnly.checked ? all.filter((i) => session.names[i].fav) : all;
 }
 
-function renderList() {
+function renderList({ status = true } = {}) {
   const fragment = document.createDocumentFragment();
   for (const i of visibleIndexes()) {
     const entry = session.names[i];
@@ -361,7 +363,7 @@ function renderList() {
   }
   const last = ui.list.lastElementChild;
   if (last && document.activeElement?.parentElement !== ui.list) last.scrollIntoView({ block: 'nearest' });
-  renderStatus();
+  if (status) renderStatus();
 }
 
 function renderStatus() {
@@ -742,9 +744,11 @@ function wire() {
 }
 
 async function start() {
+  // The engine compiles while the session is read.
+  const loading = load();
   const note = restoreSession();
   const link = readAddress();
-  tharvel = await load();
+  tharvel = await loading;
   wire();
   if (link.seed !== null) {
     // A shared link gives its own names: the list starts with them, and
@@ -752,7 +756,6 @@ async function start() {
     if (session.names.length > 0) remember();
     session.names = [];
     session.state = null;
-    render();
     await drawNames(link.count, link.seed);
   } else {
     render();

@@ -42,6 +42,7 @@ const handles = typeof FinalizationRegistry === 'function'
   : { register() {}, unregister() {} };
 
 function decodeBase64(text) {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
@@ -50,10 +51,23 @@ function decodeBase64(text) {
 
 let compiled = null;
 
+// Compiled at once where the host allows it (node, and browsers for a
+// module this small), which is quicker than waiting for a background
+// compile; else in the background.
+function compile() {
+  const bytes = decodeBase64(wasmBase64);
+  try {
+    return Promise.resolve(new WebAssembly.Module(bytes));
+  } catch (error) {
+    if (!(error instanceof RangeError)) throw error;
+    return WebAssembly.compile(bytes);
+  }
+}
+
 // The engine, ready to use. Compiled once; each call gives a fresh
 // instance with memory of its own.
 export async function load() {
-  if (!compiled) compiled = WebAssembly.compile(decodeBase64(wasmBase64));
+  if (!compiled) compiled = compile();
   const module = await compiled;
   let engine = null;
   const stop = () => {
@@ -80,7 +94,7 @@ export async function load() {
       (imports[space] ??= {})[name] = unsupported;
     }
   }
-  const instance = await WebAssembly.instantiate(module, imports);
+  const instance = new WebAssembly.Instance(module, imports);
   engine = new Engine(instance.exports);
   return new Tharvel(engine);
 }
