@@ -253,7 +253,8 @@ async function drawNames(count, seed = null) {
       seed: seed ?? session.state ?? randomState(),
       unique: session.unique,
       newOnly: session.newOnly,
-      seen: session.unique ? session.names.map((n) => n.text) : null,
+      // A shared address's names are tharvel-cli's, whatever the list holds.
+      seen: session.unique && seed === null ? session.names.map((n) => n.text) : null,
     });
     let given = 0;
     while (given < count) {
@@ -271,8 +272,9 @@ async function drawNames(count, seed = null) {
   } catch (error) {
     showMessage(`The names could not be made: ${error.message}`);
     // The engine may be left in a bad state: start a fresh one.
-    if (nameSet) nameSet.free();
     nameSet = null;
+    nameSetId = null;
+    distinctCache.clear();
     tharvel = await load();
   } finally {
     if (stream && !stream.freed) {
@@ -751,12 +753,11 @@ async function start() {
   tharvel = await loading;
   wire();
   if (link.seed !== null) {
-    // A shared link gives its own names: the list starts with them, and
-    // Undo brings back the list there was.
-    if (session.names.length > 0) remember();
-    session.names = [];
-    session.state = null;
+    // A shared address adds its names to the end of the list, which loses
+    // nothing, and leaves the address, so that a reload shows the list
+    // rather than adding them again.
     await drawNames(link.count, link.seed);
+    writeAddress();
   } else {
     render();
   }

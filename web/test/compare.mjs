@@ -93,13 +93,17 @@ for (const file of files) {
 }
 const browser = await launch();
 try {
-  const tabs = await Promise.all([0, 1, 2, 3].map(() => browser.newPage()));
+  // Each tab with storage of its own, emptied before each address: the
+  // list then holds just the address's names.
+  const tabs = await Promise.all([0, 1, 2, 3].map(async () =>
+    (await browser.createBrowserContext()).newPage()));
   await Promise.all(tabs.map(async (tab, t) => {
     for (let j = t; j < jobs.length; j += tabs.length) {
       const { file, max, seed, flag } = jobs[j];
       const set = path.basename(file, '.gen');
       const filter = flag ? `&${flag.slice(2)}=1` : '';
       const query = `?set=${set}&max=${max}&seed=${seed}&count=${COUNT}${filter}`;
+      if (j >= tabs.length) await tab.evaluate(() => localStorage.clear());
       await tab.goto(pageUrl(buildWeb, query));
       await tab.waitForFunction(() => document.documentElement.dataset.ready !== undefined);
       const shown = await tab.$$eval('#list .text', (items) => items.map((i) => i.textContent));

@@ -284,11 +284,18 @@ try {
     assert.equal(copied, names.map((n) => `${n}\n`).join(''));
   });
 
-  await step('a shared address gives tharvel-cli\'s names in its order', async () => {
-    const shared = await openPage(browser, pageUrl(buildWeb, '?set=elves&max=4&seed=7&count=3'));
-    assert.deepEqual(await listed(shared),
-      cliLines(['-s', '7', '-n', '3', '-m', '4', path.join(root, 'data', 'elves.gen')]));
-    await shared.close();
+  await step('a shared address adds tharvel-cli\'s names to the list, and a reload keeps them', async () => {
+    const before = await listed(page);
+    assert.ok(before.length > 0);
+    await page.goto(pageUrl(buildWeb, '?set=elves&max=4&seed=7&count=3&unique=1'));
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const want = cliLines(['--unique', '-s', '7', '-n', '3', '-m', '4', path.join(root, 'data', 'elves.gen')]);
+    assert.deepEqual(await listed(page), [...before, ...want]);
+    assert.equal((await text(page, '#name')).trim(), want.at(-1));
+    assert.equal(new URL(page.url()).search, '?set=elves&max=4&unique=1');
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.deepEqual(await listed(page), [...before, ...want]);
   });
 
   await step('a bad address says what it ignored', async () => {
