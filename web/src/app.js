@@ -331,7 +331,7 @@ function renderList({ status = true } = {}) {
     const item = document.createElement('li');
     item.dataset.index = i;
     item.tabIndex = i === selected ? 0 : -1;
-    item.setAttribute('aria-selected', i === selected ? 'true' : 'false');
+    if (i === selected) item.setAttribute('aria-current', 'true');
     const text = document.createElement('span');
     text.className = 'text';
     text.textContent = entry.text;

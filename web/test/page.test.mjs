@@ -61,6 +61,27 @@ const browser = await launch();
 try {
   const page = await openPage(browser, pageUrl(buildWeb));
 
+  await step('every control has a name a screen reader reads, and results are announced', async () => {
+    const unnamed = [];
+    const named = new Set();
+    const walk = (node) => {
+      if (node.name) named.add(`${node.role} ${node.name}`);
+      if (['button', 'checkbox', 'combobox', 'slider', 'spinbutton'].includes(node.role) && !node.name?.trim()) {
+        unnamed.push(node.role);
+      }
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    assert.deepEqual(unnamed, []);
+    for (const control of ['button Generate a Name', 'combobox Name set', 'slider Longest name',
+      'spinbutton Count', 'checkbox No Repeats', 'checkbox New Names Only', 'button Undo']) {
+      assert.ok(named.has(control), `${control} is not in the accessibility tree`);
+    }
+    assert.equal(await page.$eval('#status', (e) => e.getAttribute('role')), 'status');
+    assert.equal(await page.$eval('#name', (e) => e.getAttribute('aria-live')), 'polite');
+    assert.equal(await page.$eval('#message', (e) => e.getAttribute('role')), 'alert');
+  });
+
   await step('Generate a Name shows a name of the chosen set and lists it', async () => {
     assert.equal(await page.$eval('#set', (s) => s.value), 'elves');
     await page.click('#generate');
@@ -151,6 +172,9 @@ try {
       i.querySelector('.text').textContent));
     const names = await listed(page);
     assert.deepEqual(favs, [names[1], names[3]]);
+    // The buttons of the list are named after their names.
+    assert.equal(await page.$eval('#list li:nth-child(2) .fav', (b) => b.getAttribute('aria-label')),
+      `Favourite ${names[1]}`);
     await page.click('#favourites-only');
     assert.deepEqual(await listed(page), favs);
     await page.click('#favourites-only');
