@@ -296,7 +296,7 @@ try {
     await full.close();
   });
 
-  await step('Copy all copies the list, one name a line', async () => {
+  await step('Copy all copies the list, one name a line, and Copy one name', async () => {
     const context = browser.defaultBrowserContext();
     await context.overridePermissions(pageUrl(buildWeb), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']).catch(() => {});
     await page.click('#copy-all');
@@ -306,6 +306,11 @@ try {
       new RegExp(`Copied ${names.length} ${names.length === 1 ? 'name' : 'names'}\\.$`));
     const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e.message}`);
     assert.equal(copied, names.map((n) => `${n}\n`).join(''));
+    // One name: its Copy button, and Enter on it in the list.
+    await page.click('#list li:nth-child(1) .copy');
+    await page.waitForFunction((n) => document.getElementById('status').textContent.endsWith(`Copied ${n}.`),
+      {}, names[0]);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), names[0]);
   });
 
   await step('a shared address adds tharvel-cli\'s names to the list, and a reload keeps them', async () => {
