@@ -295,6 +295,8 @@ export class NameSet extends Handle {
 }
 
 function randomSeed() {
+  // Node 18 has no global crypto unless asked for.
+  if (!globalThis.crypto?.getRandomValues) return Math.floor(Math.random() * 2 ** 32);
   const word = new Uint32Array(1);
   globalThis.crypto.getRandomValues(word);
   return word[0];
