@@ -51,6 +51,7 @@ test: build windows-cli
 # The page and the module in headless Chromium and node, against
 # tharvel-cli.
 test-web: web
+	[ -f $(BUILD)/build.ninja ] || $(CMAKE_CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target tharvel-cli
 	web/test/run $(WEB_BUILD) $(BUILD)/cli/tharvel-cli
 
