@@ -283,18 +283,29 @@ async function drawNames(count, seed = null) {
     busy = false;
     setBusy(false);
     saveSession();
-    render();
+    renderControls();
+    renderStatus();
   }
 }
 
 function addNames(batch) {
   if (batch.length === 0) return;
+  const first = session.names.length;
   for (const text of batch) session.names.push({ text, fav: false, set: session.setId });
-  trimList();
+  const trimmed = trimList();
   ui.name.textContent = batch.at(-1);
-  // The status line, which counts the set's names, follows once the batch
-  // is done.
-  renderList({ status: false });
+  // New names at the end of a list on show are added as they are, so that
+  // a long list is not built again for each batch; the status line, which
+  // counts the set's names, follows once the batch is done.
+  if (!trimmed && !ui.favouritesOnly.checked && ui.list.childElementCount === first) {
+    const fragment = document.createDocumentFragment();
+    for (let i = first; i < session.names.length; ++i) fragment.append(makeItem(i));
+    ui.list.append(fragment);
+    if (first === 0) ui.list.firstElementChild.tabIndex = 0;
+    ui.list.lastElementChild.scrollIntoView({ block: 'nearest' });
+  } else {
+    renderList({ status: false });
+  }
   if (performance.getEntriesByName('tharvel-first-name').length === 0) {
     // For the benchmark: when the first name reached the page, and the
     // frame after it was painted.
@@ -303,10 +314,12 @@ function addNames(batch) {
   }
 }
 
+// True when names were dropped.
 function trimList() {
   let extra = session.names.length - MAX_KEPT;
-  if (extra <= 0) return;
+  if (extra <= 0) return false;
   session.names = session.names.filter((n) => n.fav || extra-- <= 0);
+  return true;
 }
 
 function setBusy(on) {
@@ -324,40 +337,42 @@ function visibleIndexes() {
   return ui.favouritesOnly.checked ? all.filter((i) => session.names[i].fav) : all;
 }
 
+function makeItem(i) {
+  const entry = session.names[i];
+  const item = document.createElement('li');
+  item.dataset.index = i;
+  item.tabIndex = i === selected ? 0 : -1;
+  if (i === selected) item.setAttribute('aria-current', 'true');
+  const text = document.createElement('span');
+  text.className = 'text';
+  text.textContent = entry.text;
+  text.title = `From ${setTitle(entry.set)}`;
+  const fav = document.createElement('button');
+  fav.type = 'button';
+  fav.className = 'fav';
+  fav.textContent = entry.fav ? '★' : '☆';
+  fav.setAttribute('aria-pressed', entry.fav ? 'true' : 'false');
+  fav.setAttribute('aria-label', `Favourite ${entry.text}`);
+  fav.tabIndex = -1;
+  const copy = document.createElement('button');
+  copy.type = 'button';
+  copy.className = 'copy';
+  copy.textContent = 'Copy';
+  copy.setAttribute('aria-label', `Copy ${entry.text}`);
+  copy.tabIndex = -1;
+  const del = document.createElement('button');
+  del.type = 'button';
+  del.className = 'delete';
+  del.textContent = '✕';
+  del.setAttribute('aria-label', `Delete ${entry.text}`);
+  del.tabIndex = -1;
+  item.append(text, fav, copy, del);
+  return item;
+}
+
 function renderList({ status = true } = {}) {
   const fragment = document.createDocumentFragment();
-  for (const i of visibleIndexes()) {
-    const entry = session.names[i];
-    const item = document.createElement('li');
-    item.dataset.index = i;
-    item.tabIndex = i === selected ? 0 : -1;
-    if (i === selected) item.setAttribute('aria-current', 'true');
-    const text = document.createElement('span');
-    text.className = 'text';
-    text.textContent = entry.text;
-    text.title = `From ${setTitle(entry.set)}`;
-    const fav = document.createElement('button');
-    fav.type = 'button';
-    fav.className = 'fav';
-    fav.textContent = entry.fav ? '★' : '☆';
-    fav.setAttribute('aria-pressed', entry.fav ? 'true' : 'false');
-    fav.setAttribute('aria-label', `Favourite ${entry.text}`);
-    fav.tabIndex = -1;
-    const copy = document.createElement('button');
-    copy.type = 'button';
-    copy.className = 'copy';
-    copy.textContent = 'Copy';
-    copy.setAttribute('aria-label', `Copy ${entry.text}`);
-    copy.tabIndex = -1;
-    const del = document.createElement('button');
-    del.type = 'button';
-    del.className = 'delete';
-    del.textContent = '✕';
-    del.setAttribute('aria-label', `Delete ${entry.text}`);
-    del.tabIndex = -1;
-    item.append(text, fav, copy, del);
-    fragment.append(item);
-  }
+  for (const i of visibleIndexes()) fragment.append(makeItem(i));
   ui.list.replaceChildren(fragment);
   if (selected < 0 || !ui.list.querySelector('[tabindex="0"]')) {
     const first = ui.list.firstElementChild;
@@ -389,6 +404,11 @@ function renderStatus() {
 }
 
 function render() {
+  renderControls();
+  renderList();
+}
+
+function renderControls() {
   ui.max.value = session.max;
   ui.maxValue.textContent = `${session.max} syllables`;
   ui.unique.checked = session.unique;
@@ -396,7 +416,6 @@ function render() {
   ui.count.value = session.count;
   renderSetChoice();
   currentNamesOrMessage();
-  renderList();
 }
 
 function renderSetChoice() {
@@ -757,6 +776,7 @@ async function start() {
     // nothing, and leaves the address, so that a reload shows the list
     // rather than adding them again.
     await drawNames(link.count, link.seed);
+    if (ui.list.childElementCount !== session.names.length) renderList();
     writeAddress();
   } else {
     render();
