@@ -337,6 +337,18 @@ function visibleIndexes() {
   return ui.favouritesOnly.checked ? all.filter((i) => session.names[i].fav) : all;
 }
 
+// A button of a name in the list: reached by the mouse, while the keys
+// act on the name at the cursor.
+function listButton(className, text, label) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = className;
+  button.textContent = text;
+  button.setAttribute('aria-label', label);
+  button.tabIndex = -1;
+  return button;
+}
+
 function makeItem(i) {
   const entry = session.names[i];
   const item = document.createElement('li');
@@ -347,25 +359,10 @@ function makeItem(i) {
   text.className = 'text';
   text.textContent = entry.text;
   text.title = `From ${setTitle(entry.set)}`;
-  const fav = document.createElement('button');
-  fav.type = 'button';
-  fav.className = 'fav';
-  fav.textContent = entry.fav ? '★' : '☆';
+  const fav = listButton('fav', entry.fav ? '★' : '☆', `Favourite ${entry.text}`);
   fav.setAttribute('aria-pressed', entry.fav ? 'true' : 'false');
-  fav.setAttribute('aria-label', `Favourite ${entry.text}`);
-  fav.tabIndex = -1;
-  const copy = document.createElement('button');
-  copy.type = 'button';
-  copy.className = 'copy';
-  copy.textContent = 'Copy';
-  copy.setAttribute('aria-label', `Copy ${entry.text}`);
-  copy.tabIndex = -1;
-  const del = document.createElement('button');
-  del.type = 'button';
-  del.className = 'delete';
-  del.textContent = '✕';
-  del.setAttribute('aria-label', `Delete ${entry.text}`);
-  del.tabIndex = -1;
+  const copy = listButton('copy', 'Copy', `Copy ${entry.text}`);
+  const del = listButton('delete', '✕', `Delete ${entry.text}`);
   item.append(text, fav, copy, del);
   return item;
 }
