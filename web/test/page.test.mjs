@@ -241,6 +241,19 @@ try {
     assert.ok(new Set(cliLines(['--unique', '-n', '100000', '-s', '1', '-m', '2', dropped])).has(last));
   });
 
+  await step('dropping a folder gives one clear message and changes nothing', async () => {
+    const folder = fs.mkdtempSync(path.join(fixtures, 'folder-'));
+    const before = await page.$eval('#set', (s) => s.value);
+    const session = await page.createCDPSession();
+    const data = { items: [], files: [folder], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop']) {
+      await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+    }
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await text(page, '#message'), new RegExp(`^${path.basename(folder)} could not be read: `));
+    assert.equal(await page.$eval('#set', (s) => s.value), before);
+  });
+
   const badFiles = [
     ['a binary file', binary, /^picture\.gen is not a text file of names; the name set stays /],
     ['a UTF-16 file', utf16, /^wide\.gen is saved as UTF-16 text, from which no names can be read\.\nSave it as UTF-8/],
