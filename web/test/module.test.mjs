@@ -141,6 +141,20 @@ await test('many handles left to the collector do not fill the module\'s memory'
   assert.ok(memory() <= before * 2, `memory grew from ${before} to ${memory()}`);
 });
 
+await test('the declarations declare what the module exports, and its classes\' methods', async () => {
+  const declarations = fs.readFileSync(path.join(npm, 'tharvel.d.ts'), 'utf8');
+  const declared = [...declarations.matchAll(/^export (?:class|function) (\w+)/gm)].map((m) => m[1]).sort();
+  const module = await import(path.join(npm, 'tharvel.js'));
+  assert.deepEqual(declared, Object.keys(module).sort());
+  for (const name of declared.filter((n) => /^[A-Z]/.test(n) && n !== 'TharvelError')) {
+    const body = declarations.slice(declarations.search(new RegExp(`^export class ${name}\\b`, 'm'))).split('\n}\n')[0];
+    const methods = [...body.matchAll(/^ {2}(\w+)\(/gm)].map((m) => m[1]);
+    for (const method of methods) {
+      assert.ok(method in module[name].prototype, `${name}.${method} is declared but missing`);
+    }
+  }
+});
+
 await test('npm pack packs the module, its declarations and the wasm', () => {
   const packed = JSON.parse(execFileSync('npm', ['pack', '--dry-run', '--json'], { cwd: npm, encoding: 'utf8' }));
   const files = packed[0].files.map((f) => f.path).sort();
