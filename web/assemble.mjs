@@ -52,13 +52,14 @@ const sets = fs.readdirSync(dataDir).filter((f) => f.endsWith('.gen')).sort()
   .map((file) => {
     const id = path.basename(file, '.gen');
     const bytes = fs.readFileSync(path.join(dataDir, file));
-    let text;
+    const set = { id, title: titles.get(id) ?? titleFromFileName(id) };
+    // As text where it is UTF-8 (smaller once gzipped), else as its bytes.
     try {
-      text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+      set.text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
     } catch {
-      throw new Error(`${file}: not UTF-8 text; the page ships name sets as text`);
+      set.bytes = bytes.toString('base64');
     }
-    return { id, title: titles.get(id) ?? titleFromFileName(id), text };
+    return set;
   })
   .sort((a, b) => a.title.localeCompare(b.title, 'en'));
 const setsModule = `export const SETS = ${JSON.stringify(sets)};\n`;

@@ -161,7 +161,8 @@ function restoreSession() {
 function setBytes(id) {
   if (id in session.files) return base64ToBytes(session.files[id].data);
   const shipped = SETS.find((s) => s.id === id);
-  return shipped ? new TextEncoder().encode(shipped.text) : null;
+  if (!shipped) return null;
+  return shipped.bytes ? base64ToBytes(shipped.bytes) : new TextEncoder().encode(shipped.text);
 }
 
 function currentNames() {

@@ -19,7 +19,13 @@ function shippedSets(files) {
   fs.copyFileSync(path.join(buildWeb, 'tharvel.wasm'), path.join(out, 'tharvel.wasm'));
   execFileSync('node', [path.join(root, 'web', 'assemble.mjs'), root, out, data], { stdio: 'ignore' });
   const page = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
-  return JSON.parse(page.match(/^const SETS = (.*);$/m)[1]).map(({ id, title }) => [id, title]);
+  const sets = JSON.parse(page.match(/^const SETS = (.*);$/m)[1]);
+  // Every file's bytes are in the page, as text or as base64.
+  for (const set of sets) {
+    const bytes = set.bytes !== undefined ? Buffer.from(set.bytes, 'base64') : Buffer.from(set.text);
+    assert.deepEqual(bytes, Buffer.from(files[`${set.id}.gen`]), set.id);
+  }
+  return sets.map(({ id, title }) => [id, title]);
 }
 
 const names = 'Kala Kilo Kema Kuro Kasi\n';
@@ -27,6 +33,9 @@ const cases = [
   ['no manifest: titles from the file names, in order of title',
     { 'sea-folk.gen': names, 'dwarves.gen': names, 'notes.txt': 'not shipped' },
     [['dwarves', 'Dwarves'], ['sea-folk', 'Sea Folk']]],
+  ['a file that is not UTF-8 is shipped byte for byte',
+    { 'latin.gen': Buffer.from([0x4b, 0xe4, 0x6c, 0x61, 0x20, 0x4b, 0x69, 0x6c, 0x6f, 0x0a]), 'plain.gen': names },
+    [['latin', 'Latin'], ['plain', 'Plain']]],
   ['a manifest titles the sets it names; the others keep their file names',
     {
       'sea-folk.gen': names, 'dwarves.gen': names, 'orc_clans.gen': names,
