@@ -20,30 +20,33 @@ const maxima = [2, 3, 4, 5, 6, 7, 8, 9, 10];
 const COUNT = 25;
 const FILTERS = [['--unique', { unique: true }], ['--new-only', { newOnly: true }]];
 
+// tharvel-cli's names for every case: one shell a file runs its cases, four
+// files at a time, each run's names after a line with its key.
 const run = promisify(execFile);
-async function cliNames(file, max, seed, extra) {
-  // A run that prints fewer names (the filters ran dry) exits with 1.
-  const { stdout } = await run(cli, ['-s', String(seed), '-n', String(COUNT), '-m', String(max),
-    ...extra, path.join(dataDir, file)], { encoding: 'utf8' }).catch((error) => error);
-  return stdout.split('\n').filter(Boolean);
-}
-
-// tharvel-cli's names for every case, four runs at a time.
-const cases = [];
+const quote = (text) => `'${String(text).replaceAll("'", "'\\''")}'`;
+const cases = new Map();
 for (const file of files) {
+  const lines = [];
   for (const max of maxima) {
-    for (const seed of seeds) cases.push([`${file} ${max} ${seed}`, file, max, seed, []]);
-    for (const [flag] of FILTERS) {
-      cases.push([`${file} ${max} ${seeds[max]} ${flag}`, file, max, seeds[max], [flag]]);
+    const runs = seeds.map((seed) => [`${file} ${max} ${seed}`, seed, []]);
+    for (const [flag] of FILTERS) runs.push([`${file} ${max} ${seeds[max]} ${flag}`, seeds[max], [flag]]);
+    for (const [key, seed, extra] of runs) {
+      lines.push(`echo ${quote(`@@ ${key}`)}; ${quote(cli)} -s ${seed} -n ${COUNT} -m ${max} ` +
+        `${extra.join(' ')} ${quote(path.join(dataDir, file))} 2>/dev/null`);
     }
   }
+  cases.set(file, lines.join('\n'));
 }
 const want = new Map();
-let next = 0;
+const queue = [...cases.values()];
 await Promise.all([0, 1, 2, 3].map(async () => {
-  while (next < cases.length) {
-    const [key, file, max, seed, extra] = cases[next++];
-    want.set(key, await cliNames(file, max, seed, extra));
+  while (queue.length > 0) {
+    const { stdout } = await run('sh', ['-c', queue.shift()], { maxBuffer: 1 << 26 });
+    let key = null;
+    for (const line of stdout.split('\n')) {
+      if (line.startsWith('@@ ')) want.set(key = line.slice(3), []);
+      else if (line !== '') want.get(key).push(line);
+    }
   }
 }));
 
