@@ -27,7 +27,7 @@ WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-
 THARVEL_BUILD_QT_WINDOWS ?=
 
 .PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
-  python clean windows-cli windows test-windows
+  python clean windows-cli windows test-windows web test-web
 
 deps:
 	scripts/install-deps
@@ -46,6 +46,14 @@ test: build windows-cli
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+	$(MAKE) --no-print-directory test-web
+
+# The page and the module in headless Chromium and node, against
+# tharvel-cli.
+test-web: web
+	[ -f $(BUILD)/build.ninja ] || $(CMAKE_CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tharvel-cli
+	web/test/run $(WEB_BUILD) $(BUILD)/cli/tharvel-cli
 
 # The engine's tests once more, under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -132,8 +140,14 @@ package: deps
 	rm -f *.deb *.ddeb
 	cp $(PACKAGE_BUILD)/packages/*.deb $(PACKAGE_BUILD)/packages/*.ddeb .
 
+# The page (build-web/index.html, one file that works offline) and the
+# JavaScript module (build-web/npm/), with emscripten.
+WEB_BUILD ?= build-web
+web: deps
+	JOBS=$(JOBS) web/build $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
+	rm -rf $(WEB_BUILD) $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
 	  build-bench $(PACKAGE_BUILD) $(PYTHON_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
 
 # tharvel-cli.exe, cross-built with mingw-w64: quick, needs no Qt.

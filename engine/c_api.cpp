@@ -601,9 +601,12 @@ tharvel_status tharvel_stream_read(tharvel_stream* stream, std::size_t count,
     tharvel_status status = THARVEL_OK;
     if (written < count) {
       auto sink = std::make_unique<CallerSink>(buffer + used, size - used);
-      constexpr std::size_t kMost = static_cast<std::size_t>(1) << 62;
+      // In 64 bits, so that it also holds where size_t has 32 (wasm32).
+      constexpr unsigned long long kMost = 1ULL << 62;
       const tharvel::RunResult result = stream->stream.write(
-          static_cast<long long>(std::min(count - written, kMost)), *sink);
+          static_cast<long long>(std::min<unsigned long long>(
+              count - written, kMost)),
+          *sink);
       written += static_cast<std::size_t>(result.written);
       used += sink->bytes();
       if (result.end == tharvel::RunEnd::kSinkFailed) {

@@ -1,0 +1,790 @@
+// The page: Tharvel's main window and name list in a browser. Everything
+// the user keeps (names, favourites, settings, own files) is saved in the
+// browser's storage after every change.
+import { load } from './tharvel.js';
+import { SETS } from './sets.js';
+
+const STORE_KEY = 'tharvel.session';
+const DAMAGED_KEY = 'tharvel.session.damaged';
+// The list keeps the newest names and every favourite.
+const MAX_KEPT = 10000;
+const MAX_COUNT = 10000;
+// Names put on the page per slice of a long batch, so the page answers.
+const SLICE = 2000;
+const MIN_NAMES_PER_TABLE = 5;
+const BYTE_BUDGET = 16 * 1024 * 1024;
+// Own files up to this size are kept whole; larger ones as the words the
+// engine reads from them.
+const KEEP_WHOLE = 256 * 1024;
+const MAX_WORDS = 400;
+const MAX_WORD_LENGTH = 20;
+
+const $ = (id) => document.getElementById(id);
+const ui = {
+  set: $('set'), open: $('open'), file: $('file'), max: $('max'), maxValue: $('max-value'),
+  generate: $('generate'), name: $('name'), count: $('count'), many: $('many'),
+  unique: $('unique'), newOnly: $('new-only'), favouritesOnly: $('favourites-only'),
+  list: $('list'), undo: $('undo'), copyAll: $('copy-all'), save: $('save'),
+  clear: $('clear'), message: $('message'), status: $('status'), drop: $('drop'),
+};
+
+const session = {
+  setId: SETS.some((s) => s.id === 'elves') ? 'elves' : SETS[0]?.id,
+  max: 3, unique: false, newOnly: false, count: 10,
+  names: [],        // { text, fav, set }, oldest first
+  files: {},        // id -> { title, data (base64 of the bytes) }
+  state: null,      // the random source's state, carried on between batches
+};
+const undoStack = [];
+let tharvel = null;
+let nameSet = null;
+let nameSetId = null;
+let busy = false;
+let statusNote = '';
+// Counts of distinct names, by set and longest name: counting takes time.
+const distinctCache = new Map();
+
+// ---- small helpers
+
+function grouped(value) {
+  return value.toString().replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+}
+
+function plural(count, one, many) {
+  return count === 1 || count === 1n ? one : many;
+}
+
+function randomState() {
+  const word = new Uint32Array(1);
+  crypto.getRandomValues(word);
+  return word[0];
+}
+
+function bytesToBase64(bytes) {
+  let binary = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  }
+  return btoa(binary);
+}
+
+function base64ToBytes(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+function showMessage(text) {
+  ui.message.textContent = text;
+}
+
+function setTitle(id) {
+  if (id in session.files) return session.files[id].title;
+  return SETS.find((s) => s.id === id)?.title ?? id;
+}
+
+// ---- the session in the browser's storage
+
+function saveSession() {
+  const write = (value) => localStorage.setItem(STORE_KEY, JSON.stringify(value));
+  try {
+    write(session);
+  } catch (error) {
+    // A full store: the names matter more than copies of own files.
+    try {
+      write({ ...session, files: {} });
+      showMessage('The browser\'s storage is full: the list is kept, but your own name files ' +
+        'will have to be opened again after a reload.');
+    } catch {
+      showMessage(`The browser's storage is full or turned off (${error.name}): ` +
+        'the list stays on this page but will not be there after a reload. ' +
+        'Save it as text to keep it.');
+    }
+  }
+}
+
+function validName(entry) {
+  return entry && typeof entry.text === 'string' && typeof entry.fav === 'boolean';
+}
+
+// The stored session, or a note why it could not be used (it is then kept
+// aside, under its own key, and the page starts afresh).
+function restoreSession() {
+  let stored;
+  try {
+    stored = localStorage.getItem(STORE_KEY);
+  } catch {
+    return 'The browser\'s storage cannot be read here: the list will not be kept.';
+  }
+  if (stored === null) return '';
+  try {
+    const value = JSON.parse(stored);
+    if (!value || typeof value !== 'object' || !Array.isArray(value.names) ||
+        !value.names.every(validName) || typeof value.files !== 'object' || !value.files) {
+      throw new Error('not a session');
+    }
+    for (const [id, file] of Object.entries(value.files)) {
+      if (!file || typeof file.title !== 'string' || typeof file.data !== 'string') {
+        throw new Error(`file ${id}`);
+      }
+      base64ToBytes(file.data);
+    }
+    session.names = value.names.map((n) => ({ text: n.text, fav: n.fav, set: String(n.set ?? '') }));
+    session.files = value.files;
+    if (typeof value.setId === 'string' &&
+        (value.setId in value.files || SETS.some((s) => s.id === value.setId))) {
+      session.setId = value.setId;
+    }
+    if (Number.isInteger(value.max) && value.max >= 2 && value.max <= 10) session.max = value.max;
+    if (Number.isInteger(value.count) && value.count >= 1 && value.count <= MAX_COUNT) {
+      session.count = value.count;
+    }
+    session.unique = value.unique === true;
+    session.newOnly = value.newOnly === true;
+    if (Number.isInteger(value.state) && value.state >= 0 && value.state <= 0xFFFFFFFF) {
+      session.state = value.state;
+    }
+    return '';
+  } catch {
+    try {
+      localStorage.setItem(DAMAGED_KEY, stored);
+      localStorage.removeItem(STORE_KEY);
+    } catch { /* a store that cannot be written is reported when saving */ }
+    return 'The saved list could not be read, so the page starts with an empty list ' +
+      `(the damaged copy is kept in the browser's storage as ${DAMAGED_KEY}).`;
+  }
+}
+
+// ---- name sets
+
+function setBytes(id) {
+  if (id in session.files) return base64ToBytes(session.files[id].data);
+  const shipped = SETS.find((s) => s.id === id);
+  if (!shipped) return null;
+  return shipped.bytes ? base64ToBytes(shipped.bytes) : new TextEncoder().encode(shipped.text);
+}
+
+function currentNames() {
+  if (nameSetId !== session.setId || nameSet === null) {
+    if (nameSet) nameSet.free();
+    nameSet = null;
+    nameSetId = null;
+    const bytes = setBytes(session.setId);
+    if (bytes === null) return null;
+    nameSet = tharvel.namesFromText(bytes);
+    nameSetId = session.setId;
+  }
+  return nameSet;
+}
+
+// "3 names of 2 syllables, 0 of 3 and 1 of 4"
+function holdsText(names, low, high) {
+  const parts = [];
+  for (let n = low; n <= high; ++n) {
+    const stored = names.count(n);
+    parts.push(n === low ? `${stored} ${plural(stored, 'name', 'names')} of ${n} syllables`
+      : `${stored} of ${n}`);
+  }
+  return parts.length > 1 ? `${parts.slice(0, -1).join(', ')} and ${parts.at(-1)}` : parts[0];
+}
+
+function cannotMakeText(names) {
+  if (!names.canMakeNames(2, 10)) {
+    const held = [];
+    for (let n = 2; n <= 10; ++n) {
+      const stored = names.count(n);
+      if (stored > 0) held.push(`${stored} ${plural(stored, 'name', 'names')} of ${n} syllables`);
+    }
+    const holds = held.length === 0 ? 'no names of 2 to 10 syllables'
+      : held.length === 1 ? held[0] : `${held.slice(0, -1).join(', ')} and ${held.at(-1)}`;
+    return 'No name can be made from this file at any length.\n' +
+      `It holds ${holds}; each length needs at least ${MIN_NAMES_PER_TABLE}.`;
+  }
+  const lengths = session.max > 2 ? `2 to ${session.max} syllables` : '2 syllables';
+  return `No name of ${lengths} can be made: the file holds ${holdsText(names, 2, session.max)}; ` +
+    `each length needs at least ${MIN_NAMES_PER_TABLE}. A longer longest name may help.`;
+}
+
+// ---- drawing names
+
+function endText(end, names, given) {
+  if (!names.canMakeNames(2, session.max)) return cannotMakeText(names);
+  switch (end) {
+    case 'ran-dry': {
+      const all = names.stream({ maxSyllables: session.max, newOnly: session.newOnly });
+      let count;
+      try {
+        count = all.left() ?? 0n;
+      } finally {
+        all.free();
+      }
+      return `Only ${grouped(count)} distinct ${plural(count, 'name', 'names')} can be made ` +
+        `${session.newOnly ? 'with these options' : 'within these limits'}; all have been shown.`;
+    }
+    case 'nothing-passes':
+      return 'Every name this file can make within these limits is one of its own names.';
+    case 'gave-up':
+      return cannotMakeText(names);
+    case 'hopeless':
+      return 'No name passed the filters in 10,000,000 draws in a row; stopping.';
+    case 'out-of-memory':
+      return `Out of memory after ${grouped(given)} names.`;
+    default:
+      return `The names stopped (${end}).`;
+  }
+}
+
+// Draws `count` names on from the carried state, under the list's
+// settings, and adds them to the list in slices.
+async function drawNames(count, seed = null) {
+  if (busy) return;
+  const names = currentNames();
+  if (!names) {
+    showMessage('Please choose a name set first.');
+    return;
+  }
+  busy = true;
+  setBusy(true);
+  showMessage('');
+  let stream = null;
+  try {
+    stream = names.stream({
+      maxSyllables: session.max,
+      seed: seed ?? session.state ?? randomState(),
+      unique: session.unique,
+      newOnly: session.newOnly,
+      // A shared address's names are tharvel-cli's, whatever the list holds.
+      seen: session.unique && seed === null ? session.names.map((n) => n.text) : null,
+    });
+    let given = 0;
+    while (given < count) {
+      const batch = stream.read(Math.min(SLICE, count - given));
+      given += batch.length;
+      addNames(batch);
+      if (stream.end !== null) break;
+      if (given < count) {
+        ui.status.textContent = `Generating… ${grouped(given)} of ${grouped(count)}`;
+        await new Promise((resolve) => setTimeout(resolve, 0));
+      }
+    }
+    session.state = stream.state;
+    if (stream.end !== null) showMessage(endText(stream.end, names, given));
+  } catch (error) {
+    showMessage(`The names could not be made: ${error.message}`);
+    // The engine may be left in a bad state: start a fresh one.
+    nameSet = null;
+    nameSetId = null;
+    distinctCache.clear();
+    tharvel = await load();
+  } finally {
+    if (stream && !stream.freed) {
+      try { stream.free(); } catch { /* the engine was replaced */ }
+    }
+    busy = false;
+    setBusy(false);
+    saveSession();
+    renderControls();
+    renderStatus();
+  }
+}
+
+function addNames(batch) {
+  if (batch.length === 0) return;
+  const first = session.names.length;
+  for (const text of batch) session.names.push({ text, fav: false, set: session.setId });
+  const trimmed = trimList();
+  ui.name.textContent = batch.at(-1);
+  // New names at the end of a list on show are added as they are, so that
+  // a long list is not built again for each batch; the status line, which
+  // counts the set's names, follows once the batch is done.
+  if (!trimmed && !ui.favouritesOnly.checked && ui.list.childElementCount === first) {
+    const fragment = document.createDocumentFragment();
+    for (let i = first; i < session.names.length; ++i) fragment.append(makeItem(i));
+    ui.list.append(fragment);
+    if (first === 0) ui.list.firstElementChild.tabIndex = 0;
+    ui.list.lastElementChild.scrollIntoView({ block: 'nearest' });
+  } else {
+    renderList({ status: false });
+  }
+  if (performance.getEntriesByName('tharvel-first-name').length === 0) {
+    // For the benchmark: when the first name reached the page, and the
+    // frame after it was painted.
+    performance.mark('tharvel-first-name');
+    requestAnimationFrame(() => setTimeout(() => performance.mark('tharvel-first-name-painted')));
+  }
+}
+
+// True when names were dropped.
+function trimList() {
+  let extra = session.names.length - MAX_KEPT;
+  if (extra <= 0) return false;
+  session.names = session.names.filter((n) => n.fav || extra-- <= 0);
+  return true;
+}
+
+function setBusy(on) {
+  ui.generate.disabled = on;
+  ui.many.disabled = on;
+  ui.list.setAttribute('aria-busy', on ? 'true' : 'false');
+}
+
+// ---- the list
+
+let selected = -1; // the index in session.names of the name at the cursor
+
+function visibleIndexes() {
+  const all = session.names.map((_, i) => i);
+  return ui.favouritesOnly.checked ? all.filter((i) => session.names[i].fav) : all;
+}
+
+// A button of a name in the list: reached by the mouse, while the keys
+// act on the name at the cursor.
+function listButton(className, text, label) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = className;
+  button.textContent = text;
+  button.setAttribute('aria-label', label);
+  button.tabIndex = -1;
+  return button;
+}
+
+function makeItem(i) {
+  const entry = session.names[i];
+  const item = document.createElement('li');
+  item.dataset.index = i;
+  item.tabIndex = i === selected ? 0 : -1;
+  if (i === selected) item.setAttribute('aria-current', 'true');
+  const text = document.createElement('span');
+  text.className = 'text';
+  text.textContent = entry.text;
+  text.title = `From ${setTitle(entry.set)}`;
+  const fav = listButton('fav', entry.fav ? '★' : '☆', `Favourite ${entry.text}`);
+  fav.setAttribute('aria-pressed', entry.fav ? 'true' : 'false');
+  const copy = listButton('copy', 'Copy', `Copy ${entry.text}`);
+  const del = listButton('delete', '✕', `Delete ${entry.text}`);
+  item.append(text, fav, copy, del);
+  return item;
+}
+
+function renderList({ status = true } = {}) {
+  const fragment = document.createDocumentFragment();
+  for (const i of visibleIndexes()) fragment.append(makeItem(i));
+  ui.list.replaceChildren(fragment);
+  if (selected < 0 || !ui.list.querySelector('[tabindex="0"]')) {
+    const first = ui.list.firstElementChild;
+    if (first) first.tabIndex = 0;
+  }
+  const last = ui.list.lastElementChild;
+  if (last && document.activeElement?.parentElement !== ui.list) last.scrollIntoView({ block: 'nearest' });
+  if (status) renderStatus();
+}
+
+function renderStatus() {
+  const parts = [];
+  const names = nameSet && nameSetId === session.setId ? nameSet : null;
+  if (names) {
+    const key = `${nameSetId}\n${session.max}`;
+    if (!distinctCache.has(key)) distinctCache.set(key, names.distinct(2, session.max));
+    const count = distinctCache.get(key);
+    const lengths = session.max > 2 ? `2 to ${session.max} syllables` : '2 syllables';
+    parts.push(`${setTitle(session.setId)} can make ${grouped(count)} ` +
+      `${plural(count, 'name', 'names')} of ${lengths}`);
+  }
+  const n = session.names.length;
+  parts.push(`${grouped(n)} ${plural(n, 'name', 'names')} in the list`);
+  const favourites = session.names.filter((e) => e.fav).length;
+  if (favourites > 0) parts.push(`${grouped(favourites)} ${plural(favourites, 'favourite', 'favourites')}`);
+  if (statusNote) parts.push(statusNote);
+  ui.status.textContent = `${parts.join(' · ')}.`;
+  ui.undo.disabled = undoStack.length === 0;
+}
+
+function render() {
+  renderControls();
+  renderList();
+}
+
+function renderControls() {
+  ui.max.value = session.max;
+  ui.maxValue.textContent = `${session.max} syllables`;
+  ui.unique.checked = session.unique;
+  ui.newOnly.checked = session.newOnly;
+  ui.count.value = session.count;
+  renderSetChoice();
+  currentNamesOrMessage();
+}
+
+function renderSetChoice() {
+  const shipped = document.createElement('optgroup');
+  shipped.label = 'Name sets';
+  for (const s of SETS) shipped.append(new Option(s.title, s.id));
+  const groups = [shipped];
+  const own = Object.entries(session.files);
+  if (own.length > 0) {
+    const mine = document.createElement('optgroup');
+    mine.label = 'Your files';
+    for (const [id, file] of own) mine.append(new Option(file.title, id));
+    groups.push(mine);
+  }
+  ui.set.replaceChildren(...groups);
+  ui.set.value = session.setId;
+}
+
+function currentNamesOrMessage() {
+  try {
+    return currentNames();
+  } catch (error) {
+    showMessage(`${setTitle(session.setId)} could not be read: ${error.message}`);
+    return null;
+  }
+}
+
+function remember() {
+  undoStack.push(session.names.map((n) => ({ ...n })));
+  if (undoStack.length > 50) undoStack.shift();
+}
+
+function changeList(change) {
+  remember();
+  change();
+  saveSession();
+  renderList();
+}
+
+function indexOfItem(element) {
+  const item = element.closest('li');
+  return item ? Number(item.dataset.index) : -1;
+}
+
+function focusIndex(index) {
+  selected = index;
+  renderList();
+  const item = ui.list.querySelector(`li[data-index="${index}"]`);
+  if (item) {
+    item.focus();
+    item.scrollIntoView({ block: 'nearest' });
+  }
+}
+
+async function copyText(text, what) {
+  try {
+    await navigator.clipboard.writeText(text);
+    statusNote = `Copied ${what}`;
+  } catch {
+    // Without the clipboard (a page from disk may not get it): select it.
+    const area = document.createElement('textarea');
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    const copied = document.execCommand('copy');
+    area.remove();
+    statusNote = copied ? `Copied ${what}` : 'The browser did not allow copying';
+  }
+  renderStatus();
+  statusNote = '';
+}
+
+function toggleFavourite(index) {
+  changeList(() => { session.names[index].fav = !session.names[index].fav; });
+}
+
+function deleteName(index) {
+  const order = visibleIndexes();
+  const at = order.indexOf(index);
+  changeList(() => { session.names.splice(index, 1); });
+  const rest = visibleIndexes();
+  if (rest.length > 0) focusIndex(rest[Math.min(at, rest.length - 1)]);
+  else ui.generate.focus();
+}
+
+function undo() {
+  if (undoStack.length === 0) return;
+  session.names = undoStack.pop();
+  selected = -1;
+  saveSession();
+  renderList();
+}
+
+// ---- opening files
+
+function looksBinary(bytes) {
+  const head = bytes.subarray(0, 8192);
+  let control = 0;
+  for (const b of head) {
+    if (b === 0) return true;
+    if (b < 9 || (b > 13 && b < 32)) ++control;
+  }
+  return head.length > 0 && control / head.length > 0.1;
+}
+
+function isUtf16(bytes) {
+  return bytes.length >= 2 && ((bytes[0] === 0xFF && bytes[1] === 0xFE) ||
+    (bytes[0] === 0xFE && bytes[1] === 0xFF));
+}
+
+// The first 400 words, each cut to 20 bytes, one a line: what the engine
+// reads from the file, in a form small enough to keep.
+function wordsOnly(bytes) {
+  const out = [];
+  let i = 0;
+  const space = (b) => b === 32 || (b >= 9 && b <= 13);
+  for (let words = 0; words < MAX_WORDS && i < bytes.length; ++words) {
+    while (i < bytes.length && space(bytes[i])) ++i;
+    const start = i;
+    while (i < bytes.length && !space(bytes[i])) ++i;
+    if (i > start) out.push(bytes.subarray(start, Math.min(i, start + MAX_WORD_LENGTH)));
+  }
+  const size = out.reduce((sum, w) => sum + w.length + 1, 0);
+  const result = new Uint8Array(size);
+  let at = 0;
+  for (const w of out) {
+    result.set(w, at);
+    at += w.length;
+    result[at++] = 10;
+  }
+  return result;
+}
+
+async function openFile(file) {
+  showMessage('');
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.slice(0, BYTE_BUDGET + 1).arrayBuffer());
+  } catch (error) {
+    showMessage(`${file.name} could not be read: ${error.message || error.name}`);
+    return;
+  }
+  if (isUtf16(bytes)) {
+    showMessage(`${file.name} is saved as UTF-16 text, from which no names can be read.\n` +
+      'Save it as UTF-8 and open it again.');
+    return;
+  }
+  if (looksBinary(bytes)) {
+    showMessage(`${file.name} is not a text file of names; the name set stays ${setTitle(session.setId)}.`);
+    return;
+  }
+  let names;
+  try {
+    names = tharvel.namesFromText(bytes);
+  } catch (error) {
+    showMessage(`${file.name} could not be read: ${error.message}`);
+    return;
+  }
+  const notes = [];
+  if (file.size > BYTE_BUDGET) notes.push(`Only the first 16 MiB of ${file.name} were read; the rest was ignored.`);
+  if (names.words.more) notes.push(`${file.name} has more than ${MAX_WORDS} words; only the first ${MAX_WORDS} are used.`);
+  const id = `file:${file.name}`;
+  const kept = bytes.length <= KEEP_WHOLE && file.size <= BYTE_BUDGET ? bytes : wordsOnly(bytes);
+  session.files[id] = { title: file.name, data: bytesToBase64(kept) };
+  if (nameSet) nameSet.free();
+  nameSet = names;
+  nameSetId = id;
+  distinctCache.clear();
+  session.setId = id;
+  if (!names.canMakeNames(2, 10)) notes.push(cannotMakeText(names));
+  saveSession();
+  render();
+  showMessage(notes.join('\n'));
+}
+
+// ---- the address: ?set=elves&max=4&seed=7&count=3
+
+function readAddress() {
+  const query = new URLSearchParams(location.search);
+  const notes = [];
+  const set = query.get('set');
+  if (set !== null) {
+    if (SETS.some((s) => s.id === set)) session.setId = set;
+    else notes.push(`There is no name set "${set}"; the page shows ${setTitle(session.setId)}.`);
+  }
+  const whole = (key, low, high) => {
+    const text = query.get(key);
+    if (text === null) return null;
+    if (!/^[0-9]+$/.test(text) || Number(text) < low || Number(text) > high) {
+      notes.push(`${key}=${text} in the address is not a whole number from ${low} to ${high}; it was ignored.`);
+      return null;
+    }
+    return Number(text);
+  };
+  const max = whole('max', 2, 10);
+  const seed = whole('seed', 0, 0xFFFFFFFF);
+  const count = whole('count', 1, MAX_COUNT);
+  // An address with a seed says everything its names depend on: what it
+  // leaves out is tharvel-cli's default, not this browser's last setting.
+  if (seed !== null) {
+    session.max = 3;
+    session.unique = false;
+    session.newOnly = false;
+  }
+  if (max !== null) session.max = max;
+  for (const [key, field] of [['unique', 'unique'], ['new-only', 'newOnly']]) {
+    const value = query.get(key);
+    if (value !== null) session[field] = value === '1' || value === 'true';
+  }
+  return { seed, count: count ?? (seed !== null ? 1 : null), notes };
+}
+
+function writeAddress() {
+  const query = new URLSearchParams(location.search);
+  if (session.setId in session.files) query.delete('set');
+  else query.set('set', session.setId);
+  query.set('max', session.max);
+  query.delete('seed');
+  query.delete('count');
+  try {
+    history.replaceState(null, '', `${location.pathname}?${query}`);
+  } catch { /* some browsers refuse this for pages from disk */ }
+}
+
+// ---- wiring
+
+function wire() {
+  ui.generate.addEventListener('click', () => drawNames(1));
+  ui.many.addEventListener('click', () => {
+    const count = Number(ui.count.value);
+    if (!Number.isInteger(count) || count < 1 || count > MAX_COUNT) {
+      showMessage(`The count must be a whole number from 1 to ${grouped(MAX_COUNT)}.`);
+      ui.count.focus();
+      return;
+    }
+    session.count = count;
+    drawNames(count);
+  });
+  ui.count.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      ui.many.click();
+    }
+  });
+  ui.set.addEventListener('change', () => {
+    session.setId = ui.set.value;
+    showMessage('');
+    const names = currentNamesOrMessage();
+    if (names && !names.canMakeNames(2, 10)) showMessage(cannotMakeText(names));
+    saveSession();
+    writeAddress();
+    renderStatus();
+  });
+  ui.max.addEventListener('input', () => {
+    session.max = Number(ui.max.value);
+    ui.maxValue.textContent = `${session.max} syllables`;
+    saveSession();
+    writeAddress();
+    renderStatus();
+  });
+  ui.unique.addEventListener('change', () => { session.unique = ui.unique.checked; saveSession(); });
+  ui.newOnly.addEventListener('change', () => { session.newOnly = ui.newOnly.checked; saveSession(); });
+  ui.favouritesOnly.addEventListener('change', () => { selected = -1; renderList(); });
+  ui.open.addEventListener('click', () => ui.file.click());
+  ui.file.addEventListener('change', () => {
+    if (ui.file.files.length > 0) openFile(ui.file.files[0]);
+    ui.file.value = '';
+  });
+  ui.undo.addEventListener('click', undo);
+  ui.clear.addEventListener('click', () => {
+    if (session.names.length > 0) changeList(() => { session.names = []; });
+  });
+  ui.copyAll.addEventListener('click', () => {
+    const texts = visibleIndexes().map((i) => session.names[i].text);
+    copyText(texts.map((t) => `${t}\n`).join(''), `${grouped(texts.length)} ${plural(texts.length, 'name', 'names')}`);
+  });
+  ui.save.addEventListener('click', () => {
+    const texts = visibleIndexes().map((i) => `${session.names[i].text}\n`).join('');
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([texts], { type: 'text/plain' }));
+    link.download = 'names.txt';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+  ui.list.addEventListener('click', (event) => {
+    const index = indexOfItem(event.target);
+    if (index < 0) return;
+    const button = event.target.closest('button');
+    if (!button) return focusIndex(index);
+    if (button.classList.contains('fav')) toggleFavourite(index);
+    else if (button.classList.contains('copy')) copyText(session.names[index].text, session.names[index].text);
+    else if (button.classList.contains('delete')) deleteName(index);
+  });
+  ui.list.addEventListener('keydown', (event) => {
+    const index = indexOfItem(event.target);
+    if (index < 0) return;
+    const order = visibleIndexes();
+    const at = order.indexOf(index);
+    const move = { ArrowDown: 1, ArrowUp: -1, Home: -order.length, End: order.length }[event.key];
+    if (move !== undefined) {
+      event.preventDefault();
+      focusIndex(order[Math.max(0, Math.min(order.length - 1, at + move))]);
+    } else if (event.key === ' ') {
+      event.preventDefault();
+      toggleFavourite(index);
+      focusIndex(index);
+    } else if (event.key === 'Delete' || event.key === 'Backspace') {
+      event.preventDefault();
+      deleteName(index);
+    } else if (event.key === 'Enter') {
+      event.preventDefault();
+      copyText(session.names[index].text, session.names[index].text);
+    }
+  });
+  document.addEventListener('keydown', (event) => {
+    const typing = event.target instanceof HTMLInputElement && event.target.type !== 'checkbox' &&
+      event.target.type !== 'range';
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'z' && !typing) {
+      event.preventDefault();
+      undo();
+    }
+  });
+  // Drag and drop of a file anywhere on the page.
+  let depth = 0;
+  document.addEventListener('dragenter', (event) => {
+    if (![...(event.dataTransfer?.types ?? [])].includes('Files')) return;
+    ++depth;
+    ui.drop.hidden = false;
+  });
+  document.addEventListener('dragleave', () => {
+    if (--depth <= 0) { depth = 0; ui.drop.hidden = true; }
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    depth = 0;
+    ui.drop.hidden = true;
+    const file = event.dataTransfer?.files?.[0];
+    if (file) openFile(file);
+    else showMessage('What was dropped is not a file that can be read.');
+  });
+  window.addEventListener('storage', (event) => {
+    if (event.key === STORE_KEY) statusNote = 'The list was changed in another tab; reload to see it';
+  });
+}
+
+async function start() {
+  // The engine compiles while the session is read.
+  const loading = load();
+  const note = restoreSession();
+  const link = readAddress();
+  tharvel = await loading;
+  wire();
+  if (link.seed !== null) {
+    // A shared address adds its names to the end of the list, which loses
+    // nothing, and leaves the address, so that a reload shows the list
+    // rather than adding them again.
+    await drawNames(link.count, link.seed);
+    if (ui.list.childElementCount !== session.names.length) renderList();
+    writeAddress();
+  } else {
+    render();
+  }
+  const notes = [note, ...link.notes].filter(Boolean);
+  if (notes.length > 0) showMessage([notes.join('\n'), ui.message.textContent].filter(Boolean).join('\n'));
+  document.documentElement.dataset.ready = 'true';
+}
+
+start().catch((error) => {
+  showMessage(`The page could not start: ${error.message}`);
+  document.documentElement.dataset.ready = 'failed';
+});

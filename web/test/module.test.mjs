@@ -1,0 +1,172 @@
+// The JavaScript module in node: what it promises beyond the names
+// themselves (compare.mjs checks those), and that `npm pack` packs it.
+// Usage: node module.test.mjs BUILD_WEB THARVEL_CLI DATA_DIR
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const [buildWeb, cli, dataDir] = process.argv.slice(2);
+const npm = path.resolve(buildWeb, 'npm');
+const { load, TharvelError } = await import(path.join(npm, 'tharvel.js'));
+const elvesFile = path.join(dataDir, 'elves.gen');
+const run = (args) => {
+  try {
+    return execFileSync(cli, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  } catch (error) {
+    return error.stdout;
+  }
+};
+const lines = (args) => run(args).split('\n').filter(Boolean);
+
+const tharvel = await load();
+const elves = tharvel.namesFromText(fs.readFileSync(elvesFile));
+const failures = [];
+async function test(name, body) {
+  try {
+    await body();
+  } catch (error) {
+    failures.push(`FAIL ${name}\n${error.stack}`);
+  }
+}
+
+await test('the version is the engine\'s', () => {
+  const header = fs.readFileSync(path.join(dataDir, '..', 'engine', 'include', 'tharvel', 'tharvel.h'), 'utf8');
+  const version = header.match(/#define THARVEL_VERSION_STRING "([0-9.]+)"/)[1];
+  assert.equal(tharvel.version, version);
+  const [major, minor, patch] = version.split('.').map(Number);
+  assert.equal(tharvel.versionNumber, major * 10000 + minor * 100 + patch);
+});
+
+await test('counts and the exact number of names match --stats', () => {
+  for (const max of [2, 4, 10]) {
+    const stats = JSON.parse(run(['--stats', '--json', '-m', String(max), elvesFile]));
+    assert.equal(elves.distinct(2, max), BigInt(stats.distinctNames), `-m ${max}`);
+    for (const table of stats.tables) assert.equal(elves.count(table.syllables), table.names);
+  }
+});
+
+await test('a batch goes on where the one before stopped, as one longer run', () => {
+  const stream = elves.stream({ maxSyllables: 5, seed: 11 });
+  const parts = [...stream.read(3), stream.next(), ...stream.readText(6).split('\n').filter(Boolean)];
+  assert.deepEqual(parts, lines(['-s', '11', '-n', '10', '-m', '5', elvesFile]));
+  stream.free();
+});
+
+await test('a stream made from another\'s state goes on with its names', () => {
+  const first = elves.stream({ maxSyllables: 3, seed: 5 });
+  first.read(4);
+  const second = elves.stream({ maxSyllables: 3, seed: first.state });
+  assert.deepEqual(second.read(4), lines(['-s', '5', '-n', '8', '-m', '3', elvesFile]).slice(4));
+  first.free();
+  second.free();
+});
+
+await test('the filters: exclude words and names seen before, as tharvel-cli', () => {
+  const excludeFile = path.join(path.dirname(npm), 'exclude-test.txt');
+  fs.writeFileSync(excludeFile, 'ael\nwen\n');
+  try {
+    for (const exclude of ['ael\nwen\n', ['ael', 'wen']]) {
+      const stream = elves.stream({ maxSyllables: 3, seed: 3, exclude });
+      assert.deepEqual(stream.read(20), lines(['-s', '3', '-n', '20', '-m', '3', '--exclude', excludeFile, elvesFile]));
+      stream.free();
+    }
+  } finally {
+    fs.rmSync(excludeFile);
+  }
+  const all = lines(['--unique', '-s', '9', '-n', '364', '-m', '2', elvesFile]);
+  const stream = elves.stream({ maxSyllables: 2, seed: 9, unique: true, seen: all.slice(0, 360) });
+  assert.equal(stream.left(), 4n);
+  assert.deepEqual(new Set(stream.read(10)), new Set(all.slice(360)));
+  assert.equal(stream.end, 'ran-dry');
+  assert.equal(stream.next(), null);
+  stream.free();
+});
+
+await test('bad arguments throw TharvelError with the engine\'s status', () => {
+  const cases = [
+    [{ maxSyllables: 11 }, 'out-of-range'],
+    [{ minSyllables: 4, maxSyllables: 3 }, 'out-of-range'],
+    [{ seed: -1 }, 'out-of-range'],
+    [{ seed: 2 ** 32 }, 'out-of-range'],
+    [{ seed: 1.5 }, 'out-of-range'],
+  ];
+  for (const [options, status] of cases) {
+    assert.throws(() => elves.stream(options), (e) => e instanceof TharvelError && e.status === status,
+      JSON.stringify(options));
+  }
+});
+
+await test('a set that can make nothing ends its stream at once', () => {
+  const few = tharvel.namesFromText('Kala Kilo Mira');
+  assert.equal(few.canMakeNames(2, 10), false);
+  const stream = few.stream({ seed: 1 });
+  assert.deepEqual(stream.read(5), []);
+  assert.equal(stream.end, 'nothing-passes');
+  stream.free();
+  few.free();
+});
+
+await test('free() is final and safe twice; a freed handle throws', () => {
+  const names = tharvel.namesFromText('Kala Kilo Kema Kuro Kasi');
+  const stream = names.stream({ maxSyllables: 2, seed: 1 });
+  names.free();
+  // A stream keeps its own hold on the names.
+  assert.equal(stream.read(3).length, 3);
+  stream.free();
+  stream.free();
+  assert.equal(stream.freed, true);
+  assert.throws(() => stream.next(), TharvelError);
+  assert.throws(() => names.distinct(2, 3), TharvelError);
+  if (typeof Symbol.dispose === 'symbol') {
+    const other = tharvel.namesFromText('Kala Kilo Kema Kuro Kasi');
+    other[Symbol.dispose]();
+    assert.equal(other.freed, true);
+  }
+});
+
+await test('many handles left to the collector do not fill the module\'s memory', async () => {
+  // Without free(), only the collector's safety net releases them.
+  const text = fs.readFileSync(elvesFile);
+  const memory = () => tharvel.engine.x.memory.buffer.byteLength;
+  const drop = async () => {
+    for (let i = 0; i < 100; ++i) tharvel.namesFromText(text).stream({ seed: i, unique: true }).read(50);
+    globalThis.gc?.();
+    await new Promise((r) => setTimeout(r, 20));
+  };
+  await drop();
+  const before = memory();
+  // Far more than fit in the memory the first rounds needed.
+  for (let round = 0; round < 40; ++round) await drop();
+  assert.ok(memory() <= before * 2, `memory grew from ${before} to ${memory()}`);
+});
+
+await test('the declarations declare what the module exports, and its classes\' methods', async () => {
+  const declarations = fs.readFileSync(path.join(npm, 'tharvel.d.ts'), 'utf8');
+  const declared = [...declarations.matchAll(/^export (?:class|function) (\w+)/gm)].map((m) => m[1]).sort();
+  const module = await import(path.join(npm, 'tharvel.js'));
+  assert.deepEqual(declared, Object.keys(module).sort());
+  for (const name of declared.filter((n) => /^[A-Z]/.test(n) && n !== 'TharvelError')) {
+    const body = declarations.slice(declarations.search(new RegExp(`^export class ${name}\\b`, 'm'))).split('\n}\n')[0];
+    const methods = [...body.matchAll(/^ {2}(\w+)\(/gm)].map((m) => m[1]);
+    for (const method of methods) {
+      assert.ok(method in module[name].prototype, `${name}.${method} is declared but missing`);
+    }
+  }
+});
+
+await test('npm pack packs the module, its declarations and the wasm', () => {
+  const packed = JSON.parse(execFileSync('npm', ['pack', '--dry-run', '--json'], { cwd: npm, encoding: 'utf8' }));
+  const files = packed[0].files.map((f) => f.path).sort();
+  assert.deepEqual(files, ['LICENSE', 'README.md', 'package.json', 'tharvel.d.ts', 'tharvel.js', 'wasm.js']);
+  const pkg = JSON.parse(fs.readFileSync(path.join(npm, 'package.json'), 'utf8'));
+  assert.equal(pkg.version, tharvel.version);
+  assert.equal(pkg.type, 'module');
+});
+
+elves.free();
+if (failures.length > 0) {
+  console.error(failures.join('\n'));
+  process.exit(1);
+}
+console.log('module: every case passed');

@@ -1,0 +1,364 @@
+// The page from disk in headless Chromium, used as a person would: clicks,
+// keys, the file chooser and a dropped file.
+// Usage: node page.test.mjs BUILD_WEB THARVEL_CLI
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, openPage, pageUrl } from './browser.mjs';
+
+const [buildWeb, cli] = process.argv.slice(2);
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+const fixtures = fs.mkdtempSync(path.join(os.tmpdir(), 'tharvel-page-'));
+const fixture = (name, content) => {
+  const file = path.join(fixtures, name);
+  fs.writeFileSync(file, content);
+  return file;
+};
+// Five names of two syllables: 15 distinct names, 5 of them the file's own.
+const small = fixture('small.gen', 'Kala Kilo Kema Kuro Kasi\n');
+const binary = fixture('picture.gen', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 0, 0, 13, 1, 2, 3]));
+const utf16 = fixture('wide.gen', Buffer.from('\ufeffKala Kilo Kema Kuro Kasi', 'utf16le'));
+const nothing = fixture('too-few.gen', 'Kala Kilo Mira\n');
+const manyWords = fixture('many.gen', 'Kala Kilo Kema Kuro Kasi '.repeat(200000));
+const huge = fixture('huge.gen', 'Kala Kilo Kema Kuro Kasi\n'.repeat(700000));
+
+function cliLines(args) {
+  try {
+    return execFileSync(cli, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+      .split('\n').filter(Boolean);
+  } catch (error) {
+    return error.stdout.split('\n').filter(Boolean);
+  }
+}
+
+const listed = (page) => page.$$eval('#list .text', (items) => items.map((i) => i.textContent));
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const idle = (page) => page.waitForFunction(() => !document.getElementById('many').disabled);
+
+async function setCount(page, value) {
+  await page.click('#count', { clickCount: 3 });
+  await page.keyboard.type(String(value));
+}
+
+async function chooseFile(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+  await chooser.accept([file]);
+}
+
+const results = [];
+async function step(name, body) {
+  try {
+    await body();
+    results.push([name, null]);
+  } catch (error) {
+    results.push([name, error]);
+  }
+}
+
+const browser = await launch();
+try {
+  const page = await openPage(browser, pageUrl(buildWeb));
+
+  await step('every control has a name a screen reader reads, and results are announced', async () => {
+    const unnamed = [];
+    const named = new Set();
+    const walk = (node) => {
+      if (node.name) named.add(`${node.role} ${node.name}`);
+      if (['button', 'checkbox', 'combobox', 'slider', 'spinbutton'].includes(node.role) && !node.name?.trim()) {
+        unnamed.push(node.role);
+      }
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    assert.deepEqual(unnamed, []);
+    for (const control of ['button Generate a Name', 'combobox Name set', 'slider Longest name',
+      'spinbutton Count', 'checkbox No Repeats', 'checkbox New Names Only', 'button Undo']) {
+      assert.ok(named.has(control), `${control} is not in the accessibility tree`);
+    }
+    assert.equal(await page.$eval('#status', (e) => e.getAttribute('role')), 'status');
+    assert.equal(await page.$eval('#name', (e) => e.getAttribute('aria-live')), 'polite');
+    assert.equal(await page.$eval('#message', (e) => e.getAttribute('role')), 'alert');
+  });
+
+  await step('Generate a Name shows a name of the chosen set and lists it', async () => {
+    assert.equal(await page.$eval('#set', (s) => s.value), 'elves');
+    await page.click('#generate');
+    await page.waitForFunction(() => document.querySelectorAll('#list li').length === 1);
+    const [name] = await listed(page);
+    assert.equal((await text(page, '#name')).trim(), name);
+    // Every name the set can make within 2 to 3 syllables.
+    const all = new Set(cliLines(['--unique', '-n', '100000', '-s', '1', '-m', '3',
+      path.join(root, 'data', 'elves.gen')]));
+    assert.ok(all.has(name), `${name} is no name elves.gen can make`);
+  });
+
+  await step('keys alone: Tab to the button and Enter generates', async () => {
+    await page.focus('#max');
+    await page.keyboard.press('ArrowRight'); // 4 syllables
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'generate');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('#list li').length === 2);
+    assert.match(await text(page, '#max-value'), /^4 syllables$/);
+  });
+
+  await step('Generate many adds the count and the status gives the exact numbers', async () => {
+    await setCount(page, 12);
+    await page.click('#many');
+    await page.waitForFunction(() => document.querySelectorAll('#list li').length === 14);
+    const stats = JSON.parse(execFileSync(cli, ['--stats', '--json', '-m', '4',
+      path.join(root, 'data', 'elves.gen')], { encoding: 'utf8' }));
+    const count = stats.distinctNames.toLocaleString('en-US');
+    assert.equal(await text(page, '#status'),
+      `Elves can make ${count} names of 2 to 4 syllables · 14 names in the list.`);
+  });
+
+  await step('a long batch fills the list in slices and ends with the whole count', async () => {
+    await page.click('#clear');
+    await setCount(page, 10000);
+    await page.click('#many');
+    await page.waitForFunction(() => document.querySelectorAll('#list li').length === 10000,
+      { timeout: 60000 });
+    await idle(page);
+    assert.match(await text(page, '#status'), /· 10,000 names in the list\.$/);
+    await page.click('#clear');
+  });
+
+  await step('open a small file, then No Repeats gives each of its names once and says so', async () => {
+    await chooseFile(page, small);
+    await page.waitForFunction(() => document.getElementById('set').value === 'file:small.gen');
+    await page.click('#unique');
+    await page.focus('#max');
+    await page.keyboard.press('Home'); // 2 syllables
+    await setCount(page, 100);
+    await page.click('#many');
+    await idle(page);
+    const names = await listed(page);
+    const all = cliLines(['--unique', '-n', '100', '-s', '1', '-m', '2', small]);
+    assert.equal(all.length, 15);
+    assert.deepEqual([...names].sort(), [...all].sort());
+    assert.equal(await text(page, '#message'),
+      'Only 15 distinct names can be made within these limits; all have been shown.');
+    // Once more gives nothing new, and the same words.
+    await page.click('#generate');
+    await idle(page);
+    assert.equal((await listed(page)).length, 15);
+    assert.equal(await text(page, '#message'),
+      'Only 15 distinct names can be made within these limits; all have been shown.');
+  });
+
+  await step('New Names Only with No Repeats leaves out the file\'s own names', async () => {
+    await page.click('#clear');
+    await page.click('#new-only');
+    await page.click('#many');
+    await idle(page);
+    const names = await listed(page);
+    const want = cliLines(['--unique', '--new-only', '-n', '100', '-s', '1', '-m', '2', small]);
+    assert.equal(want.length, 10);
+    assert.deepEqual([...names].sort(), [...want].sort());
+    assert.equal(await text(page, '#message'),
+      'Only 10 distinct names can be made with these options; all have been shown.');
+    await page.click('#new-only');
+  });
+
+  await step('favourites by click and by Space, and Favourites only shows just those', async () => {
+    await page.click('#list li:nth-child(2) .fav');
+    await page.click('#list li:nth-child(4) .text');
+    await page.keyboard.press('Space');
+    const favs = await page.$$eval('#list li', (items) => items.filter((i) =>
+      i.querySelector('.fav').getAttribute('aria-pressed') === 'true').map((i) =>
+      i.querySelector('.text').textContent));
+    const names = await listed(page);
+    assert.deepEqual(favs, [names[1], names[3]]);
+    // The buttons of the list are named after their names.
+    assert.equal(await page.$eval('#list li:nth-child(2) .fav', (b) => b.getAttribute('aria-label')),
+      `Favourite ${names[1]}`);
+    await page.click('#favourites-only');
+    assert.deepEqual(await listed(page), favs);
+    await page.click('#favourites-only');
+  });
+
+  await step('delete by button and by key, and undo brings both back in order', async () => {
+    const before = await listed(page);
+    await page.click('#list li:nth-child(1) .delete');
+    await page.click('#list li:nth-child(1) .text');
+    await page.keyboard.press('Delete');
+    assert.deepEqual(await listed(page), before.slice(2));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    assert.deepEqual(await listed(page), before.slice(1));
+    await page.click('#undo');
+    assert.deepEqual(await listed(page), before);
+    assert.equal(await page.$eval('#undo', (b) => b.disabled), false);
+  });
+
+  await step('Save as text writes the list, one name a line', async () => {
+    const downloads = fs.mkdtempSync(path.join(fixtures, 'downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#save');
+    const file = path.join(downloads, 'names.txt');
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+    assert.equal(fs.readFileSync(file, 'utf8'), (await listed(page)).map((n) => `${n}\n`).join(''));
+  });
+
+  await step('reload: the list, favourites, settings and the opened file are back', async () => {
+    const before = await page.$$eval('#list li', (items) => items.map((i) =>
+      [i.querySelector('.text').textContent, i.querySelector('.fav').getAttribute('aria-pressed')]));
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const after = await page.$$eval('#list li', (items) => items.map((i) =>
+      [i.querySelector('.text').textContent, i.querySelector('.fav').getAttribute('aria-pressed')]));
+    assert.deepEqual(after, before);
+    assert.equal(await page.$eval('#set', (s) => s.value), 'file:small.gen');
+    assert.equal(await page.$eval('#unique', (c) => c.checked), true);
+    assert.equal(await page.$eval('#max', (m) => m.value), '2');
+    // The opened file came back, and No Repeats still knows the list: the
+    // names left are the file's own, which New Names Only kept out.
+    await page.click('#generate');
+    await page.waitForFunction((n) => document.querySelectorAll('#list li').length === n,
+      {}, before.length + 1);
+    const [added] = (await listed(page)).slice(-1);
+    assert.ok(['Kala', 'Kilo', 'Kema', 'Kuro', 'Kasi'].includes(added), added);
+  });
+
+  await step('drop a file on the page and it becomes the name set', async () => {
+    const dropped = fixture('dropped.gen', fs.readFileSync(path.join(root, 'data', 'dwarves.gen')));
+    const session = await page.createCDPSession();
+    const data = { items: [], files: [dropped], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop']) {
+      await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+    }
+    await page.waitForFunction(() => document.getElementById('set').value === 'file:dropped.gen');
+    assert.equal(await text(page, '#message'), '');
+    await page.click('#unique');
+    await page.click('#generate');
+    await idle(page);
+    const [last] = (await listed(page)).slice(-1);
+    assert.ok(new Set(cliLines(['--unique', '-n', '100000', '-s', '1', '-m', '2', dropped])).has(last));
+  });
+
+  await step('dropping a folder gives one clear message and changes nothing', async () => {
+    const folder = fs.mkdtempSync(path.join(fixtures, 'folder-'));
+    const before = await page.$eval('#set', (s) => s.value);
+    const session = await page.createCDPSession();
+    const data = { items: [], files: [folder], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop']) {
+      await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+    }
+    await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await text(page, '#message'), new RegExp(`^${path.basename(folder)} could not be read: `));
+    assert.equal(await page.$eval('#set', (s) => s.value), before);
+  });
+
+  const badFiles = [
+    ['a binary file', binary, /^picture\.gen is not a text file of names; the name set stays /],
+    ['a UTF-16 file', utf16, /^wide\.gen is saved as UTF-16 text, from which no names can be read\.\nSave it as UTF-8/],
+    ['a file that can make no name', nothing,
+      /^No name can be made from this file at any length\.\nIt holds 3 names of 2 syllables; each length needs at least 5\.$/],
+    ['a file of a million words', manyWords, /^many\.gen has more than 400 words; only the first 400 are used\.$/],
+    ['a file over 16 MiB', huge,
+      /^Only the first 16 MiB of huge\.gen were read; the rest was ignored\.\nhuge\.gen has more than 400 words/],
+  ];
+  for (const [what, file, message] of badFiles) {
+    await step(`opening ${what} gives one clear message and the page goes on`, async () => {
+      await chooseFile(page, file);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+      assert.match(await text(page, '#message'), message);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), 'true');
+    });
+  }
+
+  await step('Generate on a file that can make no name says why, not that names ran out', async () => {
+    await chooseFile(page, nothing);
+    await page.waitForFunction(() => document.getElementById('set').value === 'file:too-few.gen');
+    const count = (await listed(page)).length;
+    await page.click('#generate');
+    await idle(page);
+    assert.equal((await listed(page)).length, count);
+    assert.match(await text(page, '#message'), /^No name can be made from this file at any length\./);
+  });
+
+  await step('a damaged store: the page starts empty, says so, keeps the copy and works', async () => {
+    await page.evaluate(() => localStorage.setItem('tharvel.session', '{"names": [1, 2'));
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.match(await text(page, '#message'), /^The saved list could not be read/);
+    assert.equal((await listed(page)).length, 0);
+    assert.equal(await page.evaluate(() => localStorage.getItem('tharvel.session.damaged')),
+      '{"names": [1, 2');
+    await page.click('#generate');
+    await page.waitForFunction(() => document.querySelectorAll('#list li').length === 1);
+  });
+
+  await step('a full store: the names stay on the page and the message says why', async () => {
+    const full = await browser.newPage();
+    await full.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await full.goto(pageUrl(buildWeb));
+    await full.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await full.click('#generate');
+    await full.waitForFunction(() => document.querySelectorAll('#list li').length >= 1);
+    assert.match(await text(full, '#message'), /^The browser's storage is full or turned off \(QuotaExceededError\)/);
+    await full.close();
+  });
+
+  await step('Copy all copies the list, one name a line, and Copy one name', async () => {
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(pageUrl(buildWeb), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']).catch(() => {});
+    await page.click('#copy-all');
+    const names = await listed(page);
+    await page.waitForFunction(() => /Copied/.test(document.getElementById('status').textContent));
+    assert.match(await text(page, '#status'),
+      new RegExp(`Copied ${names.length} ${names.length === 1 ? 'name' : 'names'}\\.$`));
+    const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e.message}`);
+    assert.equal(copied, names.map((n) => `${n}\n`).join(''));
+    // One name: its Copy button, and Enter on it in the list.
+    await page.click('#list li:nth-child(1) .copy');
+    await page.waitForFunction((n) => document.getElementById('status').textContent.endsWith(`Copied ${n}.`),
+      {}, names[0]);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), names[0]);
+  });
+
+  await step('a shared address adds tharvel-cli\'s names to the list, and a reload keeps them', async () => {
+    const before = await listed(page);
+    assert.ok(before.length > 0);
+    await page.goto(pageUrl(buildWeb, '?set=elves&max=4&seed=7&count=3&unique=1'));
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const want = cliLines(['--unique', '-s', '7', '-n', '3', '-m', '4', path.join(root, 'data', 'elves.gen')]);
+    assert.deepEqual(await listed(page), [...before, ...want]);
+    assert.equal((await text(page, '#name')).trim(), want.at(-1));
+    assert.equal(new URL(page.url()).search, '?set=elves&max=4&unique=1');
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.deepEqual(await listed(page), [...before, ...want]);
+  });
+
+  await step('a bad address says what it ignored', async () => {
+    const bad = await openPage(browser, pageUrl(buildWeb, '?set=nonesuch&max=11&seed=x'));
+    const message = await text(bad, '#message');
+    assert.match(message, /There is no name set "nonesuch"/);
+    assert.match(message, /max=11 in the address is not a whole number from 2 to 10/);
+    assert.match(message, /seed=x in the address is not a whole number from 0 to 4294967295/);
+    await bad.close();
+  });
+} finally {
+  await browser.close();
+  fs.rmSync(fixtures, { recursive: true, force: true });
+}
+
+let failed = 0;
+for (const [name, error] of results) {
+  if (error) {
+    ++failed;
+    console.error(`FAIL ${name}\n${error.stack ?? error}`);
+  }
+}
+if (failed > 0) process.exit(1);
+console.log('page: every step passed');
