@@ -30,6 +30,56 @@ bool readName(const QJsonValue& value, SessionName& name) {
   return !name.text.isEmpty() && name.syllables.join(QString()) == name.text;
 }
 
+// The entries of a session's names array that read, from a file that is
+// not JSON as a whole: each {...} at the top of the array on its own, its
+// strings' braces skipped. Returns the number of entries that did not read.
+int readEntries(const QByteArray& bytes, QList<SessionName>& names) {
+  const qsizetype key = bytes.indexOf("\"names\"");
+  if (key < 0) return 1;
+  qsizetype at = bytes.indexOf('[', key);
+  if (at < 0) return 1;
+  int damaged = 0;
+  ++at;
+  while (at < bytes.size()) {
+    const char c = bytes[at];
+    if (c == ']') return damaged;
+    if (c != '{') {
+      ++at;
+      continue;
+    }
+    qsizetype end = at;
+    int depth = 0;
+    bool inString = false;
+    for (; end < bytes.size(); ++end) {
+      const char d = bytes[end];
+      if (inString) {
+        if (d == '\\') {
+          ++end;
+        } else if (d == '"') {
+          inString = false;
+        }
+      } else if (d == '"') {
+        inString = true;
+      } else if (d == '{') {
+        ++depth;
+      } else if (d == '}' && --depth == 0) {
+        break;
+      }
+    }
+    if (end >= bytes.size()) return damaged + 1;  // cut off
+    const QJsonDocument entry =
+        QJsonDocument::fromJson(bytes.mid(at, end + 1 - at));
+    SessionName name;
+    if (entry.isObject() && readName(entry.object(), name)) {
+      names << name;
+    } else {
+      ++damaged;
+    }
+    at = end + 1;
+  }
+  return damaged + 1;
+}
+
 }  // namespace
 
 NameSession::NameSession(QString path, QObject* parent)
@@ -47,42 +97,54 @@ void NameSession::read() {
   if (!file.exists()) return;
   QString damage;
   QList<SessionName> names;
+  int damaged = 0;
   if (!file.open(QIODevice::ReadOnly)) {
     damage = file.errorString();
   } else {
-    QJsonParseError error;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(file.readAll(), &error);
+    const QByteArray bytes = file.readAll();
     file.close();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError) {
-      damage = error.errorString();
-    } else if (root.value("format").toInt() != kFormat ||
-               !root.value("names").isArray()) {
+    if (error.error == QJsonParseError::NoError &&
+        (root.value("format").toInt() != kFormat ||
+         !root.value("names").isArray())) {
       damage = tr("not a session of this program");
-    } else {
+    } else if (error.error == QJsonParseError::NoError) {
       for (const QJsonValue& value : root.value("names").toArray()) {
         SessionName name;
-        if (!readName(value, name)) {
-          damage = tr("a name in it is damaged");
-          break;
+        if (readName(value, name)) {
+          names << name;
+        } else {
+          ++damaged;
         }
-        names << name;
       }
+    } else {
+      // A file damaged in one place, by a crash of the disk or a hand
+      // that edited it, still holds every entry around that place.
+      damage = error.errorString();
+      damaged = readEntries(bytes, names);
     }
   }
-  if (damage.isEmpty()) {
-    m_names = names;
-    for (const SessionName& name : m_names) count(name, +1);
-    return;
-  }
-  // Kept beside the new session, for the user to look at; an older copy
-  // gives way.
+  for (const SessionName& name : names) count(name, +1);
+  m_names = names;
+  m_damagedEntries = damaged;
+  if (damage.isEmpty() && damaged == 0) return;
+  if (damage.isEmpty()) damage = tr("a name in it is damaged");
   m_damage = damage;
+  // Kept beside the new session as it was, for the user to look at; a copy
+  // kept before is never replaced.
   m_damagedCopy = m_path + ".damaged";
-  QFile::remove(m_damagedCopy);
-  if (!QFile::rename(m_path, m_damagedCopy) &&
-      !QFile::copy(m_path, m_damagedCopy)) {
+  for (int n = 2; QFileInfo::exists(m_damagedCopy); ++n)
+    m_damagedCopy = m_path + ".damaged." + QString::number(n);
+  if (m_names.isEmpty()) {
+    if (!QFile::rename(m_path, m_damagedCopy) &&
+        !QFile::copy(m_path, m_damagedCopy))
+      m_damagedCopy.clear();
+  } else if (QFile::copy(m_path, m_damagedCopy)) {
+    // What did read is the session from now on.
+    write();
+  } else {
     m_damagedCopy.clear();
   }
 }

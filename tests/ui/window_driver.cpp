@@ -235,16 +235,23 @@ QDialog* nameListOf(QDialog* main) {
   return main->findChild<QDialog*>("nameListDialog");
 }
 
-QListWidget* listOf(QDialog* main) {
-  return control<QListWidget>(nameListOf(main), "nameList");
+QTreeView* listOf(QDialog* main) {
+  return control<QTreeView>(nameListOf(main), "nameList");
+}
+
+QRect rowRect(QAbstractItemView* list, int row) {
+  return list->visualRect(list->model()->index(row, 0));
+}
+
+QVariant rowData(QAbstractItemView* list, int row, int role) {
+  return list->model()->index(row, 0).data(role);
 }
 
 QStringList listed(QDialog* main) {
   QStringList names;
-  QListWidget* list = listOf(main);
-  for (int row = 0; row < list->count(); ++row) {
-    if (!list->item(row)->isHidden()) names << list->item(row)->text();
-  }
+  QTreeView* list = listOf(main);
+  for (int row = 0; row < list->model()->rowCount(); ++row)
+    names << rowData(list, row).toString();
   return names;
 }
 
@@ -256,9 +263,13 @@ QDialog* openList(QDialog* main) {
   return list;
 }
 
-void clickName(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+void clickName(QAbstractItemView* list, int row,
+               Qt::KeyboardModifiers modifiers) {
+  // Off the check box at the row's left edge.
+  list->scrollTo(list->model()->index(row, 0));
+  const QRect cell = rowRect(list, row);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                    list->visualItemRect(list->item(row)).center());
+                    QPoint(cell.left() + cell.width() * 2 / 3, cell.center().y()));
 }
 
 QByteArray contents(const QString& path) {
