@@ -259,8 +259,12 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   outer->addWidget(scroll);
   // As wide as before, so that it still fits beside the main window, and
   // tall enough for every control; only a small screen makes it scroll.
-  m_list->header()->resizeSection(NameListModel::kNameColumn,
-                                  units.toPixelsX(70));
+  // The names take the room; the files keep a column a file name fits.
+  m_list->header()->setStretchLastSection(false);
+  m_list->header()->setSectionResizeMode(NameListModel::kNameColumn,
+                                         QHeaderView::Stretch);
+  m_list->header()->resizeSection(NameListModel::kFileColumn,
+                                  units.toPixelsX(52));
   fillFileFilter();
   // The note on a damaged session counts in the window's first size.
   const NameSession& session = workbench->session();
@@ -287,7 +291,19 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
       m_note += " " + tr("The file was kept as %1.")
                           .arg(breakable(session.damagedCopy()));
   }
-  updateStatus();
+  // Room for the longest status line a name file gives, so that it seldom
+  // needs more later.
+  m_status->setText(
+      namesText(NameSession::kKeptNames) + QString(" \u00b7 ") +
+      QCoreApplication::translate("NameDrawing", "%1 can make %2 %3 of %4")
+          .arg("orveni-female.gen", groupedNumber(123456789012),
+               QCoreApplication::translate("NameDrawing", "names", "many"),
+               QCoreApplication::translate("NameDrawing", "2 to %1 syllables")
+                   .arg(10)) +
+      QCoreApplication::translate("Workbench",
+                                  "; only its first %1 names are used")
+          .arg(400));
+  if (!m_note.isEmpty()) m_status->setText(m_note);
   QSize size = QSize(units.toPixelsX(180), units.toPixelsY(200))
                    .expandedTo(content->minimumSizeHint());
   // Measured as if a scroll bar took its width, so that wrapping the
@@ -298,6 +314,7 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
     size.setHeight(std::max(size.height(), content->heightForWidth(narrower)));
   }
   resize(size);
+  updateStatus();
 
   // The settings, one each for both windows and remembered across runs.
   QAction* noRepeats = workbench->noRepeatsAction();
@@ -761,6 +778,20 @@ void NameListDialog::updateStatus() {
     text +=
         QString(" \u00b7 ") + tr("the list could not be kept for the next run");
   m_status->setText(text);
+  makeRoomForStatus();
+}
+
+void NameListDialog::makeRoomForStatus() {
+  // A status line longer than the window was made for grows the window,
+  // where the screen has room, rather than being cut off.
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  if (!isVisible() || scroll == nullptr || screen() == nullptr) return;
+  QWidget* content = scroll->widget();
+  const int needed = content->heightForWidth(scroll->viewport()->width());
+  const int grow =
+      std::min(needed - scroll->viewport()->height(),
+               screen()->availableGeometry().bottom() - frameGeometry().bottom());
+  if (grow > 0) resize(width(), height() + grow);
 }
 
 bool NameListDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -85,6 +85,7 @@ class NameListDialog : public QDialog {
   void selectRow(int viewRow);
   void keep(tharvel::KeepPart part);
   void updateStatus();
+  void makeRoomForStatus();
   // The list's menu from the keys, at the current name.
   void showListMenuFromKeys();
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -31,51 +32,52 @@ bool readName(const QJsonValue& value, SessionName& name) {
 }
 
 // The entries of a session's names array that read, from a file that is
-// not JSON as a whole: each {...} at the top of the array on its own, its
-// strings' braces skipped. Returns the number of entries that did not read.
+// not JSON as a whole: each {...} of the array on its own, braces inside
+// its strings skipped. After an entry that does not read, the next one is
+// looked for where an entry's first key begins. Returns the number of
+// entries that did not read.
 int readEntries(const QByteArray& bytes, QList<SessionName>& names) {
-  const qsizetype key = bytes.indexOf("\"names\"");
-  if (key < 0) return 1;
-  qsizetype at = bytes.indexOf('[', key);
-  if (at < 0) return 1;
+  const QString text = QString::fromUtf8(bytes);
+  static const QRegularExpression entryStart(
+      R"re(\{\s*"(name|syllables|file|favourite)"\s*:)re");
+  qsizetype at = text.indexOf(QLatin1String("\"names\""));
+  if (at < 0 || (at = text.indexOf('[', at)) < 0) return 1;
   int damaged = 0;
-  ++at;
-  while (at < bytes.size()) {
-    const char c = bytes[at];
-    if (c == ']') return damaged;
-    if (c != '{') {
-      ++at;
-      continue;
-    }
+  for (++at; at < text.size(); ++at) {
+    if (text[at] == ']') return damaged;
+    if (text[at] != '{') continue;
     qsizetype end = at;
     int depth = 0;
     bool inString = false;
-    for (; end < bytes.size(); ++end) {
-      const char d = bytes[end];
+    for (; end < text.size(); ++end) {
+      const QChar c = text[end];
       if (inString) {
-        if (d == '\\') {
+        if (c == '\\') {
           ++end;
-        } else if (d == '"') {
+        } else if (c == '"') {
           inString = false;
         }
-      } else if (d == '"') {
+      } else if (c == '"') {
         inString = true;
-      } else if (d == '{') {
+      } else if (c == '{') {
         ++depth;
-      } else if (d == '}' && --depth == 0) {
+      } else if (c == '}' && --depth == 0) {
         break;
       }
     }
-    if (end >= bytes.size()) return damaged + 1;  // cut off
-    const QJsonDocument entry =
-        QJsonDocument::fromJson(bytes.mid(at, end + 1 - at));
+    const QJsonDocument entry = QJsonDocument::fromJson(
+        text.mid(at, end + 1 - at).toUtf8());
     SessionName name;
-    if (entry.isObject() && readName(entry.object(), name)) {
+    if (end < text.size() && entry.isObject() &&
+        readName(entry.object(), name)) {
       names << name;
-    } else {
-      ++damaged;
+      at = end;
+      continue;
     }
-    at = end + 1;
+    ++damaged;
+    const QRegularExpressionMatch next = entryStart.match(text, at + 1);
+    if (!next.hasMatch()) return damaged;
+    at = next.capturedStart() - 1;
   }
   return damaged + 1;
 }

@@ -35,8 +35,6 @@ void Workbench::setFile(const QString& path,
   m_path = path;
   m_names = std::move(names);
   m_moreWords = moreWords;
-  // Read again when a name from it asks, as it may have changed.
-  m_otherFiles.remove(path);
   emit fileChanged();
 }
 
@@ -61,14 +59,12 @@ std::shared_ptr<const tharvel::NameSet> Workbench::namesOf(const QString& path,
                                                            int& error) {
   error = 0;
   if (path.isEmpty() || path == m_path) return m_names;
-  if (auto known = m_otherFiles.constFind(path); known != m_otherFiles.cend())
-    return *known;
+  // Read at each use, as the file is now.
   const tharvel::LoadResult loaded = loadNameSet(path);
   if (loaded.openError != 0) {
     error = loaded.openError;
     return nullptr;
   }
-  m_otherFiles.insert(path, loaded.names);
   return loaded.names;
 }
 

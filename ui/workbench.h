@@ -5,7 +5,6 @@
 // session and asks for many names, or names like one of them.
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -77,6 +76,4 @@ class Workbench : public QObject {
   bool m_moreWords = false;
   int m_maxSyllables = 3;
   std::uint32_t m_randomState;
-  // Other files that "more like this" drew from in this run.
-  QHash<QString, std::shared_ptr<const tharvel::NameSet>> m_otherFiles;
 };

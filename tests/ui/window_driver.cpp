@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,7 +126,10 @@ void setUpLikeTheProgram() {
 
 void forgetSession() {
   QFile::remove(NameSession::defaultPath());
-  QFile::remove(NameSession::defaultPath() + ".damaged");
+  const QFileInfo session(NameSession::defaultPath());
+  for (const QString& copy : session.dir().entryList(
+           {session.fileName() + ".damaged*"}, QDir::Files))
+    QFile::remove(session.dir().filePath(copy));
   QSettings settings(kCompanyName, "Tharvel");
   for (const char* key : {"noRepeats", "newNamesOnly", "recentFiles"})
     settings.remove(key);

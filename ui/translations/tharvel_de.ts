@@ -331,14 +331,6 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <translation>Nur &amp;Favoriten</translation>
     </message>
     <message>
-        <source>No Repea&amp;ts</source>
-        <translation>Keine Wie&amp;derholungen</translation>
-    </message>
-    <message>
-        <source>New Names &amp;Only</source>
-        <translation>Nur neue Nam&amp;en</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Nur die als Favoriten markierten Namen zeigen (Alt+F); die Leertaste markiert die ausgewählten Namen</translation>
     </message>
@@ -378,11 +370,6 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <translation>Die letzte Sitzung konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <source>The last session could not be read (%1); it was kept as %2.</source>
-        <extracomment>%1 says what was wrong, %2 is where the damaged file was kept.</extracomment>
-        <translation>Die letzte Sitzung konnte nicht gelesen werden (%1); sie wurde als %2 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Save the Name List</source>
         <translation>Namensliste speichern</translation>
     </message>
@@ -396,11 +383,6 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
 %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>From %1</source>
-        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
-        <translation>Aus %1</translation>
     </message>
     <message>
         <source>1 name</source>
@@ -440,6 +422,74 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <source>Never show one of the file&apos;s own names (%1)</source>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>Nie einen der Namen aus der Datei selbst zeigen (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <extracomment>Opens the list&apos;s menu: favourite, more like this, delete, undo.</extracomment>
+        <translation>Me&amp;hr</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <extracomment>Before the list of files whose names the list shows.</extracomment>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Show the names of</source>
+        <translation>Zeige die Namen von</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <extracomment>Of the last session&apos;s names, those that could not be read.</extracomment>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 of the last session could not be read (%2) and were set aside.</source>
+        <extracomment>%1 is &quot;1 entry&quot; or &quot;3 entries&quot;, %2 says what was wrong.</extracomment>
+        <translation>%1 der letzten Sitzung konnte(n) nicht gelesen werden (%2) und wurde(n) beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <extracomment>After the note on the damaged session; %1 is where the file was kept as it was.</extracomment>
+        <translation>Die Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Show the names of one file only</source>
+        <translation>Nur die Namen einer Datei zeigen</translation>
+    </message>
+    <message>
+        <source>Remove the names in view that are not favourites</source>
+        <translation>Die angezeigten Namen entfernen, die keine Favoriten sind</translation>
+    </message>
+    <message>
+        <source>The list&apos;s menu</source>
+        <translation>Das Menü der Liste</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>NameListModel</name>
+    <message>
+        <source>From %1</source>
+        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
+        <translation>Aus %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name list&apos;s column of names.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The name list&apos;s column of the files the names came from.</extracomment>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -733,6 +783,26 @@ by the use of this program.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>; only its first %1 names are used</source>
+        <extracomment>Follows &quot;elves.gen can make 1,234 names of 2 to 3 syllables&quot;; %1 is how many names of a file are read, 400.</extracomment>
+        <translation>; nur ihre ersten %1 Namen werden verwendet</translation>
+    </message>
+    <message>
+        <source>No Repea&amp;ts</source>
+        <translation>Keine Wie&amp;derholungen</translation>
+    </message>
+    <message>
+        <source>New Names &amp;Only</source>
+        <translation>Nur neue Nam&amp;en</translation>
+    </message>
+    <message>
+        <source>No name files loaded</source>
+        <translation>Keine Namensdatei geladen</translation>
     </message>
 </context>
 </TS>

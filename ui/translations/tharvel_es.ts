@@ -331,14 +331,6 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <translation>Solo &amp;favoritos</translation>
     </message>
     <message>
-        <source>No Repea&amp;ts</source>
-        <translation>Sin repe&amp;ticiones</translation>
-    </message>
-    <message>
-        <source>New Names &amp;Only</source>
-        <translation>Solo nombres nue&amp;vos</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Mostrar solo los nombres marcados como favoritos (Alt+F); Espacio marca los nombres seleccionados</translation>
     </message>
@@ -378,11 +370,6 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <translation>No se pudo leer la última sesión (%1).</translation>
     </message>
     <message>
-        <source>The last session could not be read (%1); it was kept as %2.</source>
-        <extracomment>%1 says what was wrong, %2 is where the damaged file was kept.</extracomment>
-        <translation>No se pudo leer la última sesión (%1); se ha guardado como %2.</translation>
-    </message>
-    <message>
         <source>Save the Name List</source>
         <translation>Guardar la lista de nombres</translation>
     </message>
@@ -396,11 +383,6 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
 %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>From %1</source>
-        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
-        <translation>De %1</translation>
     </message>
     <message>
         <source>1 name</source>
@@ -440,6 +422,74 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <source>Never show one of the file&apos;s own names (%1)</source>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>No mostrar nunca uno de los nombres del propio archivo (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <extracomment>Opens the list&apos;s menu: favourite, more like this, delete, undo.</extracomment>
+        <translation>&amp;Más</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <extracomment>Before the list of files whose names the list shows.</extracomment>
+        <translation>Arc&amp;hivo:</translation>
+    </message>
+    <message>
+        <source>Show the names of</source>
+        <translation>Mostrar los nombres de</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <extracomment>Of the last session&apos;s names, those that could not be read.</extracomment>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1 of the last session could not be read (%2) and were set aside.</source>
+        <extracomment>%1 is &quot;1 entry&quot; or &quot;3 entries&quot;, %2 says what was wrong.</extracomment>
+        <translation>%1 de la última sesión no se pudieron leer (%2) y se apartaron.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <extracomment>After the note on the damaged session; %1 is where the file was kept as it was.</extracomment>
+        <translation>El archivo se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Show the names of one file only</source>
+        <translation>Mostrar solo los nombres de un archivo</translation>
+    </message>
+    <message>
+        <source>Remove the names in view that are not favourites</source>
+        <translation>Quitar los nombres a la vista que no son favoritos</translation>
+    </message>
+    <message>
+        <source>The list&apos;s menu</source>
+        <translation>El menú de la lista</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>NameListModel</name>
+    <message>
+        <source>From %1</source>
+        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name list&apos;s column of names.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The name list&apos;s column of the files the names came from.</extracomment>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -733,6 +783,26 @@ by the use of this program.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>; only its first %1 names are used</source>
+        <extracomment>Follows &quot;elves.gen can make 1,234 names of 2 to 3 syllables&quot;; %1 is how many names of a file are read, 400.</extracomment>
+        <translation>; solo se usan sus primeros %1 nombres</translation>
+    </message>
+    <message>
+        <source>No Repea&amp;ts</source>
+        <translation>Sin repe&amp;ticiones</translation>
+    </message>
+    <message>
+        <source>New Names &amp;Only</source>
+        <translation>Solo nombres nue&amp;vos</translation>
+    </message>
+    <message>
+        <source>No name files loaded</source>
+        <translation>Ningún archivo de nombres cargado</translation>
     </message>
 </context>
 </TS>

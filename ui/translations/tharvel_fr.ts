@@ -331,14 +331,6 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <translation>&amp;Favoris seulement</translation>
     </message>
     <message>
-        <source>No Repea&amp;ts</source>
-        <translation>Sans répé&amp;titions</translation>
-    </message>
-    <message>
-        <source>New Names &amp;Only</source>
-        <translation>Noms nou&amp;veaux seulement</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Ne montrer que les noms marqués comme favoris (Alt+F) ; Espace marque les noms sélectionnés</translation>
     </message>
@@ -378,11 +370,6 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <translation>La dernière session n’a pas pu être lue (%1).</translation>
     </message>
     <message>
-        <source>The last session could not be read (%1); it was kept as %2.</source>
-        <extracomment>%1 says what was wrong, %2 is where the damaged file was kept.</extracomment>
-        <translation>La dernière session n’a pas pu être lue (%1) ; elle a été gardée sous %2.</translation>
-    </message>
-    <message>
         <source>Save the Name List</source>
         <translation>Enregistrer la liste des noms</translation>
     </message>
@@ -396,11 +383,6 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
 %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>From %1</source>
-        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
-        <translation>De %1</translation>
     </message>
     <message>
         <source>1 name</source>
@@ -440,6 +422,74 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <source>Never show one of the file&apos;s own names (%1)</source>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>Ne jamais montrer l’un des noms du fichier lui-même (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <extracomment>Opens the list&apos;s menu: favourite, more like this, delete, undo.</extracomment>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <extracomment>Before the list of files whose names the list shows.</extracomment>
+        <translation>Fic&amp;hier :</translation>
+    </message>
+    <message>
+        <source>Show the names of</source>
+        <translation>Afficher les noms de</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <extracomment>Of the last session&apos;s names, those that could not be read.</extracomment>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 of the last session could not be read (%2) and were set aside.</source>
+        <extracomment>%1 is &quot;1 entry&quot; or &quot;3 entries&quot;, %2 says what was wrong.</extracomment>
+        <translation>%1 de la dernière session n’ont pu être lues (%2) et ont été mises de côté.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <extracomment>After the note on the damaged session; %1 is where the file was kept as it was.</extracomment>
+        <translation>Le fichier a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Show the names of one file only</source>
+        <translation>N’afficher que les noms d’un fichier</translation>
+    </message>
+    <message>
+        <source>Remove the names in view that are not favourites</source>
+        <translation>Retirer les noms affichés qui ne sont pas des favoris</translation>
+    </message>
+    <message>
+        <source>The list&apos;s menu</source>
+        <translation>Le menu de la liste</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
+        <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>NameListModel</name>
+    <message>
+        <source>From %1</source>
+        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name list&apos;s column of names.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The name list&apos;s column of the files the names came from.</extracomment>
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
@@ -733,6 +783,26 @@ by the use of this program.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>; only its first %1 names are used</source>
+        <extracomment>Follows &quot;elves.gen can make 1,234 names of 2 to 3 syllables&quot;; %1 is how many names of a file are read, 400.</extracomment>
+        <translation> ; seuls ses %1 premiers noms sont utilisés</translation>
+    </message>
+    <message>
+        <source>No Repea&amp;ts</source>
+        <translation>Sans répé&amp;titions</translation>
+    </message>
+    <message>
+        <source>New Names &amp;Only</source>
+        <translation>Noms nou&amp;veaux seulement</translation>
+    </message>
+    <message>
+        <source>No name files loaded</source>
+        <translation>Aucun fichier de noms chargé</translation>
     </message>
 </context>
 </TS>
