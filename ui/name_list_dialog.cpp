@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -273,7 +274,12 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
     //: %1 says what was wrong with the session file.
     m_note = tr("The last session could not be read (%1).")
                  .arg(session.damage());
-    if (!session.names().isEmpty()) {
+    if (!session.names().isEmpty() && setAside == 0) {
+      //: %1 says what was wrong with the session file.
+      m_note = tr("The last session was damaged (%1), but every name in it "
+                  "was kept.")
+                   .arg(session.damage());
+    } else if (!session.names().isEmpty()) {
       //: Of the last session's names, those that could not be read.
       const QString entries = setAside == 1
                                   ? tr("1 entry")
@@ -487,23 +493,24 @@ void NameListDialog::showNewNames(const QList<SessionName>& names) {
 }
 
 void NameListDialog::fillFileFilter() {
-  QMap<QString, QString> files;  // by name, then path
+  QSet<QString> paths;
   for (const SessionName& name : m_workbench->session().names()) {
-    if (!name.file.isEmpty())
-      files.insert(QFileInfo(name.file).fileName() + '\n' + name.file,
-                   name.file);
+    if (!name.file.isEmpty()) paths.insert(name.file);
   }
-  const QStringList paths = files.values();
+  QMap<QString, QString> files;  // by name, then path
+  for (const QString& path : paths)
+    files.insert(QFileInfo(path).fileName() + '\n' + path, path);
+  const QStringList sorted = files.values();
   QStringList listed;
   for (int i = 1; i < m_fileFilter->count(); ++i)
     listed << m_fileFilter->itemData(i).toString();
-  if (listed == paths && m_fileFilter->count() > 0) return;
+  if (listed == sorted && m_fileFilter->count() > 0) return;
   const QString chosen = m_fileFilter->currentData().toString();
   const QSignalBlocker quiet(m_fileFilter);
   m_fileFilter->clear();
   //: The file filter's first choice: names of every file.
   m_fileFilter->addItem(tr("All Files"), QString());
-  for (const QString& path : paths) {
+  for (const QString& path : sorted) {
     m_fileFilter->addItem(QFileInfo(path).fileName(), path);
     m_fileFilter->setItemData(m_fileFilter->count() - 1,
                               QDir::toNativeSeparators(path), Qt::ToolTipRole);
@@ -623,15 +630,18 @@ void NameListDialog::clearNames() {
 
 void NameListDialog::updateButtons() {
   const NameSession& session = m_workbench->session();
-  const QList<int> inView = rowsInView();
-  const bool any = !inView.isEmpty();
-  const bool picked = !selectedRows().isEmpty();
+  const bool any = m_view->rowCount() > 0;
+  const bool picked = m_list->selectionModel()->hasSelection();
   m_copyButton->setEnabled(picked);
   m_copyAllButton->setEnabled(any);
   m_saveButton->setEnabled(any);
-  m_clearButton->setEnabled(
-      std::any_of(inView.begin(), inView.end(),
-                  [&](int row) { return !session.names()[row].favourite; }));
+  // Clear has something to take while a name in view is no favourite.
+  bool clearable = false;
+  for (int row = 0; row < m_view->rowCount() && !clearable; ++row)
+    clearable =
+        !session.names()[m_view->mapToSource(m_view->index(row, 0)).row()]
+             .favourite;
+  m_clearButton->setEnabled(clearable);
   m_deleteButton->setEnabled(picked);
   m_deleteItem->setEnabled(picked);
   m_favouriteItem->setEnabled(picked);

@@ -16,6 +16,11 @@ SessionName nameOf(const QString& first, const QString& last,
   return {first + last, {first, last}, "/names/test.gen", favourite};
 }
 
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
 QStringList textsOf(const NameSession& session) {
   QStringList texts;
   for (const SessionName& name : session.names()) texts << name.text;
@@ -34,6 +39,9 @@ class NameSessionTest : public QObject {
   void undoPutsNamesBackWhereTheyWere();
   void aFileItCannotReadIsKeptBeside_data();
   void aFileItCannotReadIsKeptBeside();
+  void aDamagedEntryIsSetAsideAlone_data();
+  void aDamagedEntryIsSetAsideAlone();
+  void anEarlierCopyIsNeverReplaced();
 
  private:
   QString path() const { return m_folder->filePath("tharvel/session.json"); }
@@ -137,6 +145,87 @@ void NameSessionTest::aFileItCannotReadIsKeptBeside() {
   QVERIFY(again.damage().isEmpty());
   QCOMPARE(textsOf(again), QStringList{"Baked"});
   QVERIFY(QFile::exists(path() + ".damaged"));
+}
+
+void NameSessionTest::aDamagedEntryIsSetAsideAlone_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QStringList>("kept");
+  QTest::addColumn<int>("setAside");
+  const QByteArray bak =
+      R"({"favourite":true,"file":"/n/a.gen","name":"Baked",)"
+      R"("syllables":["Bak","ed"]})";
+  const QByteArray zor = R"({"file":"/n/a.gen","name":"Zoruv",)"
+                         R"("syllables":["Zor","uv"]})";
+  const auto session = [](const QByteArray& entries) {
+    return R"({"format":1,"names":[)" + entries + "]}";
+  };
+  QTest::newRow("an entry that is not a name")
+      << session(bak + R"(,{"name":"Lupim","syllables":["Lup","es"]},)" + zor)
+      << QStringList{"Baked", "Zoruv"} << 1;
+  QTest::newRow("a quote lost in the middle")
+      << session(bak + R"(,{"name":"Lupim,"syllables":["Lup","im"]},)" + zor)
+      << QStringList{"Baked", "Zoruv"} << 1;
+  QTest::newRow("a brace lost in the middle")
+      << session(bak + R"(,{"name":"Lupim","syllables":["Lup","im"],)" + zor)
+      << QStringList{"Baked", "Zoruv"} << 1;
+  QTest::newRow("a stray word between entries")
+      << session(bak + ", oops, " + zor) << QStringList{"Baked", "Zoruv"} << 0;
+  QTest::newRow("cut off after two names")
+      << session(bak + "," + zor + R"(,{"name":"Lu)").chopped(2)
+      << QStringList{"Baked", "Zoruv"} << 1;
+  QTest::newRow("a name whose braces are in its file's name")
+      << session(bak + R"(,{"file":"/n/{x}.gen","name":"Lupim",)"
+                       R"("syllables":["Lup","im"]},)" +
+                 zor + ",")
+      << QStringList{"Baked", "Lupim", "Zoruv"} << 0;
+}
+
+// Every entry that reads is kept, with its mark and file; the file as it
+// was is kept beside, and what read is written back as the session.
+void NameSessionTest::aDamagedEntryIsSetAsideAlone() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QStringList, kept);
+  QFETCH(int, setAside);
+  QDir().mkpath(QFileInfo(path()).absolutePath());
+  {
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  NameSession session(path());
+  QCOMPARE(textsOf(session), kept);
+  QCOMPARE(session.damagedEntries(), setAside);
+  QVERIFY(!session.damage().isEmpty());
+  QVERIFY(session.names()[0].favourite);
+  QCOMPARE(session.names()[0].file, "/n/a.gen");
+  QCOMPARE(session.damagedCopy(), path() + ".damaged");
+  QFile copy(session.damagedCopy());
+  QVERIFY(copy.open(QIODevice::ReadOnly));
+  QCOMPARE(copy.readAll(), bytes);
+  NameSession again(path());
+  QVERIFY(again.damage().isEmpty());
+  QCOMPARE(textsOf(again), kept);
+}
+
+// Each damaged session gets a copy of its own: .damaged, .damaged.2, ...
+void NameSessionTest::anEarlierCopyIsNeverReplaced() {
+  QDir().mkpath(QFileInfo(path()).absolutePath());
+  QStringList copies;
+  for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second"),
+                                 QByteArray("third")}) {
+    {
+      QFile file(path());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    const NameSession session(path());
+    copies << session.damagedCopy();
+    QCOMPARE(contents(session.damagedCopy()), bytes);
+  }
+  QCOMPARE(copies, (QStringList{path() + ".damaged", path() + ".damaged.2",
+                                path() + ".damaged.3"}));
+  QCOMPARE(contents(copies[0]), "first");
+  QCOMPARE(contents(copies[1]), "second");
 }
 
 QTEST_GUILESS_MAIN(NameSessionTest)

@@ -473,6 +473,11 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>The last session was damaged (%1), but every name in it was kept.</source>
+        <extracomment>%1 says what was wrong with the session file.</extracomment>
+        <translation>Die letzte Sitzung war beschädigt (%1), aber jeder Name darin wurde behalten.</translation>
+    </message>
 </context>
 <context>
     <name>NameListModel</name>

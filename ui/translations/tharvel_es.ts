@@ -473,6 +473,11 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
         <translation>Todos los archivos</translation>
     </message>
+    <message>
+        <source>The last session was damaged (%1), but every name in it was kept.</source>
+        <extracomment>%1 says what was wrong with the session file.</extracomment>
+        <translation>La última sesión estaba dañada (%1), pero se conservaron todos sus nombres.</translation>
+    </message>
 </context>
 <context>
     <name>NameListModel</name>

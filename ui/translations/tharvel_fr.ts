@@ -473,6 +473,11 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
         <translation>Tous les fichiers</translation>
     </message>
+    <message>
+        <source>The last session was damaged (%1), but every name in it was kept.</source>
+        <extracomment>%1 says what was wrong with the session file.</extracomment>
+        <translation>La dernière session était endommagée (%1), mais tous ses noms ont été gardés.</translation>
+    </message>
 </context>
 <context>
     <name>NameListModel</name>
