@@ -48,9 +48,20 @@ const char* const kTextFileFilters[] = {
     QT_TRANSLATE_NOOP("NameListDialog", "Text Files (*.txt)"),
     QT_TRANSLATE_NOOP("NameListDialog", "All Files (*)")};
 
-// Draws an unmarked favourite box's edge in the text's colour, so that it
+// The edge of an unmarked check box, in the text's colour, so that it
 // shows on every palette; some dark themes draw it in a shade of the
 // background.
+void drawBoxEdge(QPainter* painter, const QRect& box, const QPalette& palette) {
+  painter->save();
+  QColor edge = palette.color(QPalette::Text);
+  edge.setAlphaF(0.7f);
+  painter->setPen(edge);
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(box.adjusted(1, 1, -2, -2));
+  painter->restore();
+}
+
+// The list's favourite boxes.
 class MarkDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -63,15 +74,29 @@ class MarkDelegate : public QStyledItemDelegate {
     initStyleOption(&item, index);
     const QWidget* widget = item.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect box = style->subElementRect(
-        QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
-    painter->save();
-    QColor edge = item.palette.color(QPalette::Text);
-    edge.setAlphaF(0.7f);
-    painter->setPen(edge);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(box.adjusted(1, 1, -2, -2));
-    painter->restore();
+    drawBoxEdge(painter,
+                style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                      &item, widget),
+                item.palette);
+  }
+};
+
+// The window's own check boxes, alike.
+class MarkBox : public QCheckBox {
+ public:
+  MarkBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QCheckBox::paintEvent(event);
+    if (isChecked()) return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    drawBoxEdge(&painter,
+                style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
+                                        this),
+                palette());
   }
 };
 
@@ -148,9 +173,9 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   //: Makes as many names as the count says.
   m_generateButton = pushButton(tr("&Generate"), "generateButton", this);
   //: A setting: never a name already in the list.
-  m_noRepeatsBox = new QCheckBox(tr("No &Repeats"), this);
+  m_noRepeatsBox = new MarkBox(tr("No &Repeats"), this);
   m_noRepeatsBox->setObjectName("noRepeatsBox");
-  m_newNamesOnlyBox = new QCheckBox(tr("New &Names Only"), this);
+  m_newNamesOnlyBox = new MarkBox(tr("New &Names Only"), this);
   m_newNamesOnlyBox->setObjectName("newNamesOnlyBox");
 
   m_list = new QTreeView(this);
@@ -179,7 +204,7 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   m_menuButton = pushButton(tr("&More"), "menuButton", this);
   //: Closes the name list window.
   m_closeButton = pushButton(tr("Close"), "closeButton", this);
-  m_favouritesOnlyBox = new QCheckBox(tr("&Favourites Only"), this);
+  m_favouritesOnlyBox = new MarkBox(tr("&Favourites Only"), this);
   m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
   //: Before the list of files whose names the list shows.
   auto* fileLabel = new QLabel(tr("F&ile:"), this);

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -474,16 +476,16 @@ void NameListViewTest::theStatusLineWrapsAndGroupsDigits() {
       Session::kKept));
 }
 
-// On a dark palette the edge of an unmarked box is drawn in the text's
-// colour, not in a shade of the dark background.
+// On a dark palette the edge of an unmarked box, in the list and of the
+// window's settings, is drawn in the text's colour, not in a shade of the
+// dark background.
 void NameListViewTest::unmarkedBoxesShowOnADarkPalette() {
   QVERIFY(runMainWindow([](QDialog* main) {
     load(main, writeNameFile("distinct.gen", kDistinct));
     QDialog* list = openList(main);
     QVERIFY(list);
     generateInList(list, 1);
-    QTreeView* names = listOf(main);
-    QPalette dark = names->palette();
+    QPalette dark = list->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
       dark.setColor(group, QPalette::Base, QColor(0x24, 0x24, 0x24));
       dark.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
@@ -491,20 +493,34 @@ void NameListViewTest::unmarkedBoxesShowOnADarkPalette() {
       dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xee));
       dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
     }
-    names->setPalette(dark);
+    list->setPalette(dark);
+    QTreeView* names = listOf(main);
     names->clearSelection();
     names->setCurrentIndex({});
-    const QImage shot = names->viewport()->grab().toImage();
-    // The brightest pixel in the box's square at the row's left edge.
-    const QRect row = rowRect(names, 0);
-    int brightest = 0;
-    for (int y = row.top(); y <= row.bottom(); ++y) {
-      for (int x = row.left(); x < row.left() + row.height(); ++x)
-        brightest = std::max(
-            brightest, qGray(shot.pixel(qRound(x * shot.devicePixelRatio()),
-                                        qRound(y * shot.devicePixelRatio()))));
-    }
-    QVERIFY2(brightest > 0x90, qPrintable(QString::number(brightest)));
+    // The brightest pixel of `area` in a picture of `widget`.
+    const auto brightest = [](QWidget* widget, const QRect& area) {
+      const QImage shot = widget->grab().toImage();
+      const qreal ratio = shot.devicePixelRatio();
+      int most = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+          most = std::max(most, qGray(shot.pixel(qRound(x * ratio),
+                                                 qRound(y * ratio))));
+      }
+      return most;
+    };
+    // The square at the row's left edge, in the viewport's picture.
+    QRect row = rowRect(names, 0);
+    row.setWidth(row.height());
+    const int inList = brightest(names->viewport(), row);
+    QVERIFY2(inList > 0x90, qPrintable(QString::number(inList)));
+    auto* box = control<QCheckBox>(list, "favouritesOnlyBox");
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const int setting = brightest(box, indicator);
+    QVERIFY2(setting > 0x90, qPrintable(QString::number(setting)));
     pressKey(main, Qt::Key_Escape);
   }));
 }
