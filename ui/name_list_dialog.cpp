@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -24,13 +23,13 @@
 #include <QSet>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <algorithm>
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/mark_boxes.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/name_drawing.h"
@@ -47,58 +46,6 @@ namespace {
 const char* const kTextFileFilters[] = {
     QT_TRANSLATE_NOOP("NameListDialog", "Text Files (*.txt)"),
     QT_TRANSLATE_NOOP("NameListDialog", "All Files (*)")};
-
-// The edge of an unmarked check box, in the text's colour, so that it
-// shows on every palette; some dark themes draw it in a shade of the
-// background.
-void drawBoxEdge(QPainter* painter, const QRect& box, const QPalette& palette) {
-  painter->save();
-  QColor edge = palette.color(QPalette::Text);
-  edge.setAlphaF(0.7f);
-  painter->setPen(edge);
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(box.adjusted(1, 1, -2, -2));
-  painter->restore();
-}
-
-// The list's favourite boxes.
-class MarkDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
-    if (index.data(Qt::CheckStateRole) != Qt::Unchecked) return;
-    QStyleOptionViewItem item(option);
-    initStyleOption(&item, index);
-    const QWidget* widget = item.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    drawBoxEdge(painter,
-                style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
-                                      &item, widget),
-                item.palette);
-  }
-};
-
-// The window's own check boxes, alike.
-class MarkBox : public QCheckBox {
- public:
-  MarkBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QCheckBox::paintEvent(event);
-    if (isChecked()) return;
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    QPainter painter(this);
-    drawBoxEdge(&painter,
-                style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option,
-                                        this),
-                palette());
-  }
-};
 
 // "10,010 names", "1 name".
 QString namesText(int count) {

@@ -16,6 +16,7 @@ Workbench::Workbench(std::uint32_t seed, QObject* parent)
       m_names(tharvel::NameSetBuilder().finish()),
       m_randomState(seed) {
   // Mnemonics that the window menu's other items leave free.
+  updateFileText();
   m_noRepeats = new QAction(tr("No Repea&ts"), this);
   m_noRepeats->setCheckable(true);
   m_noRepeats->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -35,15 +36,21 @@ void Workbench::setFile(const QString& path,
   m_path = path;
   m_names = std::move(names);
   m_moreWords = moreWords;
+  updateFileText();
   emit fileChanged();
 }
 
 void Workbench::setMaxSyllables(int maxSyllables) {
   m_maxSyllables = maxSyllables;
+  updateFileText();
   emit fileChanged();
 }
 
-QString Workbench::fileText() const {
+void Workbench::updateFileText() {
+  m_fileText = describeFile();
+}
+
+QString Workbench::describeFile() const {
   if (m_path.isEmpty()) return tr("No name files loaded");
   QString text =
       fileSizeText(QFileInfo(m_path).fileName(), *m_names, m_maxSyllables);

@@ -47,7 +47,7 @@ class Workbench : public QObject {
   const QString& filePath() const { return m_path; }
   void setMaxSyllables(int maxSyllables);
   // The status line's words on the loaded file ("elves.gen can make …").
-  QString fileText() const;
+  const QString& fileText() const { return m_fileText; }
 
   // Up to `count` names from the loaded file under the settings, put at the
   // top of the session; with `keep`, names like that one, from the file it
@@ -67,6 +67,9 @@ class Workbench : public QObject {
   std::shared_ptr<const tharvel::NameSet> namesOf(const QString& path,
                                                   int& error);
 
+  void updateFileText();
+  QString describeFile() const;
+
   NameSession* m_session;
   NameListModel* m_model;
   QAction* m_noRepeats;
@@ -76,4 +79,6 @@ class Workbench : public QObject {
   bool m_moreWords = false;
   int m_maxSyllables = 3;
   std::uint32_t m_randomState;
+  // fileText, counted once for each file and slider value.
+  QString m_fileText;
 };
