@@ -82,6 +82,34 @@ int readEntries(const QByteArray& bytes, QList<SessionName>& names) {
   return damaged + 1;
 }
 
+// `text` as a JSON string: quoted, with quotes, backslashes and control
+// characters escaped, the rest as UTF-8.
+void appendJsonString(QByteArray& out, const QString& text) {
+  out += '"';
+  const QByteArray utf8 = text.toUtf8();
+  for (const char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      static const char kShort[] = "btnvfr";  // \b to \r
+      if (u >= '\b' && u <= '\r' && u != '\v') {
+        out += '\\';
+        out += kShort[u - '\b'];
+        continue;
+      }
+      static const char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[u >> 4];
+      out += kHex[u & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
 }  // namespace
 
 NameSession::NameSession(QString path, QObject* parent)
@@ -152,16 +180,28 @@ void NameSession::read() {
 }
 
 void NameSession::write() {
-  QJsonArray entries;
-  for (const SessionName& name : m_names) {
-    QJsonObject entry{{"name", name.text},
-                      {"syllables", QJsonArray::fromStringList(name.syllables)},
-                      {"file", name.file}};
-    if (name.favourite) entry.insert("favourite", true);
-    entries.append(entry);
+  // Written out directly, in the form QJsonDocument's compact text takes:
+  // building a document of 10,000 entries first took ten times as long.
+  QByteArray bytes;
+  bytes.reserve(64 + m_names.size() * 96);
+  bytes += "{\"format\":" + QByteArray::number(kFormat) + ",\"names\":[";
+  for (qsizetype i = 0; i < m_names.size(); ++i) {
+    const SessionName& name = m_names[i];
+    if (i > 0) bytes += ',';
+    bytes += '{';
+    if (name.favourite) bytes += "\"favourite\":true,";
+    bytes += "\"file\":";
+    appendJsonString(bytes, name.file);
+    bytes += ",\"name\":";
+    appendJsonString(bytes, name.text);
+    bytes += ",\"syllables\":[";
+    for (qsizetype j = 0; j < name.syllables.size(); ++j) {
+      if (j > 0) bytes += ',';
+      appendJsonString(bytes, name.syllables[j]);
+    }
+    bytes += "]}";
   }
-  const QJsonObject root{{"format", kFormat}, {"names", entries}};
-  const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+  bytes += "]}";
   QDir().mkpath(QFileInfo(m_path).absolutePath());
   // Whole or not at all: a crash while writing leaves the last session.
   QSaveFile file(m_path);

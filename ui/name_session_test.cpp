@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -42,6 +45,8 @@ class NameSessionTest : public QObject {
   void aDamagedEntryIsSetAsideAlone_data();
   void aDamagedEntryIsSetAsideAlone();
   void anEarlierCopyIsNeverReplaced();
+  void writesTheCompactJsonOfItsNames_data();
+  void writesTheCompactJsonOfItsNames();
 
  private:
   QString path() const { return m_folder->filePath("tharvel/session.json"); }
@@ -226,6 +231,46 @@ void NameSessionTest::anEarlierCopyIsNeverReplaced() {
                                 path() + ".damaged.3"}));
   QCOMPARE(contents(copies[0]), "first");
   QCOMPARE(contents(copies[1]), "second");
+}
+
+void NameSessionTest::writesTheCompactJsonOfItsNames_data() {
+  QTest::addColumn<QString>("file");
+  QTest::newRow("a plain path") << "/names/elves.gen";
+  QTest::newRow("quotes and backslashes") << R"(C:\names\"odd".gen)";
+  QTest::newRow("control characters") << "/n/a\tb\nc\x01\x1f\b\f\r\v\x7f.gen";
+  QTest::newRow("letters beyond ASCII")
+      << QString::fromUtf8("/n/\xc3\xa9lfes-\xe2\x80\xa8-\xf0\x9f\x90\x89.gen");
+  QTest::newRow("no file") << QString();
+}
+
+// Byte for byte what QJsonDocument writes, so that every version reads it,
+// and read back as it was.
+void NameSessionTest::writesTheCompactJsonOfItsNames() {
+  QFETCH(QString, file);
+  QList<SessionName> names = {{"Baked", {"Bak", "ed"}, file, false},
+                              {"Lupim", {"Lup", "im"}, file, false}};
+  {
+    NameSession session(path());
+    session.add(names);
+    session.setFavourite({1}, true);
+  }
+  names[1].favourite = true;
+  QJsonArray entries;
+  for (const SessionName& name : names) {
+    QJsonObject entry{{"name", name.text},
+                      {"syllables", QJsonArray::fromStringList(name.syllables)},
+                      {"file", name.file}};
+    if (name.favourite) entry.insert("favourite", true);
+    entries.append(entry);
+  }
+  const QByteArray want =
+      QJsonDocument(QJsonObject{{"format", 1}, {"names", entries}})
+          .toJson(QJsonDocument::Compact);
+  QCOMPARE(contents(path()), want);
+  const NameSession again(path());
+  QVERIFY(again.damage().isEmpty());
+  QCOMPARE(again.names()[0].file, file);
+  QCOMPARE(again.names()[1].favourite, true);
 }
 
 QTEST_GUILESS_MAIN(NameSessionTest)
