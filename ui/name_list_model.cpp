@@ -4,7 +4,22 @@
 #include <QFileInfo>
 
 NameListModel::NameListModel(NameSession* session, QObject* parent)
-    : QAbstractTableModel(parent), m_session(session) {}
+    : QAbstractTableModel(parent), m_session(session) {
+  // Row by row, so that the rows that stay keep their selection.
+  // Within a reset the views learn of everything at its end.
+  connect(session, &NameSession::aboutToAdd, this, [this](int count) {
+    if (!m_resetting) beginInsertRows({}, 0, count - 1);
+  });
+  connect(session, &NameSession::added, this, [this] {
+    if (!m_resetting) endInsertRows();
+  });
+  connect(session, &NameSession::aboutToDrop, this, [this](int row) {
+    if (!m_resetting) beginRemoveRows({}, row, row);
+  });
+  connect(session, &NameSession::dropped, this, [this] {
+    if (!m_resetting) endRemoveRows();
+  });
+}
 
 int NameListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : m_session->size();
@@ -58,35 +73,32 @@ bool NameListModel::setData(const QModelIndex& index, const QVariant& value,
 }
 
 void NameListModel::add(const QList<SessionName>& names) {
-  if (names.isEmpty()) return;
-  const int before = m_session->size();
-  // Only the new rows are made, so that the others keep their selection.
-  beginInsertRows({}, 0, static_cast<int>(names.size()) - 1);
   m_session->add(names);
-  endInsertRows();
-  // The session keeps only the newest names besides the favourites.
-  if (m_session->size() != before + names.size()) {
-    beginResetModel();
-    endResetModel();
-  }
 }
 
 void NameListModel::setFavourite(const QList<int>& rows, bool favourite) {
   m_session->setFavourite(rows, favourite);
-  for (int row : rows)
-    emit dataChanged(index(row, 0), index(row, kColumns - 1),
-                     {Qt::CheckStateRole});
+  // An unmarked name past the newest kKeptNames has gone already.
+  for (int row : rows) {
+    if (row < rowCount())
+      emit dataChanged(index(row, 0), index(row, kColumns - 1),
+                       {Qt::CheckStateRole});
+  }
 }
 
 void NameListModel::remove(const QList<int>& rows) {
   beginResetModel();
+  m_resetting = true;
   m_session->remove(rows);
+  m_resetting = false;
   endResetModel();
 }
 
 void NameListModel::undo() {
   beginResetModel();
+  m_resetting = true;
   m_session->undo();
+  m_resetting = false;
   endResetModel();
 }
 

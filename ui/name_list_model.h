@@ -42,6 +42,7 @@ class NameListModel : public QAbstractTableModel {
 
  private:
   NameSession* m_session;
+  bool m_resetting = false;
 };
 
 // Favourites Only and the file filter over a NameListModel.

@@ -223,8 +223,10 @@ void NameSession::finishChange() {
       if (!m_names[row].favourite) ++kept;
       ++row;
     } else {
+      emit aboutToDrop(static_cast<int>(row));
       count(m_names[row], -1);
       m_names.removeAt(row);
+      emit dropped();
     }
   }
   write();
@@ -233,8 +235,10 @@ void NameSession::finishChange() {
 
 void NameSession::add(const QList<SessionName>& names) {
   if (names.isEmpty()) return;
+  emit aboutToAdd(static_cast<int>(names.size()));
   for (const SessionName& name : names) count(name, +1);
   m_names = names + m_names;
+  emit added();
   finishChange();
 }
 

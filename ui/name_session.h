@@ -70,6 +70,13 @@ class NameSession : public QObject {
  signals:
   // After every change, once it is written.
   void changed();
+  // Around the `count` names add puts at the top, and around each old name
+  // dropped at `row` because the session keeps only the newest; so that a
+  // view can follow each row.
+  void aboutToAdd(int count);
+  void added();
+  void aboutToDrop(int row);
+  void dropped();
 
  private:
   // One undoable removal, in the order the names went: each with the

@@ -134,6 +134,7 @@ class NameListViewTest : public QObject {
   void aDamagedEntryIsSetAsideAlone();
   void newNamesComeIntoSight();
   void theMessageComesAfterTheNames();
+  void aFullListKeepsItsSelection();
   void keepingDrawsFromTheNamesOwnFile();
   void theListsMenuOpensFromTheKeys_data();
   void theListsMenuOpensFromTheKeys();
@@ -303,6 +304,43 @@ void NameListViewTest::theMessageComesAfterTheNames() {
     QCOMPARE(listedThen, 25);
     pressKey(main, Qt::Key_Escape);
   }));
+}
+
+// With the newest 10,000 names in the list, new names push the oldest out
+// and the names picked stay picked; a favourite unmarked there goes too.
+void NameListViewTest::aFullListKeepsItsSelection() {
+  forgetSession();
+  writeSession(NameSession::kKeptNames, "/names/distinct.gen");
+  QVERIFY(runMainWindow(
+      [](QDialog* main) {
+        load(main, writeNameFile("distinct.gen", kDistinct));
+        QDialog* list = openList(main);
+        QVERIFY(list);
+        QTreeView* names = listOf(main);
+        clickName(names, 2);
+        clickName(names, 4, Qt::ControlModifier);
+        const QStringList before = listed(main);
+        generateInList(list, 10);
+        const QStringList after = listed(main);
+        QCOMPARE(after.size(), NameSession::kKeptNames);
+        QCOMPARE(after.mid(10), before.mid(0, NameSession::kKeptNames - 10));
+        QStringList picked;
+        for (const QModelIndex& index : names->selectionModel()->selectedRows())
+          picked << index.data().toString();
+        QCOMPARE(picked, (QStringList{before[2], before[4]}));
+        // A favourite is kept beyond the 10,000; unmarked, it is not.
+        clickName(names, 0);
+        pressKey(list, Qt::Key_Space);
+        generateInList(list, 1);
+        QCOMPARE(listed(main).size(), NameSession::kKeptNames + 1);
+        clickName(names, 1);
+        pressKey(list, Qt::Key_Space);
+        QCOMPARE(favourites(main), QStringList());
+        QCOMPARE(listed(main).size(), NameSession::kKeptNames);
+        QCOMPARE(names->model()->rowCount(), NameSession::kKeptNames);
+        pressKey(main, Qt::Key_Escape);
+      },
+      Session::kKept));
 }
 
 // Keep the Start on a name of a file loaded before keeps its syllable, from
