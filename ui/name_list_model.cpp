@@ -13,9 +13,10 @@ NameListModel::NameListModel(NameSession* session, QObject* parent)
   connect(session, &NameSession::added, this, [this] {
     if (!m_resetting) endInsertRows();
   });
-  connect(session, &NameSession::aboutToDrop, this, [this](int row) {
-    if (!m_resetting) beginRemoveRows({}, row, row);
-  });
+  connect(session, &NameSession::aboutToDrop, this,
+          [this](int first, int last) {
+            if (!m_resetting) beginRemoveRows({}, first, last);
+          });
   connect(session, &NameSession::dropped, this, [this] {
     if (!m_resetting) endRemoveRows();
   });

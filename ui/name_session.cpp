@@ -216,18 +216,28 @@ void NameSession::count(const SessionName& name, int delta) {
 }
 
 void NameSession::finishChange() {
-  // The newest kKeptNames and every favourite stay.
+  // The newest kKeptNames and every favourite stay: the others go, a run
+  // of neighbours at a time, from the bottom up.
+  QList<int> gone;
   int kept = 0;
-  for (qsizetype row = 0; row < m_names.size();) {
-    if (m_names[row].favourite || kept < kKeptNames) {
-      if (!m_names[row].favourite) ++kept;
-      ++row;
+  for (int row = 0; row < size(); ++row) {
+    if (m_names[row].favourite) continue;
+    if (kept < kKeptNames) {
+      ++kept;
     } else {
-      emit aboutToDrop(static_cast<int>(row));
-      count(m_names[row], -1);
-      m_names.removeAt(row);
-      emit dropped();
+      gone << row;
     }
+  }
+  for (qsizetype end = gone.size(); end > 0;) {
+    qsizetype begin = end - 1;
+    while (begin > 0 && gone[begin - 1] == gone[begin] - 1) --begin;
+    const int first = gone[begin];
+    const int last = gone[end - 1];
+    emit aboutToDrop(first, last);
+    for (int row = first; row <= last; ++row) count(m_names[row], -1);
+    m_names.remove(first, last - first + 1);
+    emit dropped();
+    end = begin;
   }
   write();
   emit changed();

@@ -70,12 +70,12 @@ class NameSession : public QObject {
  signals:
   // After every change, once it is written.
   void changed();
-  // Around the `count` names add puts at the top, and around each old name
-  // dropped at `row` because the session keeps only the newest; so that a
-  // view can follow each row.
+  // Around the `count` names add puts at the top, and around each run of
+  // old names, rows `first` to `last`, dropped because the session keeps
+  // only the newest; so that a view can follow each row.
   void aboutToAdd(int count);
   void added();
-  void aboutToDrop(int row);
+  void aboutToDrop(int first, int last);
   void dropped();
 
  private:

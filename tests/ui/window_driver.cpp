@@ -261,6 +261,11 @@ QStringList listed(QDialog* main) {
 }
 
 QDialog* openList(QDialog* main) {
+  // The keys reach the window a person types in: once a popup menu has
+  // closed, the desktop may not have given the main window back its focus.
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+    return nullptr;
+  if (QApplication::activeWindow() != main) QApplication::setActiveWindow(main);
   pressKey(main, Qt::Key_L, Qt::ControlModifier);
   QDialog* list = nameListOf(main);
   if (list == nullptr || !QTest::qWaitForWindowExposed(list)) return nullptr;
