@@ -83,6 +83,7 @@ bench: deps
 	build-bench/bench/engine_bench
 	build-bench/bench/block_list_bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/ui_draw_bench
+	QT_QPA_PLATFORM=offscreen build-bench/bench/ui_list_bench
 	bench/cli-vs-loop build-bench
 	bench/block-list-run build-bench
 	bench/long-run build-bench

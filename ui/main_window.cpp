@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
@@ -27,6 +26,7 @@
 #include "product/product_info.h"
 #include "tharvel/name_file_reader.h"
 #include "ui/about_dialog.h"
+#include "ui/app_settings.h"
 #include "ui/art.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
@@ -39,6 +39,7 @@
 #include "ui/readme_dialog.h"
 #include "ui/recent_files.h"
 #include "ui/window_menu.h"
+#include "ui/workbench.h"
 
 namespace {
 
@@ -57,12 +58,8 @@ const char* const kNameFileFilters[] = {
 // Where the open-file dialog starts: the folder of the last file loaded,
 // remembered across runs, and at first the name files installed with the
 // program.
-constexpr const char* kLastFolderKey = "lastFolder";
-
-QSettings settings() { return QSettings(kCompanyName, "Tharvel"); }
-
 QString startFolder() {
-  const QString last = settings().value(kLastFolderKey).toString();
+  const QString last = app_settings::lastFolder();
   if (!last.isEmpty() && QDir(last).exists()) return last;
   const QDir installed(QDir(QCoreApplication::applicationDirPath())
                            .filePath(THARVEL_INSTALLED_NAMES));
@@ -93,8 +90,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowCloseButtonHint),
-      m_names(tharvel::NameSetBuilder().finish()),
-      m_randomState(seed) {
+      m_workbench(new Workbench(seed, this)) {
   setObjectName("mainWindow");
   setWindowTitle(kProductName);
 
@@ -171,7 +167,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_maxLengthSlider->setValue(kDefaultLength);
   m_fileLabel->setText(tr("No name files loaded"));
 
-  m_nameList = new NameListDialog(this);
+  m_nameList = new NameListDialog(m_workbench, this);
   m_nameList->keepInSight({m_nameOutput, m_generateButton});
 
   m_windowMenu = new WindowMenu(this, true);
@@ -185,11 +181,10 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
       m_nameList, &NameListDialog::showList);
   // The list's settings, here too; their keys work in both windows.
   m_windowMenu->addSeparator();
-  for (QAction* setting :
-       {m_nameList->noRepeatsAction(), m_nameList->newNamesOnlyAction()}) {
+  for (QAction* setting : {m_workbench->noRepeatsAction(),
+                           m_workbench->newNamesOnlyAction()}) {
     m_windowMenu->addAction(setting);
     addAction(setting);
-    m_nameList->addAction(setting);
   }
   m_recentFilesMenu = m_windowMenu->addMenu(tr("Recent &Files"));
   m_recentFilesMenu->setObjectName("recentFilesMenu");
@@ -200,10 +195,8 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   connect(m_recentFilesMenu, &QMenu::aboutToShow, this,
           &MainWindow::fillRecentFiles);
   connect(m_nameSetsMenu, &QMenu::aboutToShow, this, &MainWindow::fillNameSets);
-  connect(m_nameList, &NameListDialog::generateRequested, this,
-          &MainWindow::generateInList);
-  connect(m_nameList, &NameListDialog::keepRequested, this,
-          &MainWindow::generateLike);
+  // Names drawn in either window show here too.
+  connect(m_workbench, &Workbench::drawn, this, &MainWindow::showDrawn);
   m_windowMenu->addSeparator();
   m_windowMenu->addAction(tr("&About Mirrowgate Tharvel..."), this,
                           &MainWindow::showAbout);
@@ -247,17 +240,20 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   showSliderValue();
 }
 
-void MainWindow::setSeed(std::uint32_t seed) { m_randomState = seed; }
+void MainWindow::setSeed(std::uint32_t seed) { m_workbench->setSeed(seed); }
 
-void MainWindow::generateName() {
-  if (fileChosen(this)) showDrawn(drawNames(1, this));
+std::uint32_t MainWindow::randomState() const {
+  return m_workbench->randomState();
 }
 
-bool MainWindow::fileChosen(QWidget* owner) {
+void MainWindow::generateName() {
   // Whether a file was chosen decides, not what the tables hold.
-  if (!m_loadedPath.isEmpty()) return true;
-  showWarning(owner, QCoreApplication::translate("Messages", kNoFileMessage));
-  return false;
+  if (!m_workbench->hasFile()) {
+    showWarning(this, QCoreApplication::translate("Messages", kNoFileMessage));
+    return;
+  }
+  const DrawnNames drawn = m_workbench->draw(1);
+  if (!drawn.message.isEmpty()) showWarning(this, drawn.message);
 }
 
 void MainWindow::chooseNameFile() {
@@ -278,15 +274,15 @@ void MainWindow::loadNameFile(const QString& path) {
     showWarning(this, openErrorText(chosen.fileName(), loaded.openError));
     return;
   }
-  settings().setValue(kLastFolderKey, chosen.absolutePath());
-  m_loadedPath = chosen.absoluteFilePath();
-  m_fileLabel->setText(m_loadedPath);
-  m_names = loaded.names;
-  rememberRecentFile(m_loadedPath);
-  updateFileSize();
+  app_settings::setLastFolder(chosen.absolutePath());
+  const QString loadedPath = chosen.absoluteFilePath();
+  m_fileLabel->setText(loadedPath);
+  m_workbench->setFile(loadedPath, loaded.names, loaded.moreWords);
+  m_fileLabel->setToolTip(m_workbench->fileText());
+  rememberRecentFile(loadedPath);
   if (loaded.utf16) {
     showWarning(this, utf16FileText(chosen.fileName()));
-  } else if (const QString unusable = unusableFileText(*m_names);
+  } else if (const QString unusable = unusableFileText(*loaded.names);
              !unusable.isEmpty()) {
     showWarning(this, unusable);
   }
@@ -371,45 +367,17 @@ void MainWindow::dropEvent(QDropEvent* event) {
   QTimer::singleShot(0, this, [this, path] { loadNameFile(path); });
 }
 
-// The name list's commands, and what the window menu adds for it.
-
-QList<SessionName> MainWindow::drawNames(int count, QWidget* owner,
-                                         std::optional<KeepLike> keep) {
-  const DrawnNames drawn = ::drawNames(
-      m_names, m_loadedPath, m_maxLengthSlider->value(), m_randomState,
-      m_nameList->session(), m_nameList->drawSettings(), keep, count);
-  if (!drawn.message.isEmpty()) showWarning(owner, drawn.message);
-  return drawn.names;
-}
+// What the window menu adds for the name list.
 
 void MainWindow::showDrawn(const QList<SessionName>& names) {
   // A failed attempt shows nothing, and nothing is a name.
   const QString shown = names.isEmpty() ? QString() : names.first().text;
   m_nameOutput->setText(shown);
   if (shown.isEmpty()) return;
-  m_nameList->addNames(names);
   // Under X11 a middle click then pastes the newest name.
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard->supportsSelection())
     clipboard->setText(shown, QClipboard::Selection);
-}
-
-void MainWindow::generateInList(int count) {
-  if (fileChosen(m_nameList)) showDrawn(drawNames(count, m_nameList));
-}
-
-void MainWindow::generateLike(const SessionName& like, tharvel::KeepPart part,
-                              int count) {
-  if (fileChosen(m_nameList))
-    showDrawn(drawNames(count, m_nameList, KeepLike{like, part}));
-}
-
-void MainWindow::updateFileSize() {
-  m_nameList->setFileSize(m_loadedPath.isEmpty()
-                              ? tr("No name files loaded")
-                              : fileSizeText(QFileInfo(m_loadedPath).fileName(),
-                                             *m_names,
-                                             m_maxLengthSlider->value()));
 }
 
 void MainWindow::showSliderValue() {
@@ -418,7 +386,8 @@ void MainWindow::showSliderValue() {
   const QString text = tr("Up to %1 syllables").arg(value);
   m_maxLengthSlider->setToolTip(text);
   m_maxLengthSlider->setAccessibleDescription(text);
-  updateFileSize();
+  m_workbench->setMaxSyllables(value);
+  if (m_workbench->hasFile()) m_fileLabel->setToolTip(m_workbench->fileText());
   // While it moves, the value shows beside the handle.
   if (!m_maxLengthSlider->isSliderDown() && !m_maxLengthSlider->hasFocus())
     return;

@@ -15,6 +15,7 @@
 
 class NameListDialog;
 class QAction;
+class Workbench;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,7 +36,7 @@ class MainWindow : public QDialog {
   // give the same names.
   void setSeed(std::uint32_t seed);
   // The random source's state, as setSeed would restore it.
-  std::uint32_t randomState() const { return m_randomState; }
+  std::uint32_t randomState() const;
 
   // Loads the name file at `path` as if the user had chosen it in the
   // open-file dialog: the label shows it, and the open-file dialog starts in
@@ -58,9 +59,9 @@ class MainWindow : public QDialog {
   void showAbout();
   void copyName();
   void showLogo();
-  void generateInList(int count);
-  void generateLike(const SessionName& like, tharvel::KeepPart part, int count);
   void showSliderValue();
+  // Shows the newest of `names` (none: the output empties).
+  void showDrawn(const QList<SessionName>& names);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,16 +71,6 @@ class MainWindow : public QDialog {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  // True when a name file was chosen; else says so over `owner`.
-  bool fileChosen(QWidget* owner);
-  // Up to `count` names from the chosen file under the list's settings,
-  // newest first; a name that cannot come is said over `owner`, and ends
-  // the batch.
-  QList<SessionName> drawNames(int count, QWidget* owner,
-                               std::optional<KeepLike> keep = std::nullopt);
-  // Shows the newest of `names` (none: the output empties) and lists them.
-  void showDrawn(const QList<SessionName>& names);
-  void updateFileSize();
   void fillRecentFiles();
   void fillNameSets();
 
@@ -93,17 +84,9 @@ class MainWindow : public QDialog {
   QLineEdit* m_fileLabel;
   WindowMenu* m_windowMenu;
   QAction* m_copyNameItem;
+  Workbench* m_workbench;
   NameListDialog* m_nameList;
   QMenu* m_recentFilesMenu;
   QMenu* m_nameSetsMenu;
   QString m_nameSetFolder;
-
-  // The last file loaded; empty until then. It alone decides whether
-  // Generate may run.
-  QString m_loadedPath;
-  // The names of the file loaded last, and the generator that draws from
-  // them at the slider's value, made again when either changes; the random
-  // stream carries on across both.
-  std::shared_ptr<const tharvel::NameSet> m_names;
-  std::uint32_t m_randomState;
 };

@@ -1,34 +1,44 @@
 #include "ui/name_list_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
+#include <QSet>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTreeView>
 #include <algorithm>
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
+#include "ui/mark_boxes.h"
 #include "ui/message_box.h"
+#include "ui/messages.h"
+#include "ui/name_drawing.h"
+#include "ui/name_list_model.h"
 #include "ui/push_button.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
 #include "ui/window_placement.h"
+#include "ui/workbench.h"
 
 namespace {
 
@@ -37,10 +47,21 @@ const char* const kTextFileFilters[] = {
     QT_TRANSLATE_NOOP("NameListDialog", "Text Files (*.txt)"),
     QT_TRANSLATE_NOOP("NameListDialog", "All Files (*)")};
 
-constexpr const char* kNoRepeatsKey = "noRepeats";
-constexpr const char* kNewNamesOnlyKey = "newNamesOnly";
+// "10,010 names", "1 name".
+QString namesText(int count) {
+  //: In the status line, for a list of one name.
+  if (count == 1) return NameListDialog::tr("1 name");
+  //: In the status line; %1 is a count other than one.
+  return NameListDialog::tr("%1 names")
+      .arg(groupedNumber(static_cast<tharvel::Uint128>(count)));
+}
 
-QSettings settings() { return QSettings(kCompanyName, "Tharvel"); }
+// Where a long path may break when the status line wraps.
+QString breakable(const QString& path) {
+  QString text = QDir::toNativeSeparators(path);
+  text.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200b));
+  return text;
+}
 
 // An action of this window whose keys work wherever its focus is.
 QAction* windowAction(QWidget* window, const QString& text,
@@ -72,18 +93,20 @@ QStringList textFileFilters() {
 
 }  // namespace
 
-NameListDialog::NameListDialog(QWidget* parent)
+NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
     : QDialog(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_workbench(workbench) {
   setObjectName("nameListDialog");
   //: The window's title; %1 is the program's name, Mirrowgate Tharvel.
   setWindowTitle(tr("%1 Name List").arg(kProductName));
   // It stays open beside the main window, which goes on generating.
   setModal(false);
 
-  m_session = new NameSession(NameSession::defaultPath(), this);
+  m_view = new NameFilterModel(this);
+  m_view->setSourceModel(workbench->names());
 
   // Created in tab order.
   //: Before the field with how many names Generate makes.
@@ -97,17 +120,25 @@ NameListDialog::NameListDialog(QWidget* parent)
   //: Makes as many names as the count says.
   m_generateButton = pushButton(tr("&Generate"), "generateButton", this);
   //: A setting: never a name already in the list.
-  m_noRepeatsBox = new QCheckBox(tr("No &Repeats"), this);
+  m_noRepeatsBox = new MarkBox(tr("No &Repeats"), this);
   m_noRepeatsBox->setObjectName("noRepeatsBox");
-  m_newNamesOnlyBox = new QCheckBox(tr("New &Names Only"), this);
+  m_newNamesOnlyBox = new MarkBox(tr("New &Names Only"), this);
   m_newNamesOnlyBox->setObjectName("newNamesOnlyBox");
 
-  m_list = new QListWidget(this);
+  m_list = new QTreeView(this);
   m_list->setObjectName("nameList");
   m_list->setAccessibleName(tr("Generated names"));
+  m_list->setModel(m_view);
+  m_list->setItemDelegate(new MarkDelegate(m_list));
+  m_list->setRootIsDecorated(false);
+  m_list->setItemsExpandable(false);
+  m_list->setUniformRowHeights(true);
+  m_list->setAllColumnsShowFocus(true);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  m_list->setUniformItemSizes(true);
+  m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+  m_list->header()->setSectionsMovable(false);
   //: Copies the selected names.
   m_copyButton = pushButton(tr("&Copy"), "copyButton", this);
   m_copyAllButton = pushButton(tr("Copy &All"), "copyAllButton", this);
@@ -116,10 +147,19 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_undoButton = pushButton(tr("&Undo"), "undoButton", this);
   //: Empties the list.
   m_clearButton = pushButton(tr("C&lear"), "clearButton", this);
+  //: Opens the list's menu: favourite, more like this, delete, undo.
+  m_menuButton = pushButton(tr("&More"), "menuButton", this);
   //: Closes the name list window.
   m_closeButton = pushButton(tr("Close"), "closeButton", this);
-  m_favouritesOnlyBox = new QCheckBox(tr("&Favourites Only"), this);
+  m_favouritesOnlyBox = new MarkBox(tr("&Favourites Only"), this);
   m_favouritesOnlyBox->setObjectName("favouritesOnlyBox");
+  //: Before the list of files whose names the list shows.
+  auto* fileLabel = new QLabel(tr("F&ile:"), this);
+  m_fileFilter = new QComboBox(this);
+  m_fileFilter->setObjectName("fileFilter");
+  m_fileFilter->setAccessibleName(tr("Show the names of"));
+  m_fileFilter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  fileLabel->setBuddy(m_fileFilter);
   m_status = new QLabel(this);
   m_status->setObjectName("statusLine");
   // File names are shown as they are, never read as markup.
@@ -133,8 +173,8 @@ NameListDialog::NameListDialog(QWidget* parent)
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(units.toPixelsY(4));
   const std::initializer_list<QPushButton*> column = {
-      m_copyButton, m_copyAllButton, m_saveButton, m_deleteButton,
-      m_undoButton, m_clearButton,   m_closeButton};
+      m_copyButton, m_copyAllButton, m_saveButton,  m_deleteButton,
+      m_undoButton, m_clearButton,   m_menuButton, m_closeButton};
   // One width for the column, wider where a translation needs it.
   int buttonWidth = units.toPixelsX(50);
   for (QPushButton* button : column)
@@ -142,7 +182,7 @@ NameListDialog::NameListDialog(QWidget* parent)
   for (QPushButton* button : column) {
     button->setFixedSize(buttonWidth, units.toPixelsY(14));
     buttons->addWidget(button);
-    if (button == m_clearButton) buttons->addStretch();
+    if (button == m_menuButton) buttons->addStretch();
   }
   m_generateButton->setFixedSize(
       std::max(units.toPixelsX(50), textWidth(m_generateButton)),
@@ -173,7 +213,14 @@ NameListDialog::NameListDialog(QWidget* parent)
   layout->addLayout(generateRow);
   layout->addLayout(settingsRow);
   layout->addLayout(listRow, 1);
-  layout->addWidget(m_favouritesOnlyBox, 0, Qt::AlignLeft);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->setSpacing(units.toPixelsX(4));
+  filterRow->addWidget(m_favouritesOnlyBox);
+  filterRow->addSpacing(units.toPixelsX(4));
+  filterRow->addWidget(fileLabel);
+  filterRow->addWidget(m_fileFilter);
+  filterRow->addStretch();
+  layout->addLayout(filterRow);
   layout->addWidget(m_status);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("listScrollArea");
@@ -185,6 +232,56 @@ NameListDialog::NameListDialog(QWidget* parent)
   outer->addWidget(scroll);
   // As wide as before, so that it still fits beside the main window, and
   // tall enough for every control; only a small screen makes it scroll.
+  // The names take the room; the files keep a column a file name fits.
+  m_list->header()->setStretchLastSection(false);
+  m_list->header()->setSectionResizeMode(NameListModel::kNameColumn,
+                                         QHeaderView::Stretch);
+  m_list->header()->resizeSection(NameListModel::kFileColumn,
+                                  units.toPixelsX(52));
+  fillFileFilter();
+  // The note on a damaged session counts in the window's first size.
+  const NameSession& session = workbench->session();
+  if (!session.damage().isEmpty()) {
+    const int setAside = session.damagedEntries();
+    //: %1 says what was wrong with the session file.
+    m_note = tr("The last session could not be read (%1).")
+                 .arg(session.damage());
+    if (!session.names().isEmpty() && setAside == 0) {
+      //: %1 says what was wrong with the session file.
+      m_note = tr("The last session was damaged (%1), but every name in it "
+                  "was kept.")
+                   .arg(session.damage());
+    } else if (!session.names().isEmpty()) {
+      //: Of the last session's names, those that could not be read.
+      const QString entries = setAside == 1
+                                  ? tr("1 entry")
+                                  //: %1 is a count other than one.
+                                  : tr("%1 entries").arg(groupedNumber(
+                                        static_cast<tharvel::Uint128>(setAside)));
+      //: %1 is "1 entry" or "3 entries", %2 says what was wrong.
+      m_note = tr("%1 of the last session could not be read (%2) and "
+                  "were set aside.")
+                   .arg(entries, session.damage());
+    }
+    if (!session.damagedCopy().isEmpty())
+      //: After the note on the damaged session; %1 is where the file was
+      //: kept as it was.
+      m_note += " " + tr("The file was kept as %1.")
+                          .arg(breakable(session.damagedCopy()));
+  }
+  // Room for the longest status line a name file gives, so that it seldom
+  // needs more later.
+  m_status->setText(
+      namesText(NameSession::kKeptNames) + QString(" \u00b7 ") +
+      QCoreApplication::translate("NameDrawing", "%1 can make %2 %3 of %4")
+          .arg("orveni-female.gen", groupedNumber(123456789012),
+               QCoreApplication::translate("NameDrawing", "names", "many"),
+               QCoreApplication::translate("NameDrawing", "2 to %1 syllables")
+                   .arg(10)) +
+      QCoreApplication::translate("Workbench",
+                                  "; only its first %1 names are used")
+          .arg(400));
+  if (!m_note.isEmpty()) m_status->setText(m_note);
   QSize size = QSize(units.toPixelsX(180), units.toPixelsY(200))
                    .expandedTo(content->minimumSizeHint());
   // Measured as if a scroll bar took its width, so that wrapping the
@@ -195,45 +292,41 @@ NameListDialog::NameListDialog(QWidget* parent)
     size.setHeight(std::max(size.height(), content->heightForWidth(narrower)));
   }
   resize(size);
+  updateStatus();
 
   // The settings, one each for both windows and remembered across runs.
-  // Mnemonics that the window menu's other items leave free.
-  m_noRepeats = new QAction(tr("No Repea&ts"), this);
-  m_noRepeats->setCheckable(true);
-  m_noRepeats->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  m_noRepeats->setChecked(settings().value(kNoRepeatsKey, false).toBool());
-  m_newNamesOnly = new QAction(tr("New Names &Only"), this);
-  m_newNamesOnly->setCheckable(true);
-  m_newNamesOnly->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  m_newNamesOnly->setChecked(
-      settings().value(kNewNamesOnlyKey, false).toBool());
-  m_noRepeatsBox->setChecked(m_noRepeats->isChecked());
-  m_newNamesOnlyBox->setChecked(m_newNamesOnly->isChecked());
+  QAction* noRepeats = workbench->noRepeatsAction();
+  QAction* newNamesOnly = workbench->newNamesOnlyAction();
+  m_noRepeatsBox->setChecked(noRepeats->isChecked());
+  m_newNamesOnlyBox->setChecked(newNamesOnly->isChecked());
   m_noRepeatsBox->setToolTip(
       //: %1 is the key that turns it on or off, Ctrl+R.
       tr("Never show a name already in the list (%1)")
-          .arg(m_noRepeats->shortcut().toString(QKeySequence::NativeText)));
+          .arg(noRepeats->shortcut().toString(QKeySequence::NativeText)));
   m_newNamesOnlyBox->setToolTip(
       //: %1 is the key that turns it on or off, Ctrl+N.
       tr("Never show one of the file's own names (%1)")
-          .arg(m_newNamesOnly->shortcut().toString(QKeySequence::NativeText)));
+          .arg(newNamesOnly->shortcut().toString(QKeySequence::NativeText)));
   m_favouritesOnlyBox->setToolTip(
       tr("Show only the names marked as favourites (Alt+F); Space marks "
          "the selected names"));
-  connect(m_noRepeatsBox, &QCheckBox::toggled, m_noRepeats,
+  connect(m_noRepeatsBox, &QCheckBox::toggled, noRepeats,
           &QAction::setChecked);
-  connect(m_noRepeats, &QAction::toggled, m_noRepeatsBox,
+  connect(noRepeats, &QAction::toggled, m_noRepeatsBox,
           &QCheckBox::setChecked);
-  connect(m_noRepeats, &QAction::toggled, this,
-          [](bool on) { settings().setValue(kNoRepeatsKey, on); });
-  connect(m_newNamesOnlyBox, &QCheckBox::toggled, m_newNamesOnly,
+  connect(m_newNamesOnlyBox, &QCheckBox::toggled, newNamesOnly,
           &QAction::setChecked);
-  connect(m_newNamesOnly, &QAction::toggled, m_newNamesOnlyBox,
+  connect(newNamesOnly, &QAction::toggled, m_newNamesOnlyBox,
           &QCheckBox::setChecked);
-  connect(m_newNamesOnly, &QAction::toggled, this,
-          [](bool on) { settings().setValue(kNewNamesOnlyKey, on); });
-  connect(m_favouritesOnlyBox, &QCheckBox::toggled, this,
-          &NameListDialog::showFavouritesOnly);
+  // Their keys work in this window too.
+  addAction(noRepeats);
+  addAction(newNamesOnly);
+  connect(m_favouritesOnlyBox, &QCheckBox::toggled, m_view,
+          &NameFilterModel::setFavouritesOnly);
+  connect(m_fileFilter, &QComboBox::currentIndexChanged, this, [this] {
+    m_view->setFile(m_fileFilter->currentData().toString());
+  });
+  m_fileFilter->setToolTip(tr("Show the names of one file only"));
 
   // The list's own commands, offered in its context menu with their keys.
   //: Context menu: marks the selected names as favourites, or unmarks them.
@@ -265,8 +358,7 @@ NameListDialog::NameListDialog(QWidget* parent)
 
   connect(m_generateButton, &QPushButton::clicked, generateItem,
           &QAction::trigger);
-  connect(generateItem, &QAction::triggered, this,
-          [this] { emit generateRequested(m_count->value()); });
+  connect(generateItem, &QAction::triggered, this, &NameListDialog::generate);
   connect(m_favouriteItem, &QAction::triggered, this,
           &NameListDialog::toggleFavourites);
   connect(m_deleteItem, &QAction::triggered, this,
@@ -286,22 +378,42 @@ NameListDialog::NameListDialog(QWidget* parent)
   connect(m_saveButton, &QPushButton::clicked, this, &NameListDialog::saveAs);
   connect(m_clearButton, &QPushButton::clicked, this,
           &NameListDialog::clearNames);
+  setToolTipWithKeys(m_clearButton,
+                     tr("Remove the names in view that are not favourites"),
+                     QKeySequence(Qt::ALT | Qt::Key_L));
+  setToolTipWithKeys(m_menuButton, tr("The list's menu"),
+                     QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  connect(m_menuButton, &QPushButton::clicked, this, [this] {
+    showListMenu(m_list->viewport()->mapFrom(
+        this, m_menuButton->mapTo(this, QPoint(0, m_menuButton->height()))));
+  });
   connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(m_list, &QListWidget::itemDoubleClicked, this,
+  connect(m_list, &QAbstractItemView::doubleClicked, this,
           &NameListDialog::copyName);
-  connect(m_list, &QListWidget::itemSelectionChanged, this,
-          &NameListDialog::updateButtons);
-  connect(m_list, &QListWidget::currentItemChanged, this,
-          &NameListDialog::updateButtons);
-  // A click on a row's check box marks it.
-  connect(m_list, &QListWidget::itemChanged, this,
-          [this](QListWidgetItem* item) {
-            if (m_filling) return;
-            m_session->setFavourite({m_list->row(item)},
-                                    item->checkState() == Qt::Checked);
-            if (m_favouritesOnlyBox->isChecked()) showFavouritesOnly(true);
-            updateStatus();
-          });
+  connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged,
+          this, &NameListDialog::updateButtons);
+  connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged,
+          this, &NameListDialog::updateButtons);
+  // Whatever changed the names or the view of them, the buttons follow.
+  for (QAbstractItemModel* model :
+       {static_cast<QAbstractItemModel*>(workbench->names()),
+        static_cast<QAbstractItemModel*>(m_view)}) {
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            &NameListDialog::updateButtons);
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            &NameListDialog::updateButtons);
+    connect(model, &QAbstractItemModel::modelReset, this,
+            &NameListDialog::updateButtons);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            &NameListDialog::updateButtons);
+  }
+  connect(workbench->names(), &QAbstractItemModel::rowsInserted, this,
+          &NameListDialog::fillFileFilter);
+  connect(workbench->names(), &QAbstractItemModel::modelReset, this,
+          &NameListDialog::fillFileFilter);
+  connect(workbench, &Workbench::drawn, this, &NameListDialog::showNewNames);
+  connect(workbench, &Workbench::fileChanged, this,
+          &NameListDialog::updateStatus);
   connect(m_list, &QWidget::customContextMenuRequested, this,
           &NameListDialog::showListMenu);
   // Ctrl+C anywhere in the window copies the selection, one name a line.
@@ -314,53 +426,69 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_count->installEventFilter(this);
 
   new WindowMenu(this, true);
-  if (!m_session->damage().isEmpty()) {
-    m_note =
-        m_session->damagedCopy().isEmpty()
-            //: %1 says what was wrong with the session file.
-            ? tr("The last session could not be read (%1).")
-                  .arg(m_session->damage())
-            //: %1 says what was wrong, %2 is where the damaged file was kept.
-            : tr("The last session could not be read (%1); it was "
-                 "kept as %2.")
-                  .arg(m_session->damage(),
-                       QDir::toNativeSeparators(m_session->damagedCopy()));
-  }
-  rebuild();
-  m_list->setFocus();
-}
-
-void NameListDialog::addNames(const QList<SessionName>& names) {
-  if (names.isEmpty()) return;
-  m_session->add(names);
-  m_note.clear();
-  // Only the new rows are made; the others keep their selection.
-  m_filling = true;
-  for (qsizetype i = names.size() - 1; i >= 0; --i) {
-    m_list->insertItem(0, makeItem(names[i]));
-    if (m_favouritesOnlyBox->isChecked()) m_list->item(0)->setHidden(true);
-  }
-  m_filling = false;
-  // The session keeps only the newest names besides the favourites.
-  if (m_list->count() != m_session->size()) rebuild();
   updateButtons();
+  m_list->setFocus();
 }
 
 QStringList NameListDialog::names() const {
   QStringList all;
-  for (int row = 0; row < m_list->count(); ++row) {
-    if (!m_list->item(row)->isHidden()) all << m_list->item(row)->text();
-  }
+  for (int row = 0; row < m_view->rowCount(); ++row)
+    all << m_view->index(row, NameListModel::kNameColumn).data().toString();
   return all;
 }
 
-DrawSettings NameListDialog::drawSettings() const {
-  return {m_noRepeats->isChecked(), m_newNamesOnly->isChecked()};
+void NameListDialog::generate() {
+  if (!m_workbench->hasFile()) {
+    showWarning(this,
+                QCoreApplication::translate("Messages", kNoFileMessage));
+    return;
+  }
+  // The names are in the list before a message says why there are no more.
+  const DrawnNames drawn = m_workbench->draw(m_count->value());
+  if (!drawn.message.isEmpty()) showWarning(this, drawn.message);
 }
 
-void NameListDialog::setFileSize(const QString& text) {
-  m_fileSize = text;
-  updateStatus();
+void NameListDialog::showNewNames(const QList<SessionName>& names) {
+  if (names.isEmpty()) return;
+  m_note.clear();
+  // New names are never favourites: they would come hidden.
+  if (!std::all_of(names.begin(), names.end(),
+                   [this](const SessionName& name) {
+                     return m_view->shows(name);
+                   })) {
+    m_favouritesOnlyBox->setChecked(false);
+    if (!m_view->shows(names.first())) m_fileFilter->setCurrentIndex(0);
+  }
+  // Newest first: the top of the list.
+  m_list->scrollToTop();
+  updateButtons();
+}
+
+void NameListDialog::fillFileFilter() {
+  QSet<QString> paths;
+  for (const SessionName& name : m_workbench->session().names()) {
+    if (!name.file.isEmpty()) paths.insert(name.file);
+  }
+  QMap<QString, QString> files;  // by name, then path
+  for (const QString& path : paths)
+    files.insert(QFileInfo(path).fileName() + '\n' + path, path);
+  const QStringList sorted = files.values();
+  QStringList listed;
+  for (int i = 1; i < m_fileFilter->count(); ++i)
+    listed << m_fileFilter->itemData(i).toString();
+  if (listed == sorted && m_fileFilter->count() > 0) return;
+  const QString chosen = m_fileFilter->currentData().toString();
+  const QSignalBlocker quiet(m_fileFilter);
+  m_fileFilter->clear();
+  //: The file filter's first choice: names of every file.
+  m_fileFilter->addItem(tr("All Files"), QString());
+  for (const QString& path : sorted) {
+    m_fileFilter->addItem(QFileInfo(path).fileName(), path);
+    m_fileFilter->setItemData(m_fileFilter->count() - 1,
+                              QDir::toNativeSeparators(path), Qt::ToolTipRole);
+  }
+  m_fileFilter->setCurrentIndex(std::max(0, m_fileFilter->findData(chosen)));
+  m_view->setFile(m_fileFilter->currentData().toString());
 }
 
 void NameListDialog::showList() {
@@ -372,9 +500,8 @@ void NameListDialog::showList() {
     }
   }
   // The row that looks current is the one Ctrl+C copies.
-  if (m_list->count() > 0 && m_list->selectedItems().isEmpty())
-    m_list->setCurrentRow(std::max(m_list->currentRow(), 0),
-                          QItemSelectionModel::ClearAndSelect);
+  if (m_view->rowCount() > 0 && !m_list->selectionModel()->hasSelection())
+    selectRow(std::max(m_list->currentIndex().row(), 0));
   if (isMinimized()) {
     showNormal();
   } else {
@@ -422,17 +549,16 @@ void NameListDialog::done(int result) {
 void NameListDialog::copySelection() {
   // In the list's order, newest first, whatever order they were picked in.
   QStringList picked;
-  for (int row = 0; row < m_list->count(); ++row) {
-    const QListWidgetItem* item = m_list->item(row);
-    if (item->isSelected() && !item->isHidden()) picked << item->text();
-  }
+  for (int row : selectedRows()) picked << m_workbench->session().names()[row].text;
   putOnClipboard(picked);
 }
 
 void NameListDialog::copyAll() { putOnClipboard(names()); }
 
-void NameListDialog::copyName(QListWidgetItem* item) {
-  putOnClipboard({item->text()});
+void NameListDialog::copyName(const QModelIndex& index) {
+  if (index.isValid())
+    putOnClipboard(
+        {index.siblingAtColumn(NameListModel::kNameColumn).data().toString()});
 }
 
 void NameListDialog::saveAs() {
@@ -462,110 +588,114 @@ void NameListDialog::saveAs() {
 }
 
 void NameListDialog::clearNames() {
-  // Undo brings them back.
-  m_session->clear();
+  // Favourites stay, and so do the names out of view; undo brings the
+  // others back.
+  QList<int> rows;
+  for (int row : rowsInView()) {
+    if (!m_workbench->session().names()[row].favourite) rows << row;
+  }
+  if (rows.isEmpty()) return;
+  m_workbench->names()->remove(rows);
   m_note.clear();
-  rebuild();
+  updateButtons();
 }
 
 void NameListDialog::updateButtons() {
-  const bool any = m_list->count() > 0;
-  m_copyButton->setEnabled(!m_list->selectedItems().isEmpty());
+  const NameSession& session = m_workbench->session();
+  const bool any = m_view->rowCount() > 0;
+  const bool picked = m_list->selectionModel()->hasSelection();
+  m_copyButton->setEnabled(picked);
   m_copyAllButton->setEnabled(any);
   m_saveButton->setEnabled(any);
-  m_clearButton->setEnabled(any);
-  const bool picked = !selectedRows().isEmpty();
+  // Clear has something to take while a name in view is no favourite.
+  bool clearable = false;
+  for (int row = 0; row < m_view->rowCount() && !clearable; ++row)
+    clearable =
+        !session.names()[m_view->mapToSource(m_view->index(row, 0)).row()]
+             .favourite;
+  m_clearButton->setEnabled(clearable);
   m_deleteButton->setEnabled(picked);
   m_deleteItem->setEnabled(picked);
   m_favouriteItem->setEnabled(picked);
-  m_undoButton->setEnabled(m_session->canUndo());
-  m_undoItem->setEnabled(m_session->canUndo());
-  const bool current =
-      m_list->currentItem() != nullptr && !m_list->currentItem()->isHidden();
+  m_undoButton->setEnabled(session.canUndo());
+  m_undoItem->setEnabled(session.canUndo());
+  const bool current = currentRow() >= 0;
   m_keepStartItem->setEnabled(current);
   m_keepEndItem->setEnabled(current);
   updateStatus();
 }
 
-QListWidgetItem* NameListDialog::makeItem(const SessionName& name) const {
-  auto* item = new QListWidgetItem(name.text);
-  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-  item->setCheckState(name.favourite ? Qt::Checked : Qt::Unchecked);
-  if (!name.file.isEmpty())
-    //: A name's tooltip; %1 is the name file it came from.
-    item->setToolTip(tr("From %1").arg(QDir::toNativeSeparators(name.file)));
-  return item;
-}
-
-void NameListDialog::rebuild(int selectRow) {
-  m_filling = true;
-  m_list->clear();
-  for (const SessionName& name : m_session->names())
-    m_list->addItem(makeItem(name));
-  m_filling = false;
-  showFavouritesOnly(m_favouritesOnlyBox->isChecked());
-  if (selectRow >= 0 && m_list->count() > 0) {
-    const int row = std::min(selectRow, m_list->count() - 1);
-    m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-  }
-  updateButtons();
-}
-
 QList<int> NameListDialog::selectedRows() const {
   QList<int> rows;
-  for (const QListWidgetItem* item : m_list->selectedItems()) {
-    if (!item->isHidden()) rows << m_list->row(item);
-  }
+  for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+    rows << m_view->mapToSource(index).row();
   std::sort(rows.begin(), rows.end());
   return rows;
 }
 
+QList<int> NameListDialog::rowsInView() const {
+  QList<int> rows;
+  for (int row = 0; row < m_view->rowCount(); ++row)
+    rows << m_view->mapToSource(m_view->index(row, 0)).row();
+  return rows;
+}
+
+int NameListDialog::currentRow() const {
+  const QModelIndex current = m_list->currentIndex();
+  return current.isValid() ? m_view->mapToSource(current).row() : -1;
+}
+
+void NameListDialog::selectRow(int viewRow) {
+  if (m_view->rowCount() == 0) return;
+  const QModelIndex index =
+      m_view->index(std::clamp(viewRow, 0, m_view->rowCount() - 1), 0);
+  m_list->selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void NameListDialog::deleteSelection() {
+  const QModelIndexList picked = m_list->selectionModel()->selectedRows();
   const QList<int> rows = selectedRows();
   if (rows.isEmpty()) return;
-  m_session->remove(rows);
+  int first = m_view->rowCount();
+  for (const QModelIndex& index : picked) first = std::min(first, index.row());
+  m_workbench->names()->remove(rows);
   m_note.clear();
   // The name below the first one deleted takes the selection.
-  rebuild(rows.first());
+  selectRow(first);
+  updateButtons();
 }
 
 void NameListDialog::undoDelete() {
-  if (!m_session->canUndo()) return;
-  m_session->undo();
+  if (!m_workbench->session().canUndo()) return;
+  m_workbench->names()->undo();
   m_note.clear();
-  rebuild();
+  updateButtons();
 }
 
 void NameListDialog::toggleFavourites() {
   const QList<int> rows = selectedRows();
   if (rows.isEmpty()) return;
+  const NameSession& session = m_workbench->session();
   // All become favourites, unless all were.
-  const bool all = std::all_of(rows.begin(), rows.end(), [this](int row) {
-    return m_session->names()[row].favourite;
+  const bool all = std::all_of(rows.begin(), rows.end(), [&](int row) {
+    return session.names()[row].favourite;
   });
-  m_session->setFavourite(rows, !all);
-  m_filling = true;
-  for (int row : rows)
-    m_list->item(row)->setCheckState(all ? Qt::Unchecked : Qt::Checked);
-  m_filling = false;
-  if (m_favouritesOnlyBox->isChecked()) showFavouritesOnly(true);
-  updateStatus();
-}
-
-void NameListDialog::showFavouritesOnly(bool only) {
-  for (int row = 0; row < m_list->count(); ++row) {
-    QListWidgetItem* item = m_list->item(row);
-    item->setHidden(only && item->checkState() != Qt::Checked);
-    if (item->isHidden()) item->setSelected(false);
-  }
-  updateButtons();
+  m_workbench->names()->setFavourite(rows, !all);
 }
 
 void NameListDialog::keep(tharvel::KeepPart part) {
-  QListWidgetItem* item = m_list->currentItem();
-  if (item == nullptr || item->isHidden()) return;
-  emit keepRequested(m_session->names()[m_list->row(item)], part,
-                     m_count->value());
+  const int row = currentRow();
+  if (row < 0) return;
+  const KeepLike like{m_workbench->session().names()[row], part};
+  // A name of no known file is kept from the file loaded.
+  if (like.name.file.isEmpty() && !m_workbench->hasFile()) {
+    showWarning(this,
+                QCoreApplication::translate("Messages", kNoFileMessage));
+    return;
+  }
+  const DrawnNames drawn = m_workbench->draw(m_count->value(), like);
+  if (!drawn.message.isEmpty()) showWarning(this, drawn.message);
 }
 
 void NameListDialog::keepStart() { keep(tharvel::KeepPart::kStart); }
@@ -590,6 +720,15 @@ void NameListDialog::showListMenu(const QPoint& at) {
   menu.exec(m_list->viewport()->mapToGlobal(at));
 }
 
+void NameListDialog::showListMenuFromKeys() {
+  // Below the current name, or at the list's top left.
+  const QModelIndex current = m_list->currentIndex();
+  const QRect row = current.isValid() ? m_list->visualRect(current) : QRect();
+  showListMenu(row.isValid() && m_list->viewport()->rect().intersects(row)
+                   ? row.bottomLeft()
+                   : QPoint(0, 0));
+}
+
 void NameListDialog::showReadme() {
   ReadmeDialog readme(this);
   readme.exec();
@@ -600,44 +739,81 @@ void NameListDialog::updateStatus() {
     m_status->setText(m_note);
     return;
   }
-  const int count = m_session->size();
-  //: In the status line, for a list of one name.
-  QString text = tr("1 name");
-  //: In the status line; %1 is a count other than one.
-  if (count != 1) text = tr("%1 names").arg(count);
-  if (m_favouritesOnlyBox->isChecked()) {
-    int favourites = 0;
-    for (const SessionName& name : m_session->names())
-      favourites += name.favourite ? 1 : 0;
+  const NameSession& session = m_workbench->session();
+  QString text = namesText(session.size());
+  const bool fileOnly = !m_view->file().isEmpty();
+  if (m_view->favouritesOnly()) {
+    const int favourites = m_view->rowCount();
     //: In the status line, for one favourite.
     QString marked = tr("1 favourite");
     //: In the status line; %1 is a count other than one.
-    if (favourites != 1) marked = tr("%1 favourites").arg(favourites);
+    if (favourites != 1)
+      marked = tr("%1 favourites")
+                   .arg(groupedNumber(static_cast<tharvel::Uint128>(favourites)));
     //: %1 is a count of favourites, %2 of the names in the list.
     text = tr("%1 of %2").arg(marked, text);
+  } else if (fileOnly) {
+    text = tr("%1 of %2").arg(namesText(m_view->rowCount()), text);
   }
-  if (!m_fileSize.isEmpty()) text += QString(" \u00b7 ") + m_fileSize;
-  if (m_session->lastWriteFailed())
+  text += QString(" \u00b7 ") + m_workbench->fileText();
+  if (session.lastWriteFailed())
     text +=
         QString(" \u00b7 ") + tr("the list could not be kept for the next run");
   m_status->setText(text);
+  makeRoomForStatus();
+}
+
+void NameListDialog::makeRoomForStatus() {
+  // A status line longer than the window was made for grows the window,
+  // where the screen has room, rather than being cut off.
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  if (!isVisible() || scroll == nullptr || screen() == nullptr) return;
+  QWidget* content = scroll->widget();
+  const int needed = content->heightForWidth(scroll->viewport()->width());
+  const int grow =
+      std::min(needed - scroll->viewport()->height(),
+               screen()->availableGeometry().bottom() - frameGeometry().bottom());
+  if (grow > 0) resize(width(), height() + grow);
 }
 
 bool NameListDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress)
+  // The list's own menu, from the keys too, not the window's.
+  if (watched == m_list && event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() ==
+          QContextMenuEvent::Keyboard) {
+    showListMenuFromKeys();
+    return true;
+  }
+  const bool shortcut = event->type() == QEvent::ShortcutOverride;
+  if (event->type() != QEvent::KeyPress && !shortcut)
     return QDialog::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  const bool menuKey =
+      key->key() == Qt::Key_F10 &&
+      (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+  if (shortcut) {
+    // Shift+F10 in the list comes to it as a key, not as the window's.
+    if (watched == m_list && menuKey) {
+      event->accept();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   const bool enter =
       key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   const Qt::KeyboardModifiers modifiers =
       key->modifiers() & ~Qt::KeypadModifier;
   if (watched == m_list && enter && modifiers == Qt::NoModifier) {
-    if (QListWidgetItem* item = m_list->currentItem()) copyName(item);
+    copyName(m_list->currentIndex());
+    return true;
+  }
+  if (watched == m_list && (menuKey || key->key() == Qt::Key_Menu)) {
+    showListMenuFromKeys();
     return true;
   }
   if (watched == m_count && enter && modifiers == Qt::ControlModifier) {
     m_count->interpretText();
-    emit generateRequested(m_count->value());
+    generate();
     return true;
   }
   return QDialog::eventFilter(watched, event);

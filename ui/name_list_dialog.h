@@ -13,16 +13,18 @@
 #include <QStringList>
 
 #include "tharvel/generator.h"
-#include "ui/name_drawing.h"
 #include "ui/name_session.h"
 
+class NameFilterModel;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QModelIndex;
 class QPushButton;
 class QSpinBox;
+class QTreeView;
+class Workbench;
 
 class NameListDialog : public QDialog {
   Q_OBJECT
@@ -32,37 +34,17 @@ class NameListDialog : public QDialog {
   static constexpr int kMaxCount = 100;
   static constexpr int kDefaultCount = 10;
 
-  // Builds the list, hidden, from the session kept in the user's data
-  // folder; it lives as long as `parent`, so closing the window loses no
-  // name.
-  explicit NameListDialog(QWidget* parent);
+  // Builds the list of `workbench`'s session, hidden; it lives as long as
+  // `parent`, so closing the window loses no name.
+  NameListDialog(Workbench* workbench, QWidget* parent);
 
-  // Puts `names` (newest first) at the top of the list.
-  void addNames(const QList<SessionName>& names);
-
-  // The names in view (all, or the favourites only), newest first.
+  // The names in view (all, or those Favourites Only and the file filter
+  // leave), newest first.
   QStringList names() const;
 
   // Parts of the main window that the list never covers when it opens
   // (the name and the Generate button), where the screen allows.
   void keepInSight(const QList<QWidget*>& parts);
-  NameSession& session() { return *m_session; }
-
-  // The settings "No Repeats" and "New Names Only", remembered across
-  // runs; the main window's menu offers the same two actions.
-  QAction* noRepeatsAction() const { return m_noRepeats; }
-  QAction* newNamesOnlyAction() const { return m_newNamesOnly; }
-  DrawSettings drawSettings() const;
-
-  // What the status line says of the loaded file ("elves.gen can make …").
-  void setFileSize(const QString& text);
-
- signals:
-  // Generate in this window: `count` names from the main window's file.
-  void generateRequested(int count);
-  // "More like this" on `name`: `count` names that keep its start or end.
-  void keepRequested(const SessionName& name, tharvel::KeepPart part,
-                     int count);
 
  public slots:
   // Shows the window, where and as large as the user last left it in this
@@ -76,60 +58,64 @@ class NameListDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
+  void generate();
   void copySelection();
   void copyAll();
-  void copyName(QListWidgetItem* item);
+  void copyName(const QModelIndex& index);
   void saveAs();
   void clearNames();
   void updateButtons();
   void deleteSelection();
   void undoDelete();
   void toggleFavourites();
-  void showFavouritesOnly(bool only);
   void keepStart();
   void keepEnd();
   void showListMenu(const QPoint& at);
   void showReadme();
+  void showNewNames(const QList<SessionName>& names);
+  void fillFileFilter();
 
  private:
   void placeBesideMainWindow();
-  void rebuild(int selectRow = -1);
-  QListWidgetItem* makeItem(const SessionName& name) const;
+  // The session's rows of the names selected in view, in order.
   QList<int> selectedRows() const;
+  // The session's rows of every name in view.
+  QList<int> rowsInView() const;
+  int currentRow() const;
+  void selectRow(int viewRow);
   void keep(tharvel::KeepPart part);
   void updateStatus();
+  void makeRoomForStatus();
+  // The list's menu from the keys, at the current name.
+  void showListMenuFromKeys();
 
-  NameSession* m_session;
+  Workbench* m_workbench;
+  NameFilterModel* m_view;
   QSpinBox* m_count;
   QPushButton* m_generateButton;
   QCheckBox* m_noRepeatsBox;
   QCheckBox* m_newNamesOnlyBox;
   QCheckBox* m_favouritesOnlyBox;
-  QListWidget* m_list;
+  QComboBox* m_fileFilter;
+  QTreeView* m_list;
   QPushButton* m_copyButton;
   QPushButton* m_copyAllButton;
   QPushButton* m_saveButton;
   QPushButton* m_deleteButton;
   QPushButton* m_undoButton;
   QPushButton* m_clearButton;
+  QPushButton* m_menuButton;
   QPushButton* m_closeButton;
   QLabel* m_status;
 
-  QAction* m_noRepeats;
-  QAction* m_newNamesOnly;
   QAction* m_favouriteItem;
   QAction* m_keepStartItem;
   QAction* m_keepEndItem;
   QAction* m_deleteItem;
   QAction* m_undoItem;
 
-  // The status line's words on the loaded file.
-  QString m_fileSize;
-  // Said once: why the last session could not be read.
+  // Said once: why the last session could not be read in whole.
   QString m_note;
-  // Set while the list is refilled, when its items' changes are not the
-  // user's.
-  bool m_filling = false;
 
   QList<QWidget*> m_inSight;
   // The window's place and size when it last closed; empty until then.

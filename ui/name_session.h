@@ -31,8 +31,9 @@ class NameSession : public QObject {
   static constexpr int kUndoLevels = 50;
 
   // Reads the session kept at `path`. A file that is missing starts an
-  // empty session; one that cannot be read or understood is moved aside
-  // (see damagedCopy) and the session starts empty.
+  // empty session. Of one that is damaged every entry that reads is kept,
+  // the rest is set aside, and the file as it was is copied beside it (see
+  // damagedCopy).
   explicit NameSession(QString path, QObject* parent = nullptr);
 
   // session.json in the user's data folder for this program.
@@ -43,11 +44,14 @@ class NameSession : public QObject {
   // True when a name of this text is in the session.
   bool contains(const QString& text) const { return m_counts.contains(text); }
 
-  // Where an unreadable session was kept when this one started, or empty
-  // when it read well.
+  // Where a damaged session was copied when this one started, or empty
+  // when it read well (or the copy failed): session.json.damaged, and
+  // .damaged.2, .3, ... beside copies kept before.
   const QString& damagedCopy() const { return m_damagedCopy; }
   // The reason it could not be read.
   const QString& damage() const { return m_damage; }
+  // Entries of the damaged session that did not read and were set aside.
+  int damagedEntries() const { return m_damagedEntries; }
   // False when the last write failed (the folder is not writable, ...).
   bool lastWriteFailed() const { return m_writeFailed; }
 
@@ -66,6 +70,13 @@ class NameSession : public QObject {
  signals:
   // After every change, once it is written.
   void changed();
+  // Around the `count` names add puts at the top, and around each run of
+  // old names, rows `first` to `last`, dropped because the session keeps
+  // only the newest; so that a view can follow each row.
+  void aboutToAdd(int count);
+  void added();
+  void aboutToDrop(int first, int last);
+  void dropped();
 
  private:
   // One undoable removal, in the order the names went: each with the
@@ -85,5 +96,6 @@ class NameSession : public QObject {
   std::vector<Removal> m_undo;
   QString m_damagedCopy;
   QString m_damage;
+  int m_damagedEntries = 0;
   bool m_writeFailed = false;
 };

@@ -4,16 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 #include <algorithm>
 
-#include "product/product_info.h"
+#include "ui/app_settings.h"
 
 namespace {
-
-constexpr const char* kRecentFilesKey = "recentFiles";
-
-QSettings settings() { return QSettings(kCompanyName, "Tharvel"); }
 
 QString titleOf(const QString& baseName) {
   QStringList words =
@@ -25,7 +20,7 @@ QString titleOf(const QString& baseName) {
 }  // namespace
 
 QStringList recentFiles() {
-  QStringList files = settings().value(kRecentFilesKey).toStringList();
+  QStringList files = app_settings::recentFiles();
   files.removeAll(QString());
   return files.mid(0, kMaxRecentFiles);
 }
@@ -34,7 +29,7 @@ void rememberRecentFile(const QString& path) {
   QStringList files = recentFiles();
   files.removeAll(path);
   files.prepend(path);
-  settings().setValue(kRecentFilesKey, files.mid(0, kMaxRecentFiles));
+  app_settings::setRecentFiles(files.mid(0, kMaxRecentFiles));
 }
 
 QList<NameSetFile> nameSetsIn(const QString& folder) {

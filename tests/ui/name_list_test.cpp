@@ -9,7 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -278,8 +278,8 @@ void NameListTest::nameListOpens() {
     QCOMPARE(listOf(main)->selectionMode(),
              QAbstractItemView::ExtendedSelection);
     // The newest name is current and selected, so Ctrl+C copies it at once.
-    QCOMPARE(listOf(main)->currentRow(), 0);
-    QCOMPARE(listOf(main)->selectedItems().size(), 1);
+    QCOMPARE(listOf(main)->currentIndex().row(), 0);
+    QCOMPARE(listOf(main)->selectionModel()->selectedRows().size(), 1);
     QApplication::setActiveWindow(list);
     pressKey(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboardText(), shown.first());
@@ -411,7 +411,7 @@ void NameListTest::selectedNamesAreCopied() {
     const QStringList shown = generateSome(main, 6);
     QDialog* window = openList(main);
     QVERIFY(window);
-    QListWidget* list = listOf(main);
+    QTreeView* list = listOf(main);
     for (int i = 0; i < picks.size(); ++i)
       clickName(list, picks[i], i == 0 ? Qt::NoModifier : modifier);
     if (how == "ctrl+c") {
@@ -427,7 +427,7 @@ void NameListTest::selectedNamesAreCopied() {
       // platform reports it.
       clickName(list, want[0]);
       QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                         list->visualItemRect(list->item(want[0])).center());
+                         rowRect(list, want[0]).center());
     }
     QStringList wanted;
     for (int row : want) wanted << shown[row];

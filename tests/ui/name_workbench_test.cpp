@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -42,16 +42,19 @@ void load(QDialog* main, const QString& path) {
 
 QStringList favourites(QDialog* main) {
   QStringList names;
-  QListWidget* list = listOf(main);
-  for (int row = 0; row < list->count(); ++row) {
-    if (list->item(row)->checkState() == Qt::Checked)
-      names << list->item(row)->text();
+  QTreeView* list = listOf(main);
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    if (rowData(list, row, Qt::CheckStateRole) == Qt::Checked)
+      names << rowData(list, row).toString();
   }
   return names;
 }
 
 QString statusLine(QDialog* main) {
-  return control<QLabel>(nameListOf(main), "statusLine")->text();
+  // Without the marks where a long path may break.
+  return control<QLabel>(nameListOf(main), "statusLine")
+      ->text()
+      .remove(QChar(0x200b));
 }
 
 // Types `count` into the list's count, as a person would.
@@ -312,13 +315,13 @@ void NameWorkbenchTest::favouritesAreMarkedAndShownAlone() {
     setCount(list, 6);
     click(list, "generateButton");
     const QStringList all = listed(main);
-    QListWidget* names = listOf(main);
+    QTreeView* names = listOf(main);
     clickName(names, 1);
     clickName(names, 3, Qt::ControlModifier);
     pressKey(list, Qt::Key_Space);
     QCOMPARE(favourites(main), (QStringList{all[1], all[3]}));
     // The check box itself, at the row's left edge.
-    const QRect row = names->visualItemRect(names->item(5));
+    const QRect row = rowRect(names, 5);
     QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
                       QPoint(row.left() + row.height() / 2, row.center().y()));
     QCOMPARE(favourites(main), (QStringList{all[1], all[3], all[5]}));
@@ -331,11 +334,11 @@ void NameWorkbenchTest::favouritesAreMarkedAndShownAlone() {
     QVERIFY(statusLine(main).startsWith("2 favourites of 6 names"));
     click(list, "copyAllButton");
     QCOMPARE(QGuiApplication::clipboard()->text(), all[3] + "\n" + all[5]);
-    // New names wait, unseen, until the view shows them all again.
+    // New names are never hidden: the view shows every name again.
     click(list, "generateButton");
-    QCOMPARE(listed(main).size(), 2);
-    click(list, "favouritesOnlyBox");
+    QVERIFY(!control<QCheckBox>(list, "favouritesOnlyBox")->isChecked());
     QCOMPARE(listed(main).size(), 12);
+    QCOMPARE(favourites(main), (QStringList{all[3], all[5]}));
     pressKey(main, Qt::Key_Escape);
   }));
 }
@@ -350,14 +353,14 @@ void NameWorkbenchTest::deleteAndClearCanBeUndone() {
     setCount(list, 5);
     click(list, "generateButton");
     const QStringList five = listed(main);
-    QListWidget* names = listOf(main);
+    QTreeView* names = listOf(main);
     QVERIFY(!control<QPushButton>(list, "undoButton")->isEnabled());
     clickName(names, 1);
     clickName(names, 3, Qt::ControlModifier);
     pressKey(list, Qt::Key_Delete);
     QCOMPARE(listed(main), (QStringList{five[0], five[2], five[4]}));
     // The name below the first one deleted is selected.
-    QCOMPARE(names->currentItem()->text(), five[2]);
+    QCOMPARE(names->currentIndex().data().toString(), five[2]);
     setCount(list, 2);
     click(list, "generateButton");
     const QStringList two = listed(main).mid(0, 2);
@@ -397,7 +400,7 @@ void NameWorkbenchTest::theSessionComesBackAfterEscape() {
         QVERIFY(list);
         QCOMPARE(listed(main), before);
         QCOMPARE(favourites(main), QStringList{before[2]});
-        QCOMPARE(listOf(main)->item(0)->toolTip(),
+        QCOMPARE(rowData(listOf(main), 0, Qt::ToolTipRole).toString(),
                  "From " + QDir::toNativeSeparators(
                                QFileInfo(path).absoluteFilePath()));
         QVERIFY(statusLine(main).startsWith("10 names \u00b7 "));
@@ -424,7 +427,7 @@ void NameWorkbenchTest::aDamagedSessionStartsEmptyAndIsKept() {
         const QString note = statusLine(main);
         QVERIFY2(note.startsWith("The last session could not be read ("),
                  qPrintable(note));
-        QVERIFY2(note.endsWith("; it was kept as " +
+        QVERIFY2(note.endsWith("). The file was kept as " +
                                QDir::toNativeSeparators(path) + ".damaged."),
                  qPrintable(note));
         QCOMPARE(contents(path + ".damaged"), damaged);
@@ -525,7 +528,7 @@ void NameWorkbenchTest::keepTheStartAndTheEnd() {
     QDialog* list = openList(main);
     QVERIFY(list);
     setCount(list, 8);
-    QListWidget* names = listOf(main);
+    QTreeView* names = listOf(main);
     clickName(names, 0);
     const std::uint32_t state = windowRandomState(main);
     if (how == "keys") {
@@ -534,7 +537,7 @@ void NameWorkbenchTest::keepTheStartAndTheEnd() {
                      : Qt::ControlModifier | Qt::ShiftModifier);
     } else {
       const QPoint row = names->viewport()->mapTo(
-          list, names->visualItemRect(names->item(0)).center());
+          list, rowRect(names, 0).center());
       chooseFromMenu(
           [&] {
             QTest::mouseClick(list->windowHandle(), Qt::RightButton, {}, row);
@@ -578,15 +581,14 @@ void NameWorkbenchTest::keepingRunsOutWithNoRepeats() {
                                         "all have been shown.")
                                     .arg(like.left(3))});
     QCOMPARE(listed(main).size(), 25);
-    // Another file without that syllable says so.
+    // The name's own file, not the one loaded since, is drawn from.
     load(main, writeNameFile("small.gen", kSmall));
     activate(list);
     clickName(listOf(main), 0);
     const QStringList other = answeringMessages(
         [&] { pressKey(list, Qt::Key_M, Qt::ControlModifier); }, 1);
-    QCOMPARE(other, QStringList{QString("This file can make no names of 3 "
-                                        "syllables beginning with \"%1\".")
-                                    .arg(listed(main).first().left(3))});
+    QCOMPARE(other, texts);
+    QCOMPARE(listed(main).size(), 25);
     pressKey(main, Qt::Key_Escape);
   }));
 }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,7 +126,10 @@ void setUpLikeTheProgram() {
 
 void forgetSession() {
   QFile::remove(NameSession::defaultPath());
-  QFile::remove(NameSession::defaultPath() + ".damaged");
+  const QFileInfo session(NameSession::defaultPath());
+  for (const QString& copy : session.dir().entryList(
+           {session.fileName() + ".damaged*"}, QDir::Files))
+    QFile::remove(session.dir().filePath(copy));
   QSettings settings(kCompanyName, "Tharvel");
   for (const char* key : {"noRepeats", "newNamesOnly", "recentFiles"})
     settings.remove(key);
@@ -235,20 +240,32 @@ QDialog* nameListOf(QDialog* main) {
   return main->findChild<QDialog*>("nameListDialog");
 }
 
-QListWidget* listOf(QDialog* main) {
-  return control<QListWidget>(nameListOf(main), "nameList");
+QTreeView* listOf(QDialog* main) {
+  return control<QTreeView>(nameListOf(main), "nameList");
+}
+
+QRect rowRect(QAbstractItemView* list, int row) {
+  return list->visualRect(list->model()->index(row, 0));
+}
+
+QVariant rowData(QAbstractItemView* list, int row, int role) {
+  return list->model()->index(row, 0).data(role);
 }
 
 QStringList listed(QDialog* main) {
   QStringList names;
-  QListWidget* list = listOf(main);
-  for (int row = 0; row < list->count(); ++row) {
-    if (!list->item(row)->isHidden()) names << list->item(row)->text();
-  }
+  QTreeView* list = listOf(main);
+  for (int row = 0; row < list->model()->rowCount(); ++row)
+    names << rowData(list, row).toString();
   return names;
 }
 
 QDialog* openList(QDialog* main) {
+  // The keys reach the window a person types in: once a popup menu has
+  // closed, the desktop may not have given the main window back its focus.
+  if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+    return nullptr;
+  if (QApplication::activeWindow() != main) QApplication::setActiveWindow(main);
   pressKey(main, Qt::Key_L, Qt::ControlModifier);
   QDialog* list = nameListOf(main);
   if (list == nullptr || !QTest::qWaitForWindowExposed(list)) return nullptr;
@@ -256,9 +273,13 @@ QDialog* openList(QDialog* main) {
   return list;
 }
 
-void clickName(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
+void clickName(QAbstractItemView* list, int row,
+               Qt::KeyboardModifiers modifiers) {
+  // Off the check box at the row's left edge.
+  list->scrollTo(list->model()->index(row, 0));
+  const QRect cell = rowRect(list, row);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                    list->visualItemRect(list->item(row)).center());
+                    QPoint(cell.left() + cell.width() * 2 / 3, cell.center().y()));
 }
 
 QByteArray contents(const QString& path) {

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QListWidget>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -108,7 +108,7 @@ void activate(QWidget* window);
 
 // The main window's name list, and the list of names in it.
 QDialog* nameListOf(QDialog* main);
-QListWidget* listOf(QDialog* main);
+QTreeView* listOf(QDialog* main);
 
 // The names the list shows, top (newest) first.
 QStringList listed(QDialog* main);
@@ -117,8 +117,13 @@ QStringList listed(QDialog* main);
 // would see to, takes the focus. Null when it did not come up.
 QDialog* openList(QDialog* main);
 
+// Where row `row` of `list` is in its viewport: the name's cell.
+QRect rowRect(QAbstractItemView* list, int row);
+// The text of row `row` of `list`, and what `role` holds of its name.
+QVariant rowData(QAbstractItemView* list, int row, int role = Qt::DisplayRole);
+
 // Clicks row `row` of `list`, with `modifiers` held.
-void clickName(QListWidget* list, int row,
+void clickName(QAbstractItemView* list, int row,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The bytes of the file at `path`, or "<none>" when it cannot be read.

@@ -331,14 +331,6 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <translation>Nur &amp;Favoriten</translation>
     </message>
     <message>
-        <source>No Repea&amp;ts</source>
-        <translation>Keine Wie&amp;derholungen</translation>
-    </message>
-    <message>
-        <source>New Names &amp;Only</source>
-        <translation>Nur neue Nam&amp;en</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Nur die als Favoriten markierten Namen zeigen (Alt+F); die Leertaste markiert die ausgewählten Namen</translation>
     </message>
@@ -378,11 +370,6 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <translation>Die letzte Sitzung konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <source>The last session could not be read (%1); it was kept as %2.</source>
-        <extracomment>%1 says what was wrong, %2 is where the damaged file was kept.</extracomment>
-        <translation>Die letzte Sitzung konnte nicht gelesen werden (%1); sie wurde als %2 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Save the Name List</source>
         <translation>Namensliste speichern</translation>
     </message>
@@ -396,11 +383,6 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
 %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>From %1</source>
-        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
-        <translation>Aus %1</translation>
     </message>
     <message>
         <source>1 name</source>
@@ -440,6 +422,79 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <source>Never show one of the file&apos;s own names (%1)</source>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>Nie einen der Namen aus der Datei selbst zeigen (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <extracomment>Opens the list&apos;s menu: favourite, more like this, delete, undo.</extracomment>
+        <translation>Me&amp;hr</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <extracomment>Before the list of files whose names the list shows.</extracomment>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Show the names of</source>
+        <translation>Zeige die Namen von</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <extracomment>Of the last session&apos;s names, those that could not be read.</extracomment>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 of the last session could not be read (%2) and were set aside.</source>
+        <extracomment>%1 is &quot;1 entry&quot; or &quot;3 entries&quot;, %2 says what was wrong.</extracomment>
+        <translation>%1 der letzten Sitzung konnte(n) nicht gelesen werden (%2) und wurde(n) beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <extracomment>After the note on the damaged session; %1 is where the file was kept as it was.</extracomment>
+        <translation>Die Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Show the names of one file only</source>
+        <translation>Nur die Namen einer Datei zeigen</translation>
+    </message>
+    <message>
+        <source>Remove the names in view that are not favourites</source>
+        <translation>Die angezeigten Namen entfernen, die keine Favoriten sind</translation>
+    </message>
+    <message>
+        <source>The list&apos;s menu</source>
+        <translation>Das Menü der Liste</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>The last session was damaged (%1), but every name in it was kept.</source>
+        <extracomment>%1 says what was wrong with the session file.</extracomment>
+        <translation>Die letzte Sitzung war beschädigt (%1), aber jeder Name darin wurde behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>NameListModel</name>
+    <message>
+        <source>From %1</source>
+        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
+        <translation>Aus %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name list&apos;s column of names.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The name list&apos;s column of the files the names came from.</extracomment>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -576,38 +631,6 @@ the window menu too: right-click the main window or press Shift+F10.
 </translation>
     </message>
     <message>
-        <source>THE NAME LIST
-     The name list (Ctrl+L) is a workbench for the names you keep. Type
-a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
-the count) to add that many names at once, from the main window&apos;s file
-and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
-the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
-own names; both hold for the main window too and are in its window
-menu. When the file has no other name to give, Tharvel says how many
-names it can make.
-     Space marks the selected names as favourites and &apos;Favourites Only&apos;
-shows just those. Delete removes the selected names, and Ctrl+Z brings
-back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
-cursor. Ctrl+M makes more names that keep the first syllable of that
-name, and Ctrl+Shift+M more that keep its last. The line at the bottom
-tells how many names the list holds and how many different names the
-file can make at the slider&apos;s setting. F1 opens this readme.
-     The list is written to session.json in your data folder
-(~/.local/share/tharvel/ on most desktops) after every change, so
-nothing is lost when Tharvel is closed or stops. It keeps the newest
-10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
-the window menu load a file used before, or one of the name files
-that come with Tharvel.
-
-</source>
-        <translation>DIE NAMENSLISTE
-     Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
-     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Entf löscht die ausgewählten Namen, und Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, und Strg+Umschalt+M weitere, die seine letzte behalten. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
-     Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
-
-</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
      To make a custom name file, create a text file with any plain
 text editor and type names into it, separated by spaces or line
@@ -714,6 +737,43 @@ by the use of this program.
 
 </translation>
     </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Each name shows the file it came from, and &apos;File&apos;
+shows the names of one file only. Delete removes the selected names,
+and &apos;Clear&apos; removes every name in view that is not a favourite; Ctrl+Z
+brings back what Delete or &apos;Clear&apos; removed. Enter copies the name at
+the cursor. Ctrl+M makes more names that keep the first syllable of
+that name, from the file it came from, and Ctrl+Shift+M more that keep
+its last. These commands are in the list&apos;s own menu too: press
+Shift+F10 or the Menu key, right-click a name, or click &apos;More&apos;. The
+line at the bottom tells how many names the list holds and how many
+different names the file can make at the slider&apos;s setting. F1 opens
+this readme.
+     The list is written to session.json in your data folder
+(~/.local/share/tharvel/ on most desktops) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+
+</source>
+        <translation>DIE NAMENSLISTE
+     Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
+     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Bei jedem Namen steht die Datei, aus der er stammt, und „Datei“ zeigt nur die Namen einer Datei. Entf löscht die ausgewählten Namen, und „Leeren“ entfernt jeden angezeigten Namen, der kein Favorit ist; Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, aus der Datei, aus der er stammt, und Strg+Umschalt+M weitere, die seine letzte behalten. Diese Befehle stehen auch im eigenen Menü der Liste: Drücken Sie Umschalt+F10 oder die Menütaste, klicken Sie mit der rechten Maustaste auf einen Namen oder klicken Sie auf „Mehr“. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
+     Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>
@@ -733,6 +793,26 @@ by the use of this program.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>; only its first %1 names are used</source>
+        <extracomment>Follows &quot;elves.gen can make 1,234 names of 2 to 3 syllables&quot;; %1 is how many names of a file are read, 400.</extracomment>
+        <translation>; nur ihre ersten %1 Namen werden verwendet</translation>
+    </message>
+    <message>
+        <source>No Repea&amp;ts</source>
+        <translation>Keine Wie&amp;derholungen</translation>
+    </message>
+    <message>
+        <source>New Names &amp;Only</source>
+        <translation>Nur neue Nam&amp;en</translation>
+    </message>
+    <message>
+        <source>No name files loaded</source>
+        <translation>Keine Namensdatei geladen</translation>
     </message>
 </context>
 </TS>

@@ -331,14 +331,6 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <translation>Solo &amp;favoritos</translation>
     </message>
     <message>
-        <source>No Repea&amp;ts</source>
-        <translation>Sin repe&amp;ticiones</translation>
-    </message>
-    <message>
-        <source>New Names &amp;Only</source>
-        <translation>Solo nombres nue&amp;vos</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Mostrar solo los nombres marcados como favoritos (Alt+F); Espacio marca los nombres seleccionados</translation>
     </message>
@@ -378,11 +370,6 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <translation>No se pudo leer la última sesión (%1).</translation>
     </message>
     <message>
-        <source>The last session could not be read (%1); it was kept as %2.</source>
-        <extracomment>%1 says what was wrong, %2 is where the damaged file was kept.</extracomment>
-        <translation>No se pudo leer la última sesión (%1); se ha guardado como %2.</translation>
-    </message>
-    <message>
         <source>Save the Name List</source>
         <translation>Guardar la lista de nombres</translation>
     </message>
@@ -396,11 +383,6 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
 %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>From %1</source>
-        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
-        <translation>De %1</translation>
     </message>
     <message>
         <source>1 name</source>
@@ -440,6 +422,79 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <source>Never show one of the file&apos;s own names (%1)</source>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>No mostrar nunca uno de los nombres del propio archivo (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <extracomment>Opens the list&apos;s menu: favourite, more like this, delete, undo.</extracomment>
+        <translation>&amp;Más</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <extracomment>Before the list of files whose names the list shows.</extracomment>
+        <translation>Arc&amp;hivo:</translation>
+    </message>
+    <message>
+        <source>Show the names of</source>
+        <translation>Mostrar los nombres de</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <extracomment>Of the last session&apos;s names, those that could not be read.</extracomment>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1 of the last session could not be read (%2) and were set aside.</source>
+        <extracomment>%1 is &quot;1 entry&quot; or &quot;3 entries&quot;, %2 says what was wrong.</extracomment>
+        <translation>%1 de la última sesión no se pudieron leer (%2) y se apartaron.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <extracomment>After the note on the damaged session; %1 is where the file was kept as it was.</extracomment>
+        <translation>El archivo se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Show the names of one file only</source>
+        <translation>Mostrar solo los nombres de un archivo</translation>
+    </message>
+    <message>
+        <source>Remove the names in view that are not favourites</source>
+        <translation>Quitar los nombres a la vista que no son favoritos</translation>
+    </message>
+    <message>
+        <source>The list&apos;s menu</source>
+        <translation>El menú de la lista</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>The last session was damaged (%1), but every name in it was kept.</source>
+        <extracomment>%1 says what was wrong with the session file.</extracomment>
+        <translation>La última sesión estaba dañada (%1), pero se conservaron todos sus nombres.</translation>
+    </message>
+</context>
+<context>
+    <name>NameListModel</name>
+    <message>
+        <source>From %1</source>
+        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name list&apos;s column of names.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The name list&apos;s column of the files the names came from.</extracomment>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -576,38 +631,6 @@ the window menu too: right-click the main window or press Shift+F10.
 </translation>
     </message>
     <message>
-        <source>THE NAME LIST
-     The name list (Ctrl+L) is a workbench for the names you keep. Type
-a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
-the count) to add that many names at once, from the main window&apos;s file
-and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
-the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
-own names; both hold for the main window too and are in its window
-menu. When the file has no other name to give, Tharvel says how many
-names it can make.
-     Space marks the selected names as favourites and &apos;Favourites Only&apos;
-shows just those. Delete removes the selected names, and Ctrl+Z brings
-back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
-cursor. Ctrl+M makes more names that keep the first syllable of that
-name, and Ctrl+Shift+M more that keep its last. The line at the bottom
-tells how many names the list holds and how many different names the
-file can make at the slider&apos;s setting. F1 opens this readme.
-     The list is written to session.json in your data folder
-(~/.local/share/tharvel/ on most desktops) after every change, so
-nothing is lost when Tharvel is closed or stops. It keeps the newest
-10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
-the window menu load a file used before, or one of the name files
-that come with Tharvel.
-
-</source>
-        <translation>LA LISTA DE NOMBRES
-     La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
-     Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Supr elimina los nombres seleccionados, y Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, y Ctrl+Mayús+M más nombres que conservan la última. La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
-     La lista se escribe en session.json, en su carpeta de datos (~/.local/share/tharvel/ en la mayoría de los escritorios), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
-
-</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
      To make a custom name file, create a text file with any plain
 text editor and type names into it, separated by spaces or line
@@ -714,6 +737,43 @@ by the use of this program.
 
 </translation>
     </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Each name shows the file it came from, and &apos;File&apos;
+shows the names of one file only. Delete removes the selected names,
+and &apos;Clear&apos; removes every name in view that is not a favourite; Ctrl+Z
+brings back what Delete or &apos;Clear&apos; removed. Enter copies the name at
+the cursor. Ctrl+M makes more names that keep the first syllable of
+that name, from the file it came from, and Ctrl+Shift+M more that keep
+its last. These commands are in the list&apos;s own menu too: press
+Shift+F10 or the Menu key, right-click a name, or click &apos;More&apos;. The
+line at the bottom tells how many names the list holds and how many
+different names the file can make at the slider&apos;s setting. F1 opens
+this readme.
+     The list is written to session.json in your data folder
+(~/.local/share/tharvel/ on most desktops) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+
+</source>
+        <translation>LA LISTA DE NOMBRES
+     La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
+     Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Cada nombre indica el archivo del que viene, y «Archivo» muestra solo los nombres de un archivo. Supr elimina los nombres seleccionados, y «Vaciar» quita todos los nombres a la vista que no son favoritos; Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, del archivo del que viene, y Ctrl+Mayús+M más nombres que conservan la última. Estas órdenes están también en el menú propio de la lista: pulse Mayús+F10 o la tecla Menú, haga clic con el botón derecho en un nombre o haga clic en «Más». La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
+     La lista se escribe en session.json, en su carpeta de datos (~/.local/share/tharvel/ en la mayoría de los escritorios), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>
@@ -733,6 +793,26 @@ by the use of this program.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>; only its first %1 names are used</source>
+        <extracomment>Follows &quot;elves.gen can make 1,234 names of 2 to 3 syllables&quot;; %1 is how many names of a file are read, 400.</extracomment>
+        <translation>; solo se usan sus primeros %1 nombres</translation>
+    </message>
+    <message>
+        <source>No Repea&amp;ts</source>
+        <translation>Sin repe&amp;ticiones</translation>
+    </message>
+    <message>
+        <source>New Names &amp;Only</source>
+        <translation>Solo nombres nue&amp;vos</translation>
+    </message>
+    <message>
+        <source>No name files loaded</source>
+        <translation>Ningún archivo de nombres cargado</translation>
     </message>
 </context>
 </TS>

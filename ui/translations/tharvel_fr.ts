@@ -331,14 +331,6 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <translation>&amp;Favoris seulement</translation>
     </message>
     <message>
-        <source>No Repea&amp;ts</source>
-        <translation>Sans répé&amp;titions</translation>
-    </message>
-    <message>
-        <source>New Names &amp;Only</source>
-        <translation>Noms nou&amp;veaux seulement</translation>
-    </message>
-    <message>
         <source>Show only the names marked as favourites (Alt+F); Space marks the selected names</source>
         <translation>Ne montrer que les noms marqués comme favoris (Alt+F) ; Espace marque les noms sélectionnés</translation>
     </message>
@@ -378,11 +370,6 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <translation>La dernière session n’a pas pu être lue (%1).</translation>
     </message>
     <message>
-        <source>The last session could not be read (%1); it was kept as %2.</source>
-        <extracomment>%1 says what was wrong, %2 is where the damaged file was kept.</extracomment>
-        <translation>La dernière session n’a pas pu être lue (%1) ; elle a été gardée sous %2.</translation>
-    </message>
-    <message>
         <source>Save the Name List</source>
         <translation>Enregistrer la liste des noms</translation>
     </message>
@@ -396,11 +383,6 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
 %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>From %1</source>
-        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
-        <translation>De %1</translation>
     </message>
     <message>
         <source>1 name</source>
@@ -440,6 +422,79 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <source>Never show one of the file&apos;s own names (%1)</source>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>Ne jamais montrer l’un des noms du fichier lui-même (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;More</source>
+        <extracomment>Opens the list&apos;s menu: favourite, more like this, delete, undo.</extracomment>
+        <translation>&amp;Plus</translation>
+    </message>
+    <message>
+        <source>F&amp;ile:</source>
+        <extracomment>Before the list of files whose names the list shows.</extracomment>
+        <translation>Fic&amp;hier :</translation>
+    </message>
+    <message>
+        <source>Show the names of</source>
+        <translation>Afficher les noms de</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <extracomment>Of the last session&apos;s names, those that could not be read.</extracomment>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 of the last session could not be read (%2) and were set aside.</source>
+        <extracomment>%1 is &quot;1 entry&quot; or &quot;3 entries&quot;, %2 says what was wrong.</extracomment>
+        <translation>%1 de la dernière session n’ont pu être lues (%2) et ont été mises de côté.</translation>
+    </message>
+    <message>
+        <source>The file was kept as %1.</source>
+        <extracomment>After the note on the damaged session; %1 is where the file was kept as it was.</extracomment>
+        <translation>Le fichier a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Show the names of one file only</source>
+        <translation>N’afficher que les noms d’un fichier</translation>
+    </message>
+    <message>
+        <source>Remove the names in view that are not favourites</source>
+        <translation>Retirer les noms affichés qui ne sont pas des favoris</translation>
+    </message>
+    <message>
+        <source>The list&apos;s menu</source>
+        <translation>Le menu de la liste</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <extracomment>The file filter&apos;s first choice: names of every file.</extracomment>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>The last session was damaged (%1), but every name in it was kept.</source>
+        <extracomment>%1 says what was wrong with the session file.</extracomment>
+        <translation>La dernière session était endommagée (%1), mais tous ses noms ont été gardés.</translation>
+    </message>
+</context>
+<context>
+    <name>NameListModel</name>
+    <message>
+        <source>From %1</source>
+        <extracomment>A name&apos;s tooltip; %1 is the name file it came from.</extracomment>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name list&apos;s column of names.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>The name list&apos;s column of the files the names came from.</extracomment>
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
@@ -576,38 +631,6 @@ the window menu too: right-click the main window or press Shift+F10.
 </translation>
     </message>
     <message>
-        <source>THE NAME LIST
-     The name list (Ctrl+L) is a workbench for the names you keep. Type
-a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
-the count) to add that many names at once, from the main window&apos;s file
-and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
-the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
-own names; both hold for the main window too and are in its window
-menu. When the file has no other name to give, Tharvel says how many
-names it can make.
-     Space marks the selected names as favourites and &apos;Favourites Only&apos;
-shows just those. Delete removes the selected names, and Ctrl+Z brings
-back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
-cursor. Ctrl+M makes more names that keep the first syllable of that
-name, and Ctrl+Shift+M more that keep its last. The line at the bottom
-tells how many names the list holds and how many different names the
-file can make at the slider&apos;s setting. F1 opens this readme.
-     The list is written to session.json in your data folder
-(~/.local/share/tharvel/ on most desktops) after every change, so
-nothing is lost when Tharvel is closed or stops. It keeps the newest
-10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
-the window menu load a file used before, or one of the name files
-that come with Tharvel.
-
-</source>
-        <translation>LA LISTE DES NOMS
-     La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
-     Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Suppr supprime les noms sélectionnés, et Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, et Ctrl+Maj+M d’autres qui gardent sa dernière. La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
-     La liste est écrite dans session.json, dans votre dossier de données (~/.local/share/tharvel/ sur la plupart des bureaux), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
-
-</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
      To make a custom name file, create a text file with any plain
 text editor and type names into it, separated by spaces or line
@@ -714,6 +737,43 @@ by the use of this program.
 
 </translation>
     </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Each name shows the file it came from, and &apos;File&apos;
+shows the names of one file only. Delete removes the selected names,
+and &apos;Clear&apos; removes every name in view that is not a favourite; Ctrl+Z
+brings back what Delete or &apos;Clear&apos; removed. Enter copies the name at
+the cursor. Ctrl+M makes more names that keep the first syllable of
+that name, from the file it came from, and Ctrl+Shift+M more that keep
+its last. These commands are in the list&apos;s own menu too: press
+Shift+F10 or the Menu key, right-click a name, or click &apos;More&apos;. The
+line at the bottom tells how many names the list holds and how many
+different names the file can make at the slider&apos;s setting. F1 opens
+this readme.
+     The list is written to session.json in your data folder
+(~/.local/share/tharvel/ on most desktops) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+
+</source>
+        <translation>LA LISTE DES NOMS
+     La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
+     Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Chaque nom indique le fichier dont il vient, et « Fichier » n’affiche que les noms d’un seul fichier. Suppr supprime les noms sélectionnés, et « Vider » enlève tous les noms affichés qui ne sont pas des favoris ; Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, tirés du fichier dont il vient, et Ctrl+Maj+M d’autres qui gardent sa dernière. Ces commandes figurent aussi dans le menu propre de la liste : appuyez sur Maj+F10 ou sur la touche Menu, cliquez sur un nom avec le bouton droit, ou cliquez sur « Plus ». La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
+     La liste est écrite dans session.json, dans votre dossier de données (~/.local/share/tharvel/ sur la plupart des bureaux), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenu</name>
@@ -733,6 +793,26 @@ by the use of this program.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Workbench</name>
+    <message>
+        <source>; only its first %1 names are used</source>
+        <extracomment>Follows &quot;elves.gen can make 1,234 names of 2 to 3 syllables&quot;; %1 is how many names of a file are read, 400.</extracomment>
+        <translation> ; seuls ses %1 premiers noms sont utilisés</translation>
+    </message>
+    <message>
+        <source>No Repea&amp;ts</source>
+        <translation>Sans répé&amp;titions</translation>
+    </message>
+    <message>
+        <source>New Names &amp;Only</source>
+        <translation>Noms nou&amp;veaux seulement</translation>
+    </message>
+    <message>
+        <source>No name files loaded</source>
+        <translation>Aucun fichier de noms chargé</translation>
     </message>
 </context>
 </TS>
