@@ -182,7 +182,7 @@ std::vector<std::string> nameSetFolders(const char* dataHome,
   std::vector<std::string> folders;
   auto add = [&folders](const std::string& base, const char* below) {
     // The XDG rules: a relative path in these variables is to be ignored.
-    if (base.empty() || base[0] != '/') return;
+    if (base.empty() || !fs::path(base).is_absolute()) return;
     std::string folder = base;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (*below != '\0') folder += folder == "/" ? below + 1 : below;
@@ -190,9 +190,9 @@ std::vector<std::string> nameSetFolders(const char* dataHome,
       folders.push_back(folder);
   };
   const char* const below = "/tharvel/names";
-  if (dataHome != nullptr && dataHome[0] == '/') {
+  if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
     add(dataHome, below);
-  } else if (home != nullptr && home[0] == '/') {
+  } else if (home != nullptr && fs::path(home).is_absolute()) {
     add(std::string(home) + "/.local/share", below);
   }
   const std::string dirs = dataDirs != nullptr && dataDirs[0] != '\0'
