@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,70 @@ TEST(NameFiles, GenerateWithoutGivingUpAtTheirMaximum) {
     Generator generator(load.names, {2, file.maxSyllables}, 7);
     for (int i = 0; i < 200; ++i)
       ASSERT_FALSE(generator.press().gaveUp()) << "name " << i;
+  }
+}
+
+// The package's copyright file gives each file its licence: the MIT
+// stanza names exactly the sets of real-world names.
+TEST(NameSets, CopyrightFileGivesEachSetItsLicence) {
+  std::ifstream in(kDataDir / "debian" / "copyright.in");
+  std::vector<std::string> mitPatterns;
+  std::vector<std::string> stanza;
+  bool inFiles = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Files:", 0) == 0) {
+      stanza.clear();
+      inFiles = true;
+      line = line.substr(6);
+    } else if (!inFiles || line.empty() || line[0] != ' ') {
+      inFiles = false;
+      if (line == "License: Expat")
+        mitPatterns.insert(mitPatterns.end(), stanza.begin(), stanza.end());
+      continue;
+    }
+    std::istringstream words(line);
+    for (std::string pattern; words >> pattern;)
+      if (pattern.rfind("data/", 0) == 0) stanza.push_back(pattern);
+  }
+  ASSERT_FALSE(mitPatterns.empty());
+  for (const NameSetEntry& set : shippedSets().sets) {
+    SCOPED_TRACE(set.id);
+    bool matched = false;
+    for (const std::string& pattern : mitPatterns) {
+      // "data/english-*.gen"
+      const std::string head = pattern.substr(5, pattern.find('*') - 5);
+      matched = matched || (set.file.rfind(head, 0) == 0 &&
+                            pattern.size() > 5 + head.size());
+    }
+    EXPECT_EQ(matched, set.licence == "MIT");
+  }
+}
+
+// Of the names a set makes, few hold a word of the block list kept beside
+// the data: a set where more do has examples that lend the word out.
+TEST(NameSets, FewNamesHoldAnOffensiveWord) {
+  std::vector<std::string> blocked;
+  {
+    std::ifstream in(kDataDir / "offensive-words.txt");
+    for (std::string word; in >> word;) blocked.push_back(lowerCase(word));
+  }
+  ASSERT_FALSE(blocked.empty());
+  // One in a hundred: the sets are fixed well below it (see the README).
+  constexpr int kDrawn = 10000;
+  constexpr int kMostHits = kDrawn / 100;
+  for (const NameSetEntry& set : shippedSets().sets) {
+    SCOPED_TRACE(set.id);
+    Generator generator(loadNameFile(set.path.c_str()).names,
+                        {2, set.maxSyllables}, 1);
+    int hits = 0;
+    for (int i = 0; i < kDrawn; ++i) {
+      const std::string name = lowerCase(generator.pressName().text);
+      hits += std::any_of(blocked.begin(), blocked.end(),
+                          [&name](const std::string& word) {
+                            return name.find(word) != std::string::npos;
+                          });
+    }
+    EXPECT_LE(hits, kMostHits);
   }
 }
 
