@@ -38,13 +38,16 @@ bool plainName(std::string_view name) {
   });
 }
 
-// "coastal-kingdom" -> "Coastal kingdom".
+// "coastal-kingdom" -> "Coastal Kingdom".
 std::string titleFromId(std::string_view id) {
   std::string title(id);
   std::replace(title.begin(), title.end(), '-', ' ');
   std::replace(title.begin(), title.end(), '_', ' ');
-  if (!title.empty() && title[0] >= 'a' && title[0] <= 'z')
-    title[0] = static_cast<char>(title[0] - 'a' + 'A');
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const bool starts = i == 0 || title[i - 1] == ' ';
+    if (starts && title[i] >= 'a' && title[i] <= 'z')
+      title[i] = static_cast<char>(title[i] - 'a' + 'A');
+  }
   return title;
 }
 

@@ -43,7 +43,7 @@ TEST(NameSetManifest, DefaultsFollowTheId) {
   const ManifestRead read = parseNameSetManifest("[coastal-kingdom]\n", "m");
   ASSERT_EQ(read.entries.size(), 1u);
   EXPECT_EQ(read.entries[0].file, "coastal-kingdom.gen");
-  EXPECT_EQ(read.entries[0].title, "Coastal kingdom");
+  EXPECT_EQ(read.entries[0].title, "Coastal Kingdom");
   EXPECT_EQ(read.entries[0].maxSyllables, 3);
   EXPECT_FALSE(read.entries[0].newOnly);
 }
@@ -168,7 +168,7 @@ TEST_F(Folders, FirstFolderWinsAndUnlistedFilesShowUp) {
   EXPECT_EQ(elves->title, "My elves");
   EXPECT_EQ(elves->path, user + "/elves.gen");
   EXPECT_TRUE(catalogue.find("extra-folk")->unlisted);
-  EXPECT_EQ(catalogue.find("extra-folk")->title, "Extra folk");
+  EXPECT_EQ(catalogue.find("extra-folk")->title, "Extra Folk");
   EXPECT_EQ(catalogue.find("ghost"), nullptr);
   ASSERT_EQ(catalogue.notes.size(), 1u);
   EXPECT_NE(catalogue.notes[0].find("[ghost]: ghost.gen is missing"),

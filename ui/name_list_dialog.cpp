@@ -25,6 +25,7 @@
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/name_set_picker.h"
 #include "ui/push_button.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -86,6 +87,7 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_session = new NameSession(NameSession::defaultPath(), this);
 
   // Created in tab order.
+  m_setPicker = new NameSetPicker(this);
   //: Before the field with how many names Generate makes.
   auto* countLabel = new QLabel(tr("C&ount:"), this);
   m_count = new QSpinBox(this);
@@ -170,6 +172,7 @@ NameListDialog::NameListDialog(QWidget* parent)
   const int marginY = units.toPixelsY(7);
   layout->setContentsMargins(marginX, marginY, marginX, marginY);
   layout->setSpacing(units.toPixelsY(4));
+  layout->addWidget(m_setPicker);
   layout->addLayout(generateRow);
   layout->addLayout(settingsRow);
   layout->addLayout(listRow, 1);

@@ -16,6 +16,7 @@
 #include "ui/name_drawing.h"
 #include "ui/name_session.h"
 
+class NameSetPicker;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -56,6 +57,9 @@ class NameListDialog : public QDialog {
 
   // What the status line says of the loaded file ("elves.gen can make …").
   void setFileSize(const QString& text);
+
+  // The name sets to choose from, at the top of the window.
+  NameSetPicker* setPicker() const { return m_setPicker; }
 
  signals:
   // Generate in this window: `count` names from the main window's file.
@@ -100,6 +104,7 @@ class NameListDialog : public QDialog {
   void updateStatus();
 
   NameSession* m_session;
+  NameSetPicker* m_setPicker;
   QSpinBox* m_count;
   QPushButton* m_generateButton;
   QCheckBox* m_noRepeatsBox;

@@ -454,6 +454,35 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>NameSetPicker</name>
+    <message>
+        <source>Name S&amp;et:</source>
+        <extracomment>Before the drop-down list of the name sets that come with the program.</extracomment>
+        <translation>Namenssamml&amp;ung:</translation>
+    </message>
+    <message>
+        <source>Name sets</source>
+        <translation>Namenssammlungen</translation>
+    </message>
+    <message>
+        <source>Choose a name set...</source>
+        <translation>Namenssammlung wählen...</translation>
+    </message>
+    <message>
+        <source>Other name files</source>
+        <translation>Andere Namensdateien</translation>
+    </message>
+    <message>
+        <source>    %1 (%2)</source>
+        <extracomment>A name set in the drop-down list: %1 its title, %2 how many different names it makes.</extracomment>
+        <translation>    %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No Name Sets Installed</source>
+        <translation>Keine Namenssammlungen installiert</translation>
+    </message>
+</context>
+<context>
     <name>ReadmeDialog</name>
     <message>
         <source>CONTACT INFORMATION

@@ -454,6 +454,35 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
     </message>
 </context>
 <context>
+    <name>NameSetPicker</name>
+    <message>
+        <source>Name S&amp;et:</source>
+        <extracomment>Before the drop-down list of the name sets that come with the program.</extracomment>
+        <translation>Con&amp;junto de nombres:</translation>
+    </message>
+    <message>
+        <source>Name sets</source>
+        <translation>Conjuntos de nombres</translation>
+    </message>
+    <message>
+        <source>Choose a name set...</source>
+        <translation>Elegir un conjunto de nombres...</translation>
+    </message>
+    <message>
+        <source>Other name files</source>
+        <translation>Otros archivos de nombres</translation>
+    </message>
+    <message>
+        <source>    %1 (%2)</source>
+        <extracomment>A name set in the drop-down list: %1 its title, %2 how many different names it makes.</extracomment>
+        <translation>    %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No Name Sets Installed</source>
+        <translation>No hay conjuntos de nombres instalados</translation>
+    </message>
+</context>
+<context>
     <name>ReadmeDialog</name>
     <message>
         <source>CONTACT INFORMATION

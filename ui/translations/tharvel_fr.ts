@@ -454,6 +454,35 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>NameSetPicker</name>
+    <message>
+        <source>Name S&amp;et:</source>
+        <extracomment>Before the drop-down list of the name sets that come with the program.</extracomment>
+        <translation>Rec&amp;ueil de noms :</translation>
+    </message>
+    <message>
+        <source>Name sets</source>
+        <translation>Recueils de noms</translation>
+    </message>
+    <message>
+        <source>Choose a name set...</source>
+        <translation>Choisir un recueil de noms...</translation>
+    </message>
+    <message>
+        <source>Other name files</source>
+        <translation>Autres fichiers de noms</translation>
+    </message>
+    <message>
+        <source>    %1 (%2)</source>
+        <extracomment>A name set in the drop-down list: %1 its title, %2 how many different names it makes.</extracomment>
+        <translation>    %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No Name Sets Installed</source>
+        <translation>Aucun recueil de noms installé</translation>
+    </message>
+</context>
+<context>
     <name>ReadmeDialog</name>
     <message>
         <source>CONTACT INFORMATION

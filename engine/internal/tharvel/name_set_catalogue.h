@@ -19,7 +19,7 @@
 // unknown keys are ignored, so that later keys do not break older readers.
 // A line that cannot be read is skipped with a note and never stops the
 // rest. A .gen file that no entry describes is a set too, titled after its
-// file name.
+// file name ("coastal-kingdom.gen": Coastal Kingdom).
 //
 // Folders are searched in order and the first to hold an id wins: the
 // user's own folder, then each of the data folders, then the folder the
