@@ -719,13 +719,15 @@ Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les 
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
 on, to your players and fellow game masters too, as long as the
-copyright notice and the licence go with it. The name files that come
-with it are given to the public domain (CC0-1.0): use their names
-anywhere.
+copyright notice and the licence go with it. The name files of our own
+that come with it are given to the public domain (CC0-1.0): use their
+names anywhere. The sets of real-world names are from the faker
+package (MIT); they are examples of a style, so Tharvel hands out only
+new names made from them.
 
 </source>
         <translation>DROITS D’AUTEUR
-     Mirrowgate Tharvel est Copyright (C) 2026 Mirrowgate. C’est un logiciel libre sous licence MIT : vous pouvez l’utiliser, le copier, le modifier et le transmettre, à vos joueurs et à d’autres meneurs de jeu aussi, pourvu que la mention de copyright et la licence l’accompagnent. Les fichiers de noms fournis avec lui sont versés au domaine public (CC0-1.0) : servez-vous de leurs noms partout.
+     Mirrowgate Tharvel est Copyright (C) 2026 Mirrowgate. C’est un logiciel libre sous licence MIT : vous pouvez l’utiliser, le copier, le modifier et le transmettre, à vos joueurs et à d’autres meneurs de jeu aussi, pourvu que la mention de copyright et la licence l’accompagnent. Les fichiers de noms de notre main fournis avec lui sont versés au domaine public (CC0-1.0) : servez-vous de leurs noms partout. Les recueils de noms réels viennent du paquet faker (MIT) ; ce sont des exemples d’un style, aussi Tharvel ne donne-t-il que des noms nouveaux faits à partir d’eux.
 
 </translation>
     </message>
