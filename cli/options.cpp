@@ -243,11 +243,12 @@ int parseArguments(int argc, char** argv, Options& options) {
     return -1;
   }
   if (json->count() > 0 && stats->count() == 0) {
-    sourceError = "--json needs --stats or --list-sets";
+    // (or --list-sets, which was taken above)
+    sourceError = "--json requires --stats";
   } else if (nameFile->count() > 0 && setName->count() > 0) {
     sourceError = "give either NAME_FILE or --set NAME, not both";
   } else if (nameFile->count() == 0 && setName->count() == 0) {
-    sourceError = "NAME_FILE is required (or --set NAME)";
+    sourceError = "NAME_FILE is required";
   } else if (noNewOnly->count() > 0 && newOnly->count() > 0) {
     sourceError = "--new-only and --no-new-only contradict each other";
   }
