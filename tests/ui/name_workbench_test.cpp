@@ -514,10 +514,11 @@ void NameWorkbenchTest::nameSetsLoadByTitle() {
     chooseFromMenu([&] { openWindowMenu(main); }, {"Name &Sets", "Mine", "*"},
                    &items);
     QCOMPARE(items, QStringList{"My && your elves"});
-    static_cast<MainWindow*>(main)->setNameSetFolder(installed.filePath("x"));
     chooseFromMenu([&] { openWindowMenu(main); },
                    {"Name &Sets", "Coastal Kingdom"});
-    static_cast<MainWindow*>(main)->setNameSetFolder(installed.path());
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(installed.filePath("coastal-kingdom.gen"))
+                 .absoluteFilePath());
     chooseFromMenu([&] { openWindowMenu(main); },
                    {"Name &Sets", "Mine", "My && your elves"});
     QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
