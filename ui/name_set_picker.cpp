@@ -89,8 +89,10 @@ void NameSetPicker::reload() {
     if (heading != group) {
       group = heading;
       auto* header = new QStandardItem(heading);
-      // A heading, never a choice.
-      header->setFlags(Qt::ItemIsEnabled);
+      // A heading, never a choice: the keys pass over it too. Drawn in the
+      // text's colour, not greyed out.
+      header->setFlags(Qt::NoItemFlags);
+      header->setForeground(m_box->palette().brush(QPalette::Text));
       QFont bold = m_box->font();
       bold.setBold(true);
       header->setFont(bold);

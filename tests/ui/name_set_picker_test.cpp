@@ -94,6 +94,7 @@ class NameSetPickerTest : public QObject {
   void choosingASetLoadsItAndGenerates_data();
   void choosingASetLoadsItAndGenerates();
   void aHeadingIsNoChoice();
+  void theKeysPassOverHeadings();
   void theUsersOwnSetsComeFirst();
 
  private:
@@ -194,6 +195,23 @@ void NameSetPickerTest::aHeadingIsNoChoice() {
     QVERIFY(clickItem(pickerBox(list), "Fantasy peoples, given"));
     QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
              QString("No name files loaded"));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+// Down from the prompt goes to the first set, not its heading, and loads it.
+void NameSetPickerTest::theKeysPassOverHeadings() {
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    static_cast<MainWindow*>(main)->setNameSetFolder(kInstalled);
+    QDialog* list = openList(main);
+    QVERIFY(list);
+    QComboBox* box = pickerBox(list);
+    QCOMPARE(box->itemText(1).startsWith("    "), false);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), 2);
+    QVERIFY(box->currentText().startsWith("    "));
+    QVERIFY(control<QLineEdit>(main, "fileLabel")->text().endsWith(".gen"));
     pressKey(main, Qt::Key_Escape);
   }));
 }
