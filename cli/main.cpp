@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "cli/name_sets.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
 #include "cli/platform_io.h"
@@ -218,6 +219,26 @@ int main(int argc, char** argv) {
   Options options;
   if (const int status = parseArguments(argc, argv, options); status >= 0) {
     return finishStdio(status);
+  }
+  if (options.listSets) {
+    const tharvel::NameSetCatalogue catalogue = readCatalogue(report);
+    std::fputs((options.json ? setListJson(catalogue) : setListText(catalogue))
+                   .c_str(),
+               stdout);
+    return finishStdio(0);
+  }
+  if (!options.setName.empty()) {
+    const tharvel::NameSetCatalogue catalogue = readCatalogue(report);
+    const tharvel::NameSetEntry* set = catalogue.find(options.setName);
+    if (set == nullptr) {
+      report("no name set " + shellQuotedAlways(options.setName) +
+             "; try '" + kProgram + " --list-sets'");
+      return kExitUsage;
+    }
+    options.nameFile = set->path;
+    // Real names are examples of a style, not names to hand out.
+    if (set->newOnly && !options.noNewOnly && !options.stats)
+      options.newOnly = true;
   }
   const std::uint32_t seed = options.seedGiven ? options.seed : freshSeed();
   if (options.printSeed && !options.stats) {

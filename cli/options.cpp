@@ -116,16 +116,12 @@ std::string helpText() {
   const std::string program = kProgram;
   const std::string most = std::to_string(tharvel::kMaxSyllables);
   const std::string lines[] = {
-      "Usage: " + program + " [OPTIONS] NAME_FILE",
+      "Usage: " + program + " [OPTIONS] NAME_FILE   or   " + program +
+          " [OPTIONS] --set NAME",
       "       " + program +
-          " --stats [--json] [-m N] [--min-syllables N] NAME_FILE",
-      "Prints pronounceable fantasy names made from a file of example names, "
-      "one a",
-      "line. NAME_FILE: plain text, names separated by white space (- for "
-      "standard",
-      "input); its first " + std::to_string(tharvel::kMaxNamesPerFile) +
-          " names are used, each cut to " +
-          std::to_string(tharvel::kMaxWordLength) + " characters.",
+          " --stats [--json] [-m N] NAME_FILE | --list-sets [--json]",
+      "Prints names in the style of NAME_FILE (plain text; - for standard "
+      "input).",
       "",
       "  -n, --count N          names to print (default 1; 0 prints none)",
       "  -m, --max-syllables N  most syllables of a name, 2 to " + most +
@@ -137,15 +133,21 @@ std::string helpText() {
       "      --print-seed       write the seed used to standard error",
       "      --unique           never print a name twice",
       "      --new-only         never print one of the file's own names",
+      "      --no-new-only      allow them for a set of real names too (see "
+      "--set)",
       "      --exclude FILE     print no name that contains a word of FILE, "
       "one word",
       "                         a line (- for standard input); may be given "
       "again",
+      "      --set NAME         use the name set NAME (new names only for "
+      "real names)",
+      "      --list-sets        list the name sets, yours and the installed "
+      "ones",
       "      --stats            print what the file holds and can make, not "
       "names",
-      "      --json             with --stats: print that as JSON",
-      "  -h, --help             show this help and exit",
-      "  -V, --version          show the version and exit",
+      "      --json             with --stats or --list-sets: print that as "
+      "JSON",
+      "  -h, --help  -V, --version  show this help, or the version, and exit",
       "",
       "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
       "file.",
@@ -190,9 +192,13 @@ int parseArguments(int argc, char** argv, Options& options) {
           ->expected(1)
           ->allow_extra_args(false)
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  CLI::Option* noNewOnly = app.add_flag("--no-new-only", options.noNewOnly);
   CLI::Option* stats = app.add_flag("--stats", options.stats);
-  app.add_flag("--json", options.json)->needs(stats);
-  app.add_option("NAME_FILE", options.nameFile)->required();
+  CLI::Option* listSets = app.add_flag("--list-sets", options.listSets);
+  CLI::Option* json = app.add_flag("--json", options.json);
+  CLI::Option* setName =
+      app.add_option("--set", options.setName)->type_name("NAME");
+  CLI::Option* nameFile = app.add_option("NAME_FILE", options.nameFile);
 
   if (const std::string error = attachedValueError(app, argc, argv);
       !error.empty()) {
@@ -220,6 +226,37 @@ int parseArguments(int argc, char** argv, Options& options) {
     return kExitUsage;
   }
 
+  // What the names come from: a file, a set, or nothing to make.
+  const char* sourceError = nullptr;
+  if (listSets->count() > 0) {
+    for (const CLI::Option* given : app.parse_order()) {
+      if (given != listSets && given != json) {
+        std::fputs(oneLine(given->get_name() == "NAME_FILE"
+                               ? "--list-sets takes no NAME_FILE"
+                               : given->get_name() +
+                                     " cannot be used with --list-sets")
+                       .c_str(),
+                   stderr);
+        return kExitUsage;
+      }
+    }
+    return -1;
+  }
+  if (json->count() > 0 && stats->count() == 0) {
+    // (or --list-sets, which was taken above)
+    sourceError = "--json requires --stats";
+  } else if (nameFile->count() > 0 && setName->count() > 0) {
+    sourceError = "give either NAME_FILE or --set NAME, not both";
+  } else if (nameFile->count() == 0 && setName->count() == 0) {
+    sourceError = "NAME_FILE is required";
+  } else if (noNewOnly->count() > 0 && newOnly->count() > 0) {
+    sourceError = "--new-only and --no-new-only contradict each other";
+  }
+  if (sourceError != nullptr) {
+    std::fputs(oneLine(sourceError).c_str(), stderr);
+    return kExitUsage;
+  }
+
   // Each text passed its check above, so each reads.
   long long value = 0;
   readDecimal(count, options.count);
@@ -242,7 +279,8 @@ int parseArguments(int argc, char** argv, Options& options) {
   // --stats counts what the file can make; these shape a run of names.
   if (options.stats) {
     const CLI::Option* const runOnly[] = {countOption, seedOption, printSeed,
-                                          unique,      newOnly,    exclude};
+                                          unique,      newOnly,    exclude,
+                                          noNewOnly};
     for (const CLI::Option* given : app.parse_order()) {
       if (std::find(std::begin(runOnly), std::end(runOnly), given) !=
           std::end(runOnly)) {

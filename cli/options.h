@@ -21,6 +21,9 @@ struct Options {
   std::vector<std::string> excludeFiles;  // block lists, in the order given
   bool stats = false;
   bool json = false;
+  bool listSets = false;
+  std::string setName;  // --set: a set's id, in place of nameFile
+  bool noNewOnly = false;
   std::string nameFile;  // "-" for standard input
 };
 

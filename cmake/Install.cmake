@@ -95,8 +95,11 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/names.txt
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tharvel COMPONENT tharvel-data)
 file(GLOB THARVEL_NAME_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.gen)
-install(FILES ${THARVEL_NAME_FILES}
+install(FILES ${THARVEL_NAME_FILES} ${PROJECT_SOURCE_DIR}/data/name-sets.ini
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tharvel/names COMPONENT tharvel-data)
+# The block list the name sets are measured against, for --exclude.
+install(FILES ${PROJECT_SOURCE_DIR}/data/offensive-words.txt
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/tharvel COMPONENT tharvel-data)
 # lintian takes names.txt for documentation, by its name.
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/tharvel-data/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides

@@ -188,9 +188,11 @@ set(CPACK_DEBIAN_THARVEL-DATA_DESCRIPTION
   "fantasy name generator for game masters - name files
 ${about_tharvel}
 
-This package holds the name files both programs come with: elves,
-dwarves, a coastal kingdom, desert towns, and the given names of one
-people for women and for men, all invented and free for any use.")
+This package holds the name sets both programs come with, listed with
+their sources and licences in a manifest: fantasy peoples and places
+invented for Tharvel, free for any use, and given, family and place names
+of twenty real-world cultures (MIT), which are examples of a style: the
+programs hand out only new names made from them.")
 set(CPACK_DEBIAN_THARVEL-DATA_PACKAGE_ARCHITECTURE all)
 
 set(CPACK_DEBIAN_LIBTHARVEL2_DESCRIPTION

@@ -64,12 +64,14 @@ if(TARGET tharvel)
 endif()
 
 file(GLOB THARVEL_NAME_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.gen)
-install(FILES ${THARVEL_NAME_FILES} DESTINATION names)
-install(FILES ${PROJECT_SOURCE_DIR}/data/names.txt DESTINATION .)
+install(FILES ${THARVEL_NAME_FILES} ${PROJECT_SOURCE_DIR}/data/name-sets.ini
+  DESTINATION names)
+install(FILES ${PROJECT_SOURCE_DIR}/data/names.txt
+  ${PROJECT_SOURCE_DIR}/data/offensive-words.txt DESTINATION .)
 
 # The licences, as plain texts with Windows line ends: the program's (MIT)
-# and the name files' (CC0-1.0).
-foreach(licence LICENSE LICENSES/CC0-1.0.txt)
+# the name files of our own (CC0-1.0) and those of real-world names (MIT).
+foreach(licence LICENSE LICENSES/CC0-1.0.txt LICENSES/faker-names.txt)
   file(READ ${PROJECT_SOURCE_DIR}/${licence} text)
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")

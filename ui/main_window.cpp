@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +39,7 @@
 #include "ui/push_button.h"
 #include "ui/read_only_field.h"
 #include "ui/readme_dialog.h"
+#include "ui/name_set_picker.h"
 #include "ui/recent_files.h"
 #include "ui/window_menu.h"
 #include "ui/workbench.h"
@@ -197,6 +200,8 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   connect(m_nameSetsMenu, &QMenu::aboutToShow, this, &MainWindow::fillNameSets);
   // Names drawn in either window show here too.
   connect(m_workbench, &Workbench::drawn, this, &MainWindow::showDrawn);
+  connect(m_nameList->setPicker(), &NameSetPicker::setChosen, this,
+          &MainWindow::chooseNameSet);
   m_windowMenu->addSeparator();
   m_windowMenu->addAction(tr("&About Mirrowgate Tharvel..."), this,
                           &MainWindow::showAbout);
@@ -421,13 +426,36 @@ void MainWindow::fillRecentFiles() {
 
 void MainWindow::fillNameSets() {
   m_nameSetsMenu->clear();
-  const QList<NameSetFile> sets = nameSetsIn(m_nameSetFolder);
-  for (const NameSetFile& set : sets) {
-    QAction* item = m_nameSetsMenu->addAction(
-        QString(set.title).replace('&', "&&"), this,
-        [this, path = set.path] { loadNameFile(path); });
-    item->setToolTip(QDir::toNativeSeparators(set.path));
+  const tharvel::NameSetCatalogue catalogue = nameSetCatalogue(m_nameSetFolder);
+  // A submenu a culture; files no manifest describes stand on their own.
+  QMap<QString, QMenu*> cultures;
+  for (const tharvel::NameSetEntry& set : catalogue.sets) {
+    const QString culture = QString::fromStdString(set.culture);
+    QMenu* menu = m_nameSetsMenu;
+    if (!culture.isEmpty()) {
+      QMenu*& submenu = cultures[culture];
+      if (submenu == nullptr)
+        submenu = m_nameSetsMenu->addMenu(QString(culture).replace('&', "&&"));
+      menu = submenu;
+    }
+    const QString path = QFile::decodeName(set.path.c_str());
+    QAction* item = menu->addAction(
+        QString::fromStdString(set.title).replace('&', "&&"), this,
+        [this, path, newOnly = set.newOnly] { chooseNameSet(path, newOnly); });
+    item->setToolTip(QDir::toNativeSeparators(path));
   }
-  if (sets.isEmpty())
+  if (catalogue.sets.empty())
     m_nameSetsMenu->addAction(tr("No Name Sets Installed"))->setEnabled(false);
+}
+
+void MainWindow::chooseNameSet(const QString& path, bool newOnly) {
+  loadNameFile(path);
+  // Real names are examples of a style, not names to hand out.
+  if (newOnly && m_workbench->filePath() == QFileInfo(path).absoluteFilePath())
+    m_workbench->newNamesOnlyAction()->setChecked(true);
+}
+
+void MainWindow::setNameSetFolder(const QString& folder) {
+  m_nameSetFolder = folder;
+  m_nameList->setPicker()->setInstalledFolder(folder);
 }

@@ -45,9 +45,14 @@ class MainWindow : public QDialog {
   // no name at any slider value says so at once.
   void loadNameFile(const QString& path);
 
-  // Where the window menu's "Name Sets" come from; at first the name files
-  // installed with the program.
-  void setNameSetFolder(const QString& folder) { m_nameSetFolder = folder; }
+  // Loads a name set chosen by name: as loadNameFile, and for a set of real
+  // names (`newOnly`) New Names Only is turned on.
+  void chooseNameSet(const QString& path, bool newOnly);
+
+  // The installed folder of the name sets that the window menu's "Name
+  // Sets" and the name list's picker offer, after the user's own; at first
+  // the one installed with the program.
+  void setNameSetFolder(const QString& folder);
 
   // Closes the name list with the window, so that the program ends.
   void done(int result) override;

@@ -34,6 +34,7 @@
 #include "ui/messages.h"
 #include "ui/name_drawing.h"
 #include "ui/name_list_model.h"
+#include "ui/name_set_picker.h"
 #include "ui/push_button.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -109,6 +110,7 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   m_view->setSourceModel(workbench->names());
 
   // Created in tab order.
+  m_setPicker = new NameSetPicker(this);
   //: Before the field with how many names Generate makes.
   auto* countLabel = new QLabel(tr("C&ount:"), this);
   m_count = new QSpinBox(this);
@@ -210,6 +212,7 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   const int marginY = units.toPixelsY(7);
   layout->setContentsMargins(marginX, marginY, marginX, marginY);
   layout->setSpacing(units.toPixelsY(4));
+  layout->addWidget(m_setPicker);
   layout->addLayout(generateRow);
   layout->addLayout(settingsRow);
   layout->addLayout(listRow, 1);

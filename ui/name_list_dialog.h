@@ -16,6 +16,7 @@
 #include "ui/name_session.h"
 
 class NameFilterModel;
+class NameSetPicker;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,9 @@ class NameListDialog : public QDialog {
   // Parts of the main window that the list never covers when it opens
   // (the name and the Generate button), where the screen allows.
   void keepInSight(const QList<QWidget*>& parts);
+
+  // The name sets to choose from, at the top of the window.
+  NameSetPicker* setPicker() const { return m_setPicker; }
 
  public slots:
   // Shows the window, where and as large as the user last left it in this
@@ -91,6 +95,7 @@ class NameListDialog : public QDialog {
 
   Workbench* m_workbench;
   NameFilterModel* m_view;
+  NameSetPicker* m_setPicker;
   QSpinBox* m_count;
   QPushButton* m_generateButton;
   QCheckBox* m_noRepeatsBox;

@@ -168,9 +168,11 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "     Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free\n"
     "software under the MIT licence: you may use, copy, change and pass it\n"
     "on, to your players and fellow game masters too, as long as the\n"
-    "copyright notice and the licence go with it. The name files that come\n"
-    "with it are given to the public domain (CC0-1.0): use their names\n"
-    "anywhere.\n"
+    "copyright notice and the licence go with it. The name files of our own\n"
+    "that come with it are given to the public domain (CC0-1.0): use their\n"
+    "names anywhere. The sets of real-world names are from the faker\n"
+    "package (MIT); they are examples of a style, so Tharvel hands out only\n"
+    "new names made from them.\n"
     "\n"),
 
     QT_TRANSLATE_NOOP("ReadmeDialog",

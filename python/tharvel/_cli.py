@@ -299,13 +299,12 @@ def _parse(argv: Sequence[bytes]) -> tuple[Options, _Given, set[str],
 
 
 HELP_LINES = [
-    f"Usage: {PROGRAM} [OPTIONS] NAME_FILE",
-    f"       {PROGRAM} --stats [--json] [-m N] [--min-syllables N] NAME_FILE",
-    "Prints pronounceable fantasy names made from a file of example names, "
-    "one a",
-    "line. NAME_FILE: plain text, names separated by white space (- for "
-    "standard",
-    "input); its first 400 names are used, each cut to 20 characters.",
+    f"Usage: {PROGRAM} [OPTIONS] NAME_FILE   or   {PROGRAM} [OPTIONS] "
+    "--set NAME",
+    f"       {PROGRAM} --stats [--json] [-m N] NAME_FILE | --list-sets "
+    "[--json]",
+    "Prints names in the style of NAME_FILE (plain text; - for standard "
+    "input).",
     "",
     "  -n, --count N          names to print (default 1; 0 prints none)",
     f"  -m, --max-syllables N  most syllables of a name, 2 to {MAX_SYLLABLES}"
@@ -316,15 +315,19 @@ HELP_LINES = [
     "      --print-seed       write the seed used to standard error",
     "      --unique           never print a name twice",
     "      --new-only         never print one of the file's own names",
+    "      --no-new-only      allow them for a set of real names too (see "
+    "--set)",
     "      --exclude FILE     print no name that contains a word of FILE, "
     "one word",
     "                         a line (- for standard input); may be given "
     "again",
+    "      --set NAME         use the name set NAME (new names only for real "
+    "names)",
+    "      --list-sets        list the name sets, yours and the installed ones",
     "      --stats            print what the file holds and can make, not "
     "names",
-    "      --json             with --stats: print that as JSON",
-    "  -h, --help             show this help and exit",
-    "  -V, --version          show the version and exit",
+    "      --json             with --stats or --list-sets: print that as JSON",
+    "  -h, --help  -V, --version  show this help, or the version, and exit",
     "",
     "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
     "file.",

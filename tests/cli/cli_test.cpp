@@ -314,7 +314,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--stats", "--exclude", "FILE", "FILE"},
                      "--exclude cannot be used with --stats"},
         BadArguments{{"--exclude", "-", "--exclude", "-", "FILE"},
-                     "standard input can be read only once"}));
+                     "standard input can be read only once"},
+        // A set in place of the file: one or the other, and a list of sets
+        // takes nothing else.
+        BadArguments{{"--set", "elves", "FILE"},
+                     "give either NAME_FILE or --set NAME, not both"},
+        BadArguments{{"--set"}, "--set needs a value"},
+        BadArguments{{"--set="}, "--set needs a value"},
+        BadArguments{{"--list-sets", "FILE"}, "--list-sets takes no NAME_FILE"},
+        BadArguments{{"--list-sets", "--unique"},
+                     "--unique cannot be used with --list-sets"},
+        BadArguments{{"--list-sets=1"}, "--list-sets takes no value"},
+        BadArguments{{"--new-only", "--no-new-only", "FILE"},
+                     "--new-only and --no-new-only contradict each other"},
+        BadArguments{{"--stats", "--no-new-only", "FILE"},
+                     "--no-new-only cannot be used with --stats"}));
 
 struct GoodArguments {
   std::vector<std::string> arguments;  // the name file is appended

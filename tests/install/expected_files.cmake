@@ -26,11 +26,16 @@ set(THARVEL_EXPECTED_FILES_tharvel-cli
   ${CMAKE_INSTALL_MANDIR}/man1/tharvel-cli.1.gz)
 set(THARVEL_EXPECTED_FILES_tharvel-data
   ${CMAKE_INSTALL_DATADIR}/tharvel/names.txt
+  ${CMAKE_INSTALL_DATADIR}/tharvel/offensive-words.txt
+  ${CMAKE_INSTALL_DATADIR}/tharvel/names/name-sets.ini
   ${CMAKE_INSTALL_DATADIR}/lintian/overrides/tharvel-data)
-foreach(name coastal-kingdom desert-towns dwarves elves
-    orveni-female orveni-male)
+# Every name set of the sources, each listed in name-sets.ini (which the
+# name files test checks).
+file(GLOB shipped_name_sets RELATIVE ${CMAKE_CURRENT_LIST_DIR}/../../data
+  ${CMAKE_CURRENT_LIST_DIR}/../../data/*.gen)
+foreach(file IN LISTS shipped_name_sets)
   list(APPEND THARVEL_EXPECTED_FILES_tharvel-data
-    ${CMAKE_INSTALL_DATADIR}/tharvel/names/${name}.gen)
+    ${CMAKE_INSTALL_DATADIR}/tharvel/names/${file})
 endforeach()
 # The engine library: the runtime, and what a program built against it
 # needs (headers, the link, the static library, CMake and pkg-config files).

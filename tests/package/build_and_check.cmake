@@ -296,6 +296,28 @@ foreach(name_file IN LISTS name_files)
   endif()
 endforeach()
 
+# The sets installed beside it, by id, seen from the installed program
+# alone (no user's or system's folder of sets).
+set(no_other_sets XDG_DATA_HOME=${SCRATCH}/no-user-sets
+  XDG_DATA_DIRS=${SCRATCH}/no-system-sets)
+run("the package's tharvel-cli --list-sets" ${CMAKE_COMMAND} -E env
+  ${no_other_sets} "${root}/usr/${BINDIR}/tharvel-cli" --list-sets)
+string(REGEX MATCHALL "\n[a-z]" sets "${out}")
+list(LENGTH sets count)
+if(count LESS 40)
+  message(FATAL_ERROR "tharvel-cli --list-sets lists ${count} sets:\n${out}")
+endif()
+run("the package's tharvel-cli --set elves" ${CMAKE_COMMAND} -E env
+  ${no_other_sets} "${root}/usr/${BINDIR}/tharvel-cli" -n 20 -s 7
+  --set elves)
+set(by_set "${out}")
+run("the package's tharvel-cli on elves.gen"
+  "${root}/usr/${BINDIR}/tharvel-cli" -n 20 -s 7
+  "${root}/usr/${DATADIR}/tharvel/names/elves.gen")
+if(NOT by_set STREQUAL out)
+  message(FATAL_ERROR "--set elves printed:\n${by_set}\nelves.gen gives:\n${out}")
+endif()
+
 if(NOT LINTIAN)
   message(STATUS "lintian not found, so the packages are not checked by it; "
     "scripts/install-deps installs it")

@@ -482,6 +482,9 @@ void NameWorkbenchTest::recentFilesLoadAgain() {
 }
 
 void NameWorkbenchTest::nameSetsLoadByTitle() {
+  // Only the folder given and the private user's, never the system's.
+  qputenv("XDG_DATA_DIRS",
+          QFile::encodeName(QDir::temp().filePath("no-such-data-dir")));
   QTemporaryDir installed;
   for (const char* name : {"elves.gen", "coastal-kingdom.gen", "notes.txt"}) {
     QFile file(installed.filePath(name));
@@ -501,6 +504,28 @@ void NameWorkbenchTest::nameSetsLoadByTitle() {
     items.clear();
     chooseFromMenu([&] { openWindowMenu(main); }, {"Name &Sets", "*"}, &items);
     QCOMPARE(items, QStringList{"No Name Sets Installed"});
+    // Described by a manifest, a set goes under its culture.
+    QFile manifest(installed.filePath("name-sets.ini"));
+    QVERIFY(manifest.open(QIODevice::WriteOnly));
+    manifest.write("[elves]\ntitle = My & your elves\nculture = Mine\n");
+    manifest.close();
+    static_cast<MainWindow*>(main)->setNameSetFolder(installed.path());
+    items.clear();
+    chooseFromMenu([&] { openWindowMenu(main); }, {"Name &Sets", "*"}, &items);
+    QCOMPARE(items, (QStringList{"Coastal Kingdom", "Mine"}));
+    items.clear();
+    chooseFromMenu([&] { openWindowMenu(main); }, {"Name &Sets", "Mine", "*"},
+                   &items);
+    QCOMPARE(items, QStringList{"My && your elves"});
+    chooseFromMenu([&] { openWindowMenu(main); },
+                   {"Name &Sets", "Coastal Kingdom"});
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(installed.filePath("coastal-kingdom.gen"))
+                 .absoluteFilePath());
+    chooseFromMenu([&] { openWindowMenu(main); },
+                   {"Name &Sets", "Mine", "My && your elves"});
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(installed.filePath("elves.gen")).absoluteFilePath());
     pressKey(main, Qt::Key_Escape);
   }));
 }

@@ -509,6 +509,35 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
+    <name>NameSetPicker</name>
+    <message>
+        <source>Name S&amp;et:</source>
+        <extracomment>Before the drop-down list of the name sets that come with the program.</extracomment>
+        <translation>Namenssamml&amp;ung:</translation>
+    </message>
+    <message>
+        <source>Name sets</source>
+        <translation>Namenssammlungen</translation>
+    </message>
+    <message>
+        <source>Choose a name set...</source>
+        <translation>Namenssammlung wählen...</translation>
+    </message>
+    <message>
+        <source>Other name files</source>
+        <translation>Andere Namensdateien</translation>
+    </message>
+    <message>
+        <source>    %1 (%2)</source>
+        <extracomment>A name set in the drop-down list: %1 its title, %2 how many different names it makes.</extracomment>
+        <translation>    %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No Name Sets Installed</source>
+        <translation>Keine Namenssammlungen installiert</translation>
+    </message>
+</context>
+<context>
     <name>ReadmeDialog</name>
     <message>
         <source>CONTACT INFORMATION
@@ -713,13 +742,15 @@ Wenn Sie weitere Ideen zur Verbesserung von Tharvel haben, schicken Sie sie bitt
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
 on, to your players and fellow game masters too, as long as the
-copyright notice and the licence go with it. The name files that come
-with it are given to the public domain (CC0-1.0): use their names
-anywhere.
+copyright notice and the licence go with it. The name files of our own
+that come with it are given to the public domain (CC0-1.0): use their
+names anywhere. The sets of real-world names are from the faker
+package (MIT); they are examples of a style, so Tharvel hands out only
+new names made from them.
 
 </source>
         <translation>URHEBERRECHT
-     Mirrowgate Tharvel ist Copyright (C) 2026 Mirrowgate. Es ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren, ändern und weitergeben, auch an Ihre Spieler und an andere Spielleiter, solange der Copyright-Vermerk und die Lizenz dabei bleiben. Die mitgelieferten Namensdateien sind gemeinfrei (CC0-1.0): Verwenden Sie ihre Namen überall.
+     Mirrowgate Tharvel ist Copyright (C) 2026 Mirrowgate. Es ist freie Software unter der MIT-Lizenz: Sie dürfen es benutzen, kopieren, ändern und weitergeben, auch an Ihre Spieler und an andere Spielleiter, solange der Copyright-Vermerk und die Lizenz dabei bleiben. Die mitgelieferten eigenen Namensdateien sind gemeinfrei (CC0-1.0): Verwenden Sie ihre Namen überall. Die Sammlungen echter Namen stammen aus dem Paket faker (MIT); sie sind Beispiele eines Stils, daher gibt Tharvel nur neue, daraus gebildete Namen aus.
 
 </translation>
     </message>

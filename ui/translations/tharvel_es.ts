@@ -509,6 +509,35 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
     </message>
 </context>
 <context>
+    <name>NameSetPicker</name>
+    <message>
+        <source>Name S&amp;et:</source>
+        <extracomment>Before the drop-down list of the name sets that come with the program.</extracomment>
+        <translation>Con&amp;junto de nombres:</translation>
+    </message>
+    <message>
+        <source>Name sets</source>
+        <translation>Conjuntos de nombres</translation>
+    </message>
+    <message>
+        <source>Choose a name set...</source>
+        <translation>Elegir un conjunto de nombres...</translation>
+    </message>
+    <message>
+        <source>Other name files</source>
+        <translation>Otros archivos de nombres</translation>
+    </message>
+    <message>
+        <source>    %1 (%2)</source>
+        <extracomment>A name set in the drop-down list: %1 its title, %2 how many different names it makes.</extracomment>
+        <translation>    %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No Name Sets Installed</source>
+        <translation>No hay conjuntos de nombres instalados</translation>
+    </message>
+</context>
+<context>
     <name>ReadmeDialog</name>
     <message>
         <source>CONTACT INFORMATION
@@ -713,13 +742,15 @@ Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de cont
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
 on, to your players and fellow game masters too, as long as the
-copyright notice and the licence go with it. The name files that come
-with it are given to the public domain (CC0-1.0): use their names
-anywhere.
+copyright notice and the licence go with it. The name files of our own
+that come with it are given to the public domain (CC0-1.0): use their
+names anywhere. The sets of real-world names are from the faker
+package (MIT); they are examples of a style, so Tharvel hands out only
+new names made from them.
 
 </source>
         <translation>INFORMACIÓN DE COPYRIGHT
-     Mirrowgate Tharvel es Copyright (C) 2026 Mirrowgate. Es software libre bajo la licencia MIT: puede usarlo, copiarlo, cambiarlo y pasarlo a otros, también a sus jugadores y a otros directores de juego, siempre que el aviso de copyright y la licencia lo acompañen. Los archivos de nombres que lo acompañan son de dominio público (CC0-1.0): use sus nombres donde quiera.
+     Mirrowgate Tharvel es Copyright (C) 2026 Mirrowgate. Es software libre bajo la licencia MIT: puede usarlo, copiarlo, cambiarlo y pasarlo a otros, también a sus jugadores y a otros directores de juego, siempre que el aviso de copyright y la licencia lo acompañen. Los archivos de nombres propios que lo acompañan son de dominio público (CC0-1.0): use sus nombres donde quiera. Los conjuntos de nombres reales proceden del paquete faker (MIT); son ejemplos de un estilo, así que Tharvel solo da nombres nuevos hechos a partir de ellos.
 
 </translation>
     </message>

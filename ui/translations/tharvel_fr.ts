@@ -509,6 +509,35 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>NameSetPicker</name>
+    <message>
+        <source>Name S&amp;et:</source>
+        <extracomment>Before the drop-down list of the name sets that come with the program.</extracomment>
+        <translation>Rec&amp;ueil de noms :</translation>
+    </message>
+    <message>
+        <source>Name sets</source>
+        <translation>Recueils de noms</translation>
+    </message>
+    <message>
+        <source>Choose a name set...</source>
+        <translation>Choisir un recueil de noms...</translation>
+    </message>
+    <message>
+        <source>Other name files</source>
+        <translation>Autres fichiers de noms</translation>
+    </message>
+    <message>
+        <source>    %1 (%2)</source>
+        <extracomment>A name set in the drop-down list: %1 its title, %2 how many different names it makes.</extracomment>
+        <translation>    %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No Name Sets Installed</source>
+        <translation>Aucun recueil de noms installé</translation>
+    </message>
+</context>
+<context>
     <name>ReadmeDialog</name>
     <message>
         <source>CONTACT INFORMATION
@@ -713,13 +742,15 @@ Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les 
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
 on, to your players and fellow game masters too, as long as the
-copyright notice and the licence go with it. The name files that come
-with it are given to the public domain (CC0-1.0): use their names
-anywhere.
+copyright notice and the licence go with it. The name files of our own
+that come with it are given to the public domain (CC0-1.0): use their
+names anywhere. The sets of real-world names are from the faker
+package (MIT); they are examples of a style, so Tharvel hands out only
+new names made from them.
 
 </source>
         <translation>DROITS D’AUTEUR
-     Mirrowgate Tharvel est Copyright (C) 2026 Mirrowgate. C’est un logiciel libre sous licence MIT : vous pouvez l’utiliser, le copier, le modifier et le transmettre, à vos joueurs et à d’autres meneurs de jeu aussi, pourvu que la mention de copyright et la licence l’accompagnent. Les fichiers de noms fournis avec lui sont versés au domaine public (CC0-1.0) : servez-vous de leurs noms partout.
+     Mirrowgate Tharvel est Copyright (C) 2026 Mirrowgate. C’est un logiciel libre sous licence MIT : vous pouvez l’utiliser, le copier, le modifier et le transmettre, à vos joueurs et à d’autres meneurs de jeu aussi, pourvu que la mention de copyright et la licence l’accompagnent. Les fichiers de noms de notre main fournis avec lui sont versés au domaine public (CC0-1.0) : servez-vous de leurs noms partout. Les recueils de noms réels viennent du paquet faker (MIT) ; ce sont des exemples d’un style, aussi Tharvel ne donne-t-il que des noms nouveaux faits à partir d’eux.
 
 </translation>
     </message>
