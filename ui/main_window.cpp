@@ -280,7 +280,8 @@ void MainWindow::loadNameFile(const QString& path) {
   }
   settings().setValue(kLastFolderKey, chosen.absolutePath());
   m_loadedPath = chosen.absoluteFilePath();
-  m_fileLabel->setText(m_loadedPath);
+  // As the system writes paths: backslashes on Windows.
+  m_fileLabel->setText(QDir::toNativeSeparators(m_loadedPath));
   m_names = loaded.names;
   rememberRecentFile(m_loadedPath);
   updateFileSize();
