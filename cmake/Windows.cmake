@@ -84,15 +84,21 @@ function(tharvel_windows_text source output)
 endfunction()
 
 # The command-line program's manual as text, since Windows has no man: the
-# manual page set by groff for a plain 80-column screen, without the
-# terminal's bold and underline. Made at configure time: the page is short.
+# manual page set by groff for a plain 80-column screen, ragged right and
+# unhyphenated (words stay whole for searching), without the terminal's
+# bold and underline. Made at configure time: the page is short.
 find_program(THARVEL_GROFF groff REQUIRED)
+file(READ ${PROJECT_SOURCE_DIR}/data/tharvel-cli.1 page)
+string(REGEX REPLACE "(\n\\.TH[^\n]*\n)" "\\1.ad l\n.nh\n" page "\n${page}")
+file(WRITE ${PROJECT_BINARY_DIR}/windows/tharvel-cli.1 "${page}")
 execute_process(
-  COMMAND ${THARVEL_GROFF} -man -Tutf8 -P-cbou -rLL=78n -rHY=0
-    ${PROJECT_SOURCE_DIR}/data/tharvel-cli.1
+  COMMAND ${THARVEL_GROFF} -man -Tutf8 -P-cbou -rLL=78n
+    ${PROJECT_BINARY_DIR}/windows/tharvel-cli.1
   OUTPUT_VARIABLE manual COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/data/tharvel-cli.1)
+string(REGEX REPLACE "\n\n\n+" "\n\n" manual "${manual}")
+string(REGEX REPLACE "^\n+" "" manual "${manual}")
 file(WRITE ${PROJECT_BINARY_DIR}/windows/tharvel-cli.unix.txt "${manual}")
 tharvel_windows_text(${PROJECT_BINARY_DIR}/windows/tharvel-cli.unix.txt
   ${PROJECT_BINARY_DIR}/windows/tharvel-cli.txt)
