@@ -147,12 +147,17 @@ windows-cli: deps
 # the same bytes, with the last commit's time (or the newest NEWS entry's
 # day) wherever a time is written.
 WINDOWS_EPOCH = $(or $(SOURCE_DATE_EPOCH),$(shell date -u -d "$$(sed -n '1s/^Tharvel [^ ]* (\(.*\))$$/\1/p' NEWS)" +%s))
+# rcc writes that time into the compiled-in resources only when it runs,
+# so a build folder made with another time is started afresh.
 windows: deps
 	export SOURCE_DATE_EPOCH=$(WINDOWS_EPOCH) && \
+	if [ "$$(cat $(WINDOWS_BUILD)/source-date-epoch 2>/dev/null)" != "$$SOURCE_DATE_EPOCH" ]; then \
+	  rm -rf $(WINDOWS_BUILD); fi && \
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && \
 	$(WINDOWS_CMAKE) -S . -B $(WINDOWS_BUILD) -DTHARVEL_QT_WINDOWS="$$qt" \
 	  -DTHARVEL_WINDOWS_ROOTS="$$qt" -DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
 	  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake && \
+	echo "$$SOURCE_DATE_EPOCH" >$(WINDOWS_BUILD)/source-date-epoch && \
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) && \
 	cmake --build $(WINDOWS_BUILD) --target windows_packages
 
