@@ -27,7 +27,8 @@ WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-
 THARVEL_BUILD_QT_WINDOWS ?=
 
 .PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
-  python clean windows-cli windows test-windows web test-web
+  python clean windows-cli windows test-windows test-windows-packages \
+  web test-web
 
 deps:
 	scripts/install-deps
@@ -158,13 +159,22 @@ windows-cli: deps
 
 # tharvel.exe, tharvel-cli.exe, the portable zip and the installer, in
 # $(WINDOWS_BUILD)/packages. Builds Qt for Windows first when it is not
-# cached (about 45 CPU-minutes, once).
+# cached (about 45 CPU-minutes, once). Reproducible: the same sources give
+# the same bytes, with the last commit's time (or the newest NEWS entry's
+# day) wherever a time is written.
+WINDOWS_EPOCH = $(or $(SOURCE_DATE_EPOCH),$(shell date -u -d "$$(sed -n '1s/^Tharvel [^ ]* (\(.*\))$$/\1/p' NEWS)" +%s))
+# rcc writes that time into the compiled-in resources only when it runs,
+# so a build folder made with another time is started afresh.
 windows: deps
+	export SOURCE_DATE_EPOCH=$(WINDOWS_EPOCH) && \
+	if [ "$$(cat $(WINDOWS_BUILD)/source-date-epoch 2>/dev/null)" != "$$SOURCE_DATE_EPOCH" ]; then \
+	  rm -rf $(WINDOWS_BUILD); fi && \
 	qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && \
 	$(WINDOWS_CMAKE) -S . -B $(WINDOWS_BUILD) -DTHARVEL_QT_WINDOWS="$$qt" \
 	  -DTHARVEL_WINDOWS_ROOTS="$$qt" -DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
-	  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake && \
+	echo "$$SOURCE_DATE_EPOCH" >$(WINDOWS_BUILD)/source-date-epoch && \
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) && \
 	cmake --build $(WINDOWS_BUILD) --target windows_packages
 
 # The Windows programs under wine64: the command-line contract always; the
@@ -173,9 +183,14 @@ windows: deps
 test-windows: build windows-cli
 	ctest --test-dir $(BUILD) --output-on-failure -L windows
 	@if scripts/build-qt-windows --cached >/dev/null || [ -n "$(THARVEL_BUILD_QT_WINDOWS)" ]; then \
-	  $(MAKE) --no-print-directory windows && \
-	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure; \
+	  $(MAKE) --no-print-directory test-windows-packages; \
 	else \
 	  echo "test-windows: no Qt for Windows cached, so the desktop and installer tests were skipped"; \
 	  echo "test-windows: make windows (or THARVEL_BUILD_QT_WINDOWS=1) builds it once"; \
 	fi
+
+# The packages' own tests: their file list, a second build's bytes, and the
+# desktop program and the installer under wine64. Builds Qt for Windows
+# when none is cached. CI runs this after `make test`.
+test-windows-packages: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure

@@ -151,7 +151,12 @@ std::string helpText() {
       "",
       "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
       "file.",
+#ifdef _WIN32
+      // Windows has no man: the manual comes as text beside the program.
+      "Details: " + program + ".txt, beside " + program + ".exe",
+#else
       "Details: man " + program,
+#endif
   };
   std::string text;
   for (const std::string& line : lines) text += line + "\n";

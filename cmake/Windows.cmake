@@ -1,8 +1,13 @@
 # Windows builds (cross-built with cmake/mingw-w64-x86_64.cmake): the
 # programs' resources, and a flat layout to install: the programs at the top,
-# the name files in names\, the licence. Included instead of Install.cmake
-# and Package.cmake, whose files are the Linux desktop's.
+# the name files in names\, the licences and the manual. Included instead of
+# Install.cmake and Package.cmake, whose files are the Linux desktop's.
+#
+# What users get are the components of THARVEL_WINDOWS_COMPONENTS: the
+# library's DLL, headers and CMake files (components libtharvel2 and
+# libtharvel-dev) are for developers and stay out of the packages.
 set(THARVEL_MAKER "Mirrowgate")
+set(THARVEL_WINDOWS_COMPONENTS tharvel tharvel-cli tharvel-data tharvel-docs)
 enable_language(RC)
 
 # The program's icon and the name files' icon for their file type, packed
@@ -52,22 +57,55 @@ if(TARGET tharvel-cli)
   # Linked whole, so that it needs nothing but KERNEL32 and msvcrt and runs
   # from any folder.
   target_link_options(tharvel-cli PRIVATE -static)
-  tharvel_windows_resources(tharvel-cli
-    "Prints invented names from a file of example names")
-  install(TARGETS tharvel-cli RUNTIME DESTINATION .)
+  tharvel_windows_resources(tharvel-cli "Tharvel command line")
+  install(TARGETS tharvel-cli RUNTIME DESTINATION . COMPONENT tharvel-cli)
 endif()
 
 if(TARGET tharvel)
   # A window program: no console opens with it.
   set_target_properties(tharvel PROPERTIES WIN32_EXECUTABLE ON)
-  tharvel_windows_resources(tharvel "Generates random fantasy names")
+  # Windows shows the description as the program's name (Task Manager, the
+  # "Open with" list).
+  tharvel_windows_resources(tharvel "Tharvel")
 endif()
 
 file(GLOB THARVEL_NAME_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.gen)
 install(FILES ${THARVEL_NAME_FILES} ${PROJECT_SOURCE_DIR}/data/name-sets.ini
-  DESTINATION names)
+  DESTINATION names COMPONENT tharvel-data)
 install(FILES ${PROJECT_SOURCE_DIR}/data/names.txt
-  ${PROJECT_SOURCE_DIR}/data/offensive-words.txt DESTINATION .)
+  ${PROJECT_SOURCE_DIR}/data/offensive-words.txt DESTINATION .
+  COMPONENT tharvel-data)
+
+# tharvel_windows_text(SOURCE OUTPUT): a copy of SOURCE with Windows line
+# ends, the form Notepad and every Windows editor show as lines.
+function(tharvel_windows_text source output)
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${output} "${text}")
+endfunction()
+
+# The command-line program's manual as text, since Windows has no man: the
+# manual page set by groff for a plain 80-column screen, ragged right and
+# unhyphenated (words stay whole for searching), without the terminal's
+# bold and underline. Made at configure time: the page is short.
+find_program(THARVEL_GROFF groff REQUIRED)
+file(READ ${PROJECT_SOURCE_DIR}/data/tharvel-cli.1 page)
+string(REGEX REPLACE "(\n\\.TH[^\n]*\n)" "\\1.ad l\n.nh\n" page "\n${page}")
+file(WRITE ${PROJECT_BINARY_DIR}/windows/tharvel-cli.1 "${page}")
+execute_process(
+  COMMAND ${THARVEL_GROFF} -man -Tutf8 -P-cbou -rLL=78n
+    ${PROJECT_BINARY_DIR}/windows/tharvel-cli.1
+  OUTPUT_VARIABLE manual COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/data/tharvel-cli.1)
+string(REGEX REPLACE "\n\n\n+" "\n\n" manual "${manual}")
+string(REGEX REPLACE "^\n+" "" manual "${manual}")
+file(WRITE ${PROJECT_BINARY_DIR}/windows/tharvel-cli.unix.txt "${manual}")
+tharvel_windows_text(${PROJECT_BINARY_DIR}/windows/tharvel-cli.unix.txt
+  ${PROJECT_BINARY_DIR}/windows/tharvel-cli.txt)
+install(FILES ${PROJECT_BINARY_DIR}/windows/tharvel-cli.txt DESTINATION .
+  COMPONENT tharvel-docs)
 
 # The licences, as plain texts with Windows line ends: the program's (MIT)
 # the name files of our own (CC0-1.0) and those of real-world names (MIT).
@@ -78,7 +116,8 @@ foreach(licence LICENSE LICENSES/CC0-1.0.txt LICENSES/faker-names.txt)
   string(APPEND THARVEL_WINDOWS_LICENCE "${text}\r\n")
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/windows/LICENSE.txt "${THARVEL_WINDOWS_LICENCE}")
-install(FILES ${PROJECT_BINARY_DIR}/windows/LICENSE.txt DESTINATION .)
+install(FILES ${PROJECT_BINARY_DIR}/windows/LICENSE.txt DESTINATION .
+  COMPONENT tharvel-docs)
 
 # `make windows`: the portable zip and the installer, from the programs and
 # the DLLs of the Qt for Windows they were built with (THARVEL_QT_WINDOWS,
@@ -88,7 +127,9 @@ if(TARGET tharvel AND THARVEL_QT_WINDOWS)
   set(THARVEL_WINDOWS_PACKAGES ${PROJECT_BINARY_DIR}/packages)
   set(package_name Tharvel-${PROJECT_VERSION}-windows-x64)
   add_custom_target(windows_packages
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/package-windows ${PROJECT_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env "THARVEL_MAINTAINER=${THARVEL_MAINTAINER}"
+      "THARVEL_HOMEPAGE=${THARVEL_HOMEPAGE}"
+      ${PROJECT_SOURCE_DIR}/scripts/package-windows ${PROJECT_BINARY_DIR}
       ${THARVEL_QT_WINDOWS} ${PROJECT_VERSION} ${THARVEL_WINDOWS_PACKAGES}
     DEPENDS tharvel tharvel-cli USES_TERMINAL VERBATIM)
 
@@ -102,7 +143,19 @@ if(TARGET tharvel AND THARVEL_QT_WINDOWS)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer-test
       ${THARVEL_WINDOWS_PACKAGES}/${package_name}-setup.exe
       ${THARVEL_WINDOWS_PACKAGES}/${package_name}.zip
+      ${PROJECT_SOURCE_DIR}/data/windows/package-files.txt
       ${PROJECT_BINARY_DIR}/test-output)
   set_tests_properties(windows_desktop windows_installer PROPERTIES
     LABELS windows TIMEOUT 300 SKIP_RETURN_CODE 77)
+  add_test(NAME windows_package_files
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/package-files
+      ${THARVEL_WINDOWS_PACKAGES} ${package_name}.zip
+      ${PROJECT_SOURCE_DIR}/data/windows/package-files.txt)
+  # A second build from a copy of the sources elsewhere: a few minutes.
+  add_test(NAME windows_reproducible
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/reproducible
+      ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${THARVEL_QT_WINDOWS}
+      ${PROJECT_BINARY_DIR}/test-output/reproducible)
+  set_tests_properties(windows_package_files PROPERTIES LABELS windows)
+  set_tests_properties(windows_reproducible PROPERTIES LABELS windows TIMEOUT 1200)
 endif()

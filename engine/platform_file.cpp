@@ -19,7 +19,18 @@ int platformOpenForReading(const char* path, bool dontWait) {
 #ifdef _WIN32
   // Nothing waits in an open here; text mode would end a file at Ctrl+Z.
   static_cast<void>(dontWait);
-  return open(path, O_RDONLY | O_BINARY | O_NOINHERIT);
+  const int fd = open(path, O_RDONLY | O_BINARY | O_NOINHERIT);
+  // The C runtime opens no folder and calls that EACCES; said as on Linux,
+  // where the kind test refuses a folder with EISDIR.
+  if (fd < 0 && errno == EACCES) {
+    struct _stat64 status;
+    if (_stat64(path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0) {
+      errno = EISDIR;
+    } else {
+      errno = EACCES;
+    }
+  }
+  return fd;
 #else
   return open(path,
               O_RDONLY | O_CLOEXEC | O_NOCTTY | (dontWait ? O_NONBLOCK : 0));

@@ -12,6 +12,12 @@
 #include "ui/main_window.h"
 #include "ui/translations.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr const char* kHelpText =
@@ -25,6 +31,19 @@ constexpr const char* kHelpText =
     "\n"
     "Qt's own options (-platform, -display, -style, ...) are accepted too.\n";
 
+// A window program gets no console on Windows: with no output given (none
+// redirected), the answer goes to the console of the shell it was started
+// from, if any.
+void useParentConsole() {
+#ifdef _WIN32
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (out != nullptr && out != INVALID_HANDLE_VALUE) return;
+  if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    [[maybe_unused]] FILE* console = std::freopen("CONOUT$", "w", stdout);
+  }
+#endif
+}
+
 // --help and --version are answered before the window system starts, so
 // that they work without a display, as tharvel-cli's do. Returns -1 when
 // neither was asked for, else the exit status.
@@ -34,9 +53,11 @@ int answerHelpOrVersion(int argc, char** argv) {
     if (std::strcmp(arg, "--") == 0) break;
     if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0 ||
         std::strcmp(arg, "-?") == 0) {
+      useParentConsole();
       std::fputs(kHelpText, stdout);
     } else if (std::strcmp(arg, "-v") == 0 ||
                std::strcmp(arg, "--version") == 0) {
+      useParentConsole();
       std::printf("tharvel (%s) %s\n%s\n", kProductName, kProductVersion,
                   kCopyrightNotice);
     } else {
@@ -53,6 +74,12 @@ int main(int argc, char** argv) {
   if (const int status = answerHelpOrVersion(argc, argv); status >= 0)
     return status;
 
+#ifdef _WIN32
+  // Held while the program runs, so that the installer and the uninstaller
+  // can tell that Tharvel is running (and ask for it to be closed).
+  [[maybe_unused]] const HANDLE running =
+      CreateMutexW(nullptr, FALSE, L"Mirrowgate.Tharvel.Running");
+#endif
   QApplication application(argc, argv);
   // The windows speak the desktop's language; the command-line help above
   // stays English, like tharvel-cli's.

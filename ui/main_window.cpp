@@ -281,7 +281,8 @@ void MainWindow::loadNameFile(const QString& path) {
   }
   app_settings::setLastFolder(chosen.absolutePath());
   const QString loadedPath = chosen.absoluteFilePath();
-  m_fileLabel->setText(loadedPath);
+  // As the system writes paths: backslashes on Windows.
+  m_fileLabel->setText(QDir::toNativeSeparators(loadedPath));
   m_workbench->setFile(loadedPath, loaded.names, loaded.moreWords);
   m_fileLabel->setToolTip(m_workbench->fileText());
   rememberRecentFile(loadedPath);

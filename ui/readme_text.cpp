@@ -48,6 +48,18 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "change them or make your own.\n"
     "\n"),
 
+#ifdef _WIN32
+    // Windows 10 1903 is the first to give a program UTF-8 as its code
+    // page, which the manifest asks for.
+    QT_TRANSLATE_NOOP("ReadmeDialog",
+    "SYSTEM REQUIREMENTS\n"
+    "     Tharvel should run on any computer with 64-bit Windows 10\n"
+    "(version 1903 or later) or Windows 11; this build is made for Windows\n"
+    "with Qt 6. If Tharvel does not work properly on your computer, please\n"
+    "report the incompatibility by e-mail (see the contact information\n"
+    "below).\n"
+    "\n"),
+#else
     QT_TRANSLATE_NOOP("ReadmeDialog",
     "SYSTEM REQUIREMENTS\n"
     "     Tharvel should run on almost any Linux desktop computer; this\n"
@@ -55,6 +67,7 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "properly on your computer, please report the incompatibility by\n"
     "e-mail (see the contact information below).\n"
     "\n"),
+#endif
 
     QT_TRANSLATE_NOOP("ReadmeDialog",
     "INSTRUCTIONS FOR USING THARVEL\n"
@@ -82,6 +95,38 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "the window menu too: right-click the main window or press Shift+F10.\n"
     "\n"),
 
+#ifdef _WIN32
+    QT_TRANSLATE_NOOP("ReadmeDialog",
+    "THE NAME LIST\n"
+    "     The name list (Ctrl+L) is a workbench for the names you keep. Type\n"
+    "a count from 1 to 100 and click 'Generate' (Ctrl+G, or Ctrl+Enter in\n"
+    "the count) to add that many names at once, from the main window's file\n"
+    "and slider. 'No Repeats' (Ctrl+R) never shows a name that is already in\n"
+    "the list, and 'New Names Only' (Ctrl+N) never shows one of the file's\n"
+    "own names; both hold for the main window too and are in its window\n"
+    "menu. When the file has no other name to give, Tharvel says how many\n"
+    "names it can make.\n"
+    "     Space marks the selected names as favourites and 'Favourites Only'\n"
+    "shows just those. Each name shows the file it came from, and 'File'\n"
+    "shows the names of one file only. Delete removes the selected names,\n"
+    "and 'Clear' removes every name in view that is not a favourite; Ctrl+Z\n"
+    "brings back what Delete or 'Clear' removed. Enter copies the name at\n"
+    "the cursor. Ctrl+M makes more names that keep the first syllable of\n"
+    "that name, from the file it came from, and Ctrl+Shift+M more that keep\n"
+    "its last. These commands are in the list's own menu too: press\n"
+    "Shift+F10 or the Menu key, right-click a name, or click 'More'. The\n"
+    "line at the bottom tells how many names the list holds and how many\n"
+    "different names the file can make at the slider's setting. F1 opens\n"
+    "this readme.\n"
+    "     The list is written to session.json in your data folder\n"
+    "(AppData\\Roaming\\tharvel in your user folder) after every change, so\n"
+    "nothing is lost when Tharvel is closed or stops. It keeps the newest\n"
+    "10,000 names and every favourite. 'Recent Files' and 'Name Sets' in\n"
+    "the window menu load a file used before, or one of the name files\n"
+    "that come with Tharvel.\n"
+    "\n"),
+
+#else
     QT_TRANSLATE_NOOP("ReadmeDialog",
     "THE NAME LIST\n"
     "     The name list (Ctrl+L) is a workbench for the names you keep. Type\n"
@@ -112,6 +157,7 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "that come with Tharvel.\n"
     "\n"),
 
+#endif
     QT_TRANSLATE_NOOP("ReadmeDialog",
     "INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES\n"
     "     To make a custom name file, create a text file with any plain\n"

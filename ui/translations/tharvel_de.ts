@@ -627,6 +627,20 @@ e-mail (see the contact information below).
 </translation>
     </message>
     <message>
+        <source>SYSTEM REQUIREMENTS
+     Tharvel should run on any computer with 64-bit Windows 10
+(version 1903 or later) or Windows 11; this build is made for Windows
+with Qt 6. If Tharvel does not work properly on your computer, please
+report the incompatibility by e-mail (see the contact information
+below).
+
+</source>
+        <translation>SYSTEMVORAUSSETZUNGEN
+     Tharvel sollte auf jedem Rechner mit 64-Bit-Windows 10 (ab Version 1903) oder Windows 11 laufen; diese Fassung ist für Windows mit Qt 6 gebaut. Wenn Tharvel auf Ihrem Rechner nicht richtig funktioniert, melden Sie das Problem bitte per E-Mail (siehe die Kontaktinformationen unten).
+
+</translation>
+    </message>
+    <message>
         <source>INSTRUCTIONS FOR USING THARVEL
      Using Tharvel is mostly self-explanatory. To open an input file,
 click &apos;Load a Name File&apos; and pick a name file. Name files carry the
@@ -802,6 +816,43 @@ that come with Tharvel.
      Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
      Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Bei jedem Namen steht die Datei, aus der er stammt, und „Datei“ zeigt nur die Namen einer Datei. Entf löscht die ausgewählten Namen, und „Leeren“ entfernt jeden angezeigten Namen, der kein Favorit ist; Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, aus der Datei, aus der er stammt, und Strg+Umschalt+M weitere, die seine letzte behalten. Diese Befehle stehen auch im eigenen Menü der Liste: Drücken Sie Umschalt+F10 oder die Menütaste, klicken Sie mit der rechten Maustaste auf einen Namen oder klicken Sie auf „Mehr“. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
      Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
+
+</translation>
+    </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Each name shows the file it came from, and &apos;File&apos;
+shows the names of one file only. Delete removes the selected names,
+and &apos;Clear&apos; removes every name in view that is not a favourite; Ctrl+Z
+brings back what Delete or &apos;Clear&apos; removed. Enter copies the name at
+the cursor. Ctrl+M makes more names that keep the first syllable of
+that name, from the file it came from, and Ctrl+Shift+M more that keep
+its last. These commands are in the list&apos;s own menu too: press
+Shift+F10 or the Menu key, right-click a name, or click &apos;More&apos;. The
+line at the bottom tells how many names the list holds and how many
+different names the file can make at the slider&apos;s setting. F1 opens
+this readme.
+     The list is written to session.json in your data folder
+(AppData\Roaming\tharvel in your user folder) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+
+</source>
+        <translation>DIE NAMENSLISTE
+     Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
+     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Bei jedem Namen steht die Datei, aus der er stammt, und „Datei“ zeigt nur die Namen einer Datei. Entf löscht die ausgewählten Namen, und „Leeren“ entfernt jeden angezeigten Namen, der kein Favorit ist; Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, aus der Datei, aus der er stammt, und Strg+Umschalt+M weitere, die seine letzte behalten. Diese Befehle stehen auch im eigenen Menü der Liste: Drücken Sie Umschalt+F10 oder die Menütaste, klicken Sie mit der rechten Maustaste auf einen Namen oder klicken Sie auf „Mehr“. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
+     Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (AppData\Roaming\tharvel in Ihrem Benutzerordner), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
 
 </translation>
     </message>

@@ -627,6 +627,20 @@ e-mail (see the contact information below).
 </translation>
     </message>
     <message>
+        <source>SYSTEM REQUIREMENTS
+     Tharvel should run on any computer with 64-bit Windows 10
+(version 1903 or later) or Windows 11; this build is made for Windows
+with Qt 6. If Tharvel does not work properly on your computer, please
+report the incompatibility by e-mail (see the contact information
+below).
+
+</source>
+        <translation>REQUISITOS DEL SISTEMA
+     Tharvel debería funcionar en cualquier ordenador con Windows 10 de 64 bits (versión 1903 o posterior) o Windows 11; esta versión está hecha para Windows con Qt 6. Si Tharvel no funciona bien en su ordenador, informe de la incompatibilidad por correo electrónico (vea la información de contacto más abajo).
+
+</translation>
+    </message>
+    <message>
         <source>INSTRUCTIONS FOR USING THARVEL
      Using Tharvel is mostly self-explanatory. To open an input file,
 click &apos;Load a Name File&apos; and pick a name file. Name files carry the
@@ -802,6 +816,43 @@ that come with Tharvel.
      La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
      Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Cada nombre indica el archivo del que viene, y «Archivo» muestra solo los nombres de un archivo. Supr elimina los nombres seleccionados, y «Vaciar» quita todos los nombres a la vista que no son favoritos; Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, del archivo del que viene, y Ctrl+Mayús+M más nombres que conservan la última. Estas órdenes están también en el menú propio de la lista: pulse Mayús+F10 o la tecla Menú, haga clic con el botón derecho en un nombre o haga clic en «Más». La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
      La lista se escribe en session.json, en su carpeta de datos (~/.local/share/tharvel/ en la mayoría de los escritorios), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
+
+</translation>
+    </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Each name shows the file it came from, and &apos;File&apos;
+shows the names of one file only. Delete removes the selected names,
+and &apos;Clear&apos; removes every name in view that is not a favourite; Ctrl+Z
+brings back what Delete or &apos;Clear&apos; removed. Enter copies the name at
+the cursor. Ctrl+M makes more names that keep the first syllable of
+that name, from the file it came from, and Ctrl+Shift+M more that keep
+its last. These commands are in the list&apos;s own menu too: press
+Shift+F10 or the Menu key, right-click a name, or click &apos;More&apos;. The
+line at the bottom tells how many names the list holds and how many
+different names the file can make at the slider&apos;s setting. F1 opens
+this readme.
+     The list is written to session.json in your data folder
+(AppData\Roaming\tharvel in your user folder) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+
+</source>
+        <translation>LA LISTA DE NOMBRES
+     La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
+     Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Cada nombre indica el archivo del que viene, y «Archivo» muestra solo los nombres de un archivo. Supr elimina los nombres seleccionados, y «Vaciar» quita todos los nombres a la vista que no son favoritos; Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, del archivo del que viene, y Ctrl+Mayús+M más nombres que conservan la última. Estas órdenes están también en el menú propio de la lista: pulse Mayús+F10 o la tecla Menú, haga clic con el botón derecho en un nombre o haga clic en «Más». La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
+     La lista se escribe en session.json, en su carpeta de datos (AppData\Roaming\tharvel en su carpeta de usuario), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
 
 </translation>
     </message>

@@ -627,6 +627,20 @@ e-mail (see the contact information below).
 </translation>
     </message>
     <message>
+        <source>SYSTEM REQUIREMENTS
+     Tharvel should run on any computer with 64-bit Windows 10
+(version 1903 or later) or Windows 11; this build is made for Windows
+with Qt 6. If Tharvel does not work properly on your computer, please
+report the incompatibility by e-mail (see the contact information
+below).
+
+</source>
+        <translation>CONFIGURATION REQUISE
+     Tharvel devrait fonctionner sur tout ordinateur sous Windows 10 64 bits (version 1903 ou ultérieure) ou Windows 11 ; cette version est faite pour Windows avec Qt 6. Si Tharvel ne fonctionne pas correctement sur votre ordinateur, merci de signaler l’incompatibilité par courriel (voir les coordonnées ci-dessous).
+
+</translation>
+    </message>
+    <message>
         <source>INSTRUCTIONS FOR USING THARVEL
      Using Tharvel is mostly self-explanatory. To open an input file,
 click &apos;Load a Name File&apos; and pick a name file. Name files carry the
@@ -802,6 +816,43 @@ that come with Tharvel.
      La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
      Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Chaque nom indique le fichier dont il vient, et « Fichier » n’affiche que les noms d’un seul fichier. Suppr supprime les noms sélectionnés, et « Vider » enlève tous les noms affichés qui ne sont pas des favoris ; Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, tirés du fichier dont il vient, et Ctrl+Maj+M d’autres qui gardent sa dernière. Ces commandes figurent aussi dans le menu propre de la liste : appuyez sur Maj+F10 ou sur la touche Menu, cliquez sur un nom avec le bouton droit, ou cliquez sur « Plus ». La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
      La liste est écrite dans session.json, dans votre dossier de données (~/.local/share/tharvel/ sur la plupart des bureaux), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
+
+</translation>
+    </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Each name shows the file it came from, and &apos;File&apos;
+shows the names of one file only. Delete removes the selected names,
+and &apos;Clear&apos; removes every name in view that is not a favourite; Ctrl+Z
+brings back what Delete or &apos;Clear&apos; removed. Enter copies the name at
+the cursor. Ctrl+M makes more names that keep the first syllable of
+that name, from the file it came from, and Ctrl+Shift+M more that keep
+its last. These commands are in the list&apos;s own menu too: press
+Shift+F10 or the Menu key, right-click a name, or click &apos;More&apos;. The
+line at the bottom tells how many names the list holds and how many
+different names the file can make at the slider&apos;s setting. F1 opens
+this readme.
+     The list is written to session.json in your data folder
+(AppData\Roaming\tharvel in your user folder) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+
+</source>
+        <translation>LA LISTE DES NOMS
+     La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
+     Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Chaque nom indique le fichier dont il vient, et « Fichier » n’affiche que les noms d’un seul fichier. Suppr supprime les noms sélectionnés, et « Vider » enlève tous les noms affichés qui ne sont pas des favoris ; Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, tirés du fichier dont il vient, et Ctrl+Maj+M d’autres qui gardent sa dernière. Ces commandes figurent aussi dans le menu propre de la liste : appuyez sur Maj+F10 ou sur la touche Menu, cliquez sur un nom avec le bouton droit, ou cliquez sur « Plus ». La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
+     La liste est écrite dans session.json, dans votre dossier de données (AppData\Roaming\tharvel dans votre dossier personnel), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
 
 </translation>
     </message>
