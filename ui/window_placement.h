@@ -10,6 +10,7 @@
 // screen's available area), `gap` pixels apart:
 // - beside `main`, right or else left, where it fits without covering it;
 // - else below or above it;
+// - else smaller, no smaller than `minimum`, beside, below or above it;
 // - else anywhere next to it that covers none of `uncovered` (the parts of
 //   `main` that must stay in sight), first at its own size, then no
 //   smaller than `minimum`;
