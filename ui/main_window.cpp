@@ -462,3 +462,14 @@ void MainWindow::fillNameSets() {
   if (sets.isEmpty())
     m_nameSetsMenu->addAction(tr("No Name Sets Installed"))->setEnabled(false);
 }
+
+void MainWindow::openHandedFiles(const QStringList& files) {
+  if (isMinimized()) {
+    showNormal();
+  } else {
+    show();
+  }
+  raise();
+  activateWindow();
+  if (!files.isEmpty()) loadNameFile(files.first());
+}

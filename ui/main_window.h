@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ class MainWindow : public QDialog {
   // Where the window menu's "Name Sets" come from; at first the name files
   // installed with the program.
   void setNameSetFolder(const QString& folder) { m_nameSetFolder = folder; }
+
+  // Files that a later start of the program handed over: the first is
+  // loaded, and the window comes to the front, from a minimized state too.
+  void openHandedFiles(const QStringList& files);
 
   // Closes the name list with the window, so that the program ends.
   void done(int result) override;

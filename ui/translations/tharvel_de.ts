@@ -113,6 +113,12 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Mirrowgate Tharvel is already running but does not answer.
+Close it, or wait until it answers, and open the file again.</source>
+        <translation>Mirrowgate Tharvel läuft bereits, antwortet aber nicht.
+Schließen Sie es oder warten Sie, bis es antwortet, und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
         <source>Please load a name file first</source>
         <translation>Bitte laden Sie zuerst eine Namensdatei</translation>
     </message>

@@ -113,6 +113,12 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Mirrowgate Tharvel is already running but does not answer.
+Close it, or wait until it answers, and open the file again.</source>
+        <translation>Mirrowgate Tharvel ya está abierto pero no responde.
+Ciérrelo, o espere a que responda, y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
         <source>Please load a name file first</source>
         <translation>Cargue primero un archivo de nombres</translation>
     </message>

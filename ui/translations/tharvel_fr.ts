@@ -113,6 +113,12 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Mirrowgate Tharvel is already running but does not answer.
+Close it, or wait until it answers, and open the file again.</source>
+        <translation>Mirrowgate Tharvel est déjà ouvert mais ne répond pas.
+Fermez-le, ou attendez qu’il réponde, puis ouvrez à nouveau le fichier.</translation>
+    </message>
+    <message>
         <source>Please load a name file first</source>
         <translation>Veuillez d’abord charger un fichier de noms</translation>
     </message>
