@@ -211,7 +211,7 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
   // never sees it, and is told of a file that does not exist.
   const QString chosen =
       QFileInfo(path).absoluteFilePath() +
-      (typingNamesAnotherFile(path) && !listedByTheDialog(path) ? ".txt" : "");
+      (typingNamesAnotherFile(path) && !listedByTheDialog(path) ? ".gen" : "");
   // A file that cannot be opened is never read, so a FIFO keeps no writer:
   // the load must not wait for one.
   Feeder feeder(file->whenRegularOnly == Outcome::kCannotOpen
