@@ -347,6 +347,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  // The kept names, once this window is on the screen: it shows none of
+  // them, so the start need not wait for them.
+  if (!m_sessionAsked) {
+    m_sessionAsked = true;
+    QTimer::singleShot(0, m_nameList, &NameListDialog::readSession);
+  }
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Moved to a screen of another pixel ratio, the logo is drawn anew.

@@ -71,6 +71,7 @@ class MainWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -111,4 +112,5 @@ class MainWindow : public QDialog {
   // stream carries on across both.
   std::shared_ptr<const tharvel::NameSet> m_names;
   std::uint32_t m_randomState;
+  bool m_sessionAsked = false;
 };

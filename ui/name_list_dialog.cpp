@@ -83,8 +83,6 @@ NameListDialog::NameListDialog(QWidget* parent)
   // It stays open beside the main window, which goes on generating.
   setModal(false);
 
-  m_session = new NameSession(NameSession::defaultPath(), this);
-
   // Created in tab order.
   //: Before the field with how many names Generate makes.
   auto* countLabel = new QLabel(tr("C&ount:"), this);
@@ -314,6 +312,12 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_count->installEventFilter(this);
 
   new WindowMenu(this, true);
+  m_list->setFocus();
+}
+
+void NameListDialog::readSession() {
+  if (m_session != nullptr) return;
+  m_session = new NameSession(NameSession::defaultPath(), this);
   if (!m_session->damage().isEmpty()) {
     m_note =
         m_session->damagedCopy().isEmpty()
@@ -327,11 +331,11 @@ NameListDialog::NameListDialog(QWidget* parent)
                        QDir::toNativeSeparators(m_session->damagedCopy()));
   }
   rebuild();
-  m_list->setFocus();
 }
 
 void NameListDialog::addNames(const QList<SessionName>& names) {
   if (names.isEmpty()) return;
+  readSession();
   m_session->add(names);
   m_note.clear();
   // Only the new rows are made; the others keep their selection.
@@ -364,6 +368,7 @@ void NameListDialog::setFileSize(const QString& text) {
 }
 
 void NameListDialog::showList() {
+  readSession();
   if (!isVisible()) {
     if (m_geometry.isEmpty()) {
       placeBesideMainWindow();
@@ -485,8 +490,9 @@ void NameListDialog::updateButtons() {
   m_deleteButton->setEnabled(picked);
   m_deleteItem->setEnabled(picked);
   m_favouriteItem->setEnabled(picked);
-  m_undoButton->setEnabled(m_session->canUndo());
-  m_undoItem->setEnabled(m_session->canUndo());
+  const bool undo = m_session != nullptr && m_session->canUndo();
+  m_undoButton->setEnabled(undo);
+  m_undoItem->setEnabled(undo);
   const bool current =
       m_list->currentItem() != nullptr && !m_list->currentItem()->isHidden();
   m_keepStartItem->setEnabled(current);
@@ -603,6 +609,8 @@ void NameListDialog::showReadme() {
 }
 
 void NameListDialog::updateStatus() {
+  // Said once the session is read.
+  if (m_session == nullptr) return;
   if (!m_note.isEmpty()) {
     m_status->setText(m_note);
     return;

@@ -32,10 +32,14 @@ class NameListDialog : public QDialog {
   static constexpr int kMaxCount = 100;
   static constexpr int kDefaultCount = 10;
 
-  // Builds the list, hidden, from the session kept in the user's data
-  // folder; it lives as long as `parent`, so closing the window loses no
-  // name.
+  // Builds the list, hidden and empty; it lives as long as `parent`, so
+  // closing the window loses no name.
   explicit NameListDialog(QWidget* parent);
+
+  // Reads the session kept in the user's data folder into the list, once:
+  // after the main window is up, since it does not show it, or when the
+  // list or its names are first wanted.
+  void readSession();
 
   // Puts `names` (newest first) at the top of the list.
   void addNames(const QList<SessionName>& names);
@@ -46,7 +50,10 @@ class NameListDialog : public QDialog {
   // Parts of the main window that the list never covers when it opens
   // (the name and the Generate button), where the screen allows.
   void keepInSight(const QList<QWidget*>& parts);
-  NameSession& session() { return *m_session; }
+  NameSession& session() {
+    readSession();
+    return *m_session;
+  }
 
   // The settings "No Repeats" and "New Names Only", remembered across
   // runs; the main window's menu offers the same two actions.
@@ -99,7 +106,7 @@ class NameListDialog : public QDialog {
   void keep(tharvel::KeepPart part);
   void updateStatus();
 
-  NameSession* m_session;
+  NameSession* m_session = nullptr;
   QSpinBox* m_count;
   QPushButton* m_generateButton;
   QCheckBox* m_noRepeatsBox;

@@ -120,7 +120,9 @@ SingleInstance::Outcome SingleInstance::start(const QStringList& files,
   const QDeadlineTimer deadline(patienceMs);
   for (;;) {
     if (m_lock->tryLock(0)) {
-      listen();
+      // From the event loop, once the window is on its way: a start
+      // meanwhile waits for the socket, as for an owner still starting.
+      QTimer::singleShot(0, this, &SingleInstance::listen);
       return Outcome::kOwner;
     }
     if (m_lock->error() != QLockFile::LockFailedError) {

@@ -379,7 +379,7 @@ void MainWindowTest::generatesFromALoadedFile() {
     QCOMPARE(filters, (QStringList{"Name Generation Files (*.gen)",
                                    "Text Files (*.txt)", "All Files (*)"}));
     QCOMPARE(selected, filters.first());
-    QCOMPARE(suffix, QString("txt"));
+    QCOMPARE(suffix, QString("gen"));
     // The desktop's own dialog shows no title unless given one.
     QCOMPARE(title, QString("Open a Name File"));
     QCOMPARE(label(main), path);
