@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
   // Desktops match the windows to the menu entry, and so to its icon, by
   // this name.
   QGuiApplication::setDesktopFileName(kAppId);
-  QApplication::setWindowIcon(programIcon());
 
   QCommandLineParser arguments;
   arguments.setApplicationDescription(kFileDescription);

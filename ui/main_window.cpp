@@ -354,6 +354,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   if (!m_sessionAsked) {
     m_sessionAsked = true;
     QTimer::singleShot(0, m_nameList, &NameListDialog::readSession);
+    // The icon too, which the window manager draws in the frame it has
+    // already made.
+    if (QApplication::windowIcon().isNull())
+      QTimer::singleShot(0, this,
+                         [] { QApplication::setWindowIcon(programIcon()); });
   }
 }
 
