@@ -5,19 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
-
-#ifdef THARVEL_LOCAL_SOCKET
-#include <QLocalServer>
-#include <QLocalSocket>
-#endif
+#include <functional>
 
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -32,7 +35,9 @@ QString userId() {
 
 }  // namespace
 
-#ifdef THARVEL_LOCAL_SOCKET
+#ifdef Q_OS_UNIX
+// A plain local socket: Qt's network module would load a dozen libraries
+// at every start for this one channel.
 namespace {
 
 // A message: the byte count of what follows (4 bytes, big-endian), then the
@@ -61,21 +66,83 @@ bool decode(const QByteArray& message, QStringList& files) {
   return true;
 }
 
-// True when the other end of `socket` runs as this user. The socket lies
-// in the user's own folder; this also holds where it had to go elsewhere.
-bool peerIsThisUser(const QLocalSocket& socket) {
+bool addressOf(const QString& name, sockaddr_un& address) {
+  const QByteArray path = QFile::encodeName(name);
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+    return false;
+  std::memcpy(address.sun_path, path.constData(),
+              static_cast<std::size_t>(path.size()));
+  return true;
+}
+
+// True when the other end of `fd` runs as this user. The socket lies in
+// the user's own folder; this also holds where it had to go elsewhere.
+bool peerIsThisUser(int fd) {
 #if defined(Q_OS_LINUX)
   ucred peer{};
   socklen_t size = sizeof peer;
-  if (getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET,
-                 SO_PEERCRED, &peer, &size) != 0)
-    return false;
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return false;
   return peer.uid == getuid();
 #else
-  Q_UNUSED(socket);
-  return true;
+  uid_t uid = 0;
+  gid_t gid = 0;
+  return getpeereid(fd, &uid, &gid) == 0 && uid == getuid();
 #endif
 }
+
+// Waits up to `ms` for `fd` to be ready for `events`.
+bool ready(int fd, short events, int ms) {
+  pollfd one{fd, events, 0};
+  int got = 0;
+  do {
+    got = poll(&one, 1, ms);
+  } while (got < 0 && errno == EINTR);
+  return got == 1 && (one.revents & events) != 0;
+}
+
+// One later start talking to the owner, read as its bytes come.
+class Caller : public QObject {
+ public:
+  Caller(int fd, SingleInstance* owner,
+         std::function<void(const QStringList&)> handed)
+      : QObject(owner), m_fd(fd), m_handed(std::move(handed)),
+        m_notifier(fd, QSocketNotifier::Read, this) {
+    connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+  }
+  ~Caller() override { ::close(m_fd); }
+
+ private:
+  void read() {
+    char buffer[4096];
+    const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (got <= 0 || m_bytes.size() + got > kMaxMessage) {
+      finish();
+      return;
+    }
+    m_bytes.append(buffer, got);
+    QStringList files;
+    if (!decode(m_bytes, files)) return;
+    (void)!::send(m_fd, &kTaken, 1, MSG_NOSIGNAL);
+    finish();
+    // Once this handler is done, since opening a file may show a message
+    // box.
+    QTimer::singleShot(0, parent(), [handed = m_handed, files] {
+      handed(files);
+    });
+  }
+  void finish() {
+    m_notifier.setEnabled(false);
+    deleteLater();
+  }
+
+  int m_fd;
+  QByteArray m_bytes;
+  std::function<void(const QStringList&)> m_handed;
+  QSocketNotifier m_notifier;
+};
 
 }  // namespace
 #endif
@@ -84,10 +151,13 @@ SingleInstance::SingleInstance(QString sessionFolder, QObject* parent)
     : QObject(parent), m_folder(std::move(sessionFolder)) {}
 
 SingleInstance::~SingleInstance() {
-#ifdef THARVEL_LOCAL_SOCKET
+#ifdef Q_OS_UNIX
   // The socket goes before the lock, so that a start that finds the lock
   // free finds no socket either.
-  if (m_server != nullptr) m_server->close();
+  if (m_listener >= 0) {
+    ::close(m_listener);
+    QFile::remove(channelName(m_folder));
+  }
 #endif
 }
 
@@ -99,16 +169,15 @@ QString SingleInstance::channelName(const QString& sessionFolder) {
           .left(16);
   const QString name =
       QString("tharvel-%1-%2").arg(userId(), QString::fromLatin1(digest));
-#ifdef Q_OS_UNIX
   // The user's runtime folder is theirs alone (Qt makes one, mode 0700,
   // where none is set). A socket's path has room for about 100 bytes; a
-  // longer one falls back to the name alone, in the temporary folder.
+  // longer one goes to the temporary folder, where the peer's user is
+  // checked.
   const QString runtime =
       QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   const QString path = QDir(runtime).filePath(name);
   if (!runtime.isEmpty() && QFile::encodeName(path).size() < 100) return path;
-#endif
-  return name;
+  return QDir(QDir::tempPath()).filePath(name);
 }
 
 SingleInstance::Outcome SingleInstance::start(const QStringList& files,
@@ -136,67 +205,75 @@ SingleInstance::Outcome SingleInstance::start(const QStringList& files,
   }
 }
 
-#ifndef THARVEL_LOCAL_SOCKET
+#ifndef Q_OS_UNIX
 bool SingleInstance::listen() { return false; }
 bool SingleInstance::handOver(const QStringList&) { return false; }
 #else
 bool SingleInstance::listen() {
   const QString name = channelName(m_folder);
+  sockaddr_un address;
+  if (!addressOf(name, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
   // A socket left by a program that ended without closing it; the lock
-  // says no program owns it now.
-  QLocalServer::removeServer(name);
-  m_server = new QLocalServer(this);
-  m_server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!m_server->listen(name)) {
+  // says no program owns it now. Made for this user alone.
+  ::unlink(address.sun_path);
+  const mode_t mask = ::umask(0077);
+  const bool bound =
+      ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+      0;
+  ::umask(mask);
+  if (!bound || ::listen(fd, 8) != 0) {
     // Later starts then wait for this program to end; the session stays
     // this program's alone.
     qWarning("tharvel: cannot listen on %s: %s", qPrintable(name),
-             qPrintable(m_server->errorString()));
+             std::strerror(errno));
+    ::close(fd);
     return false;
   }
-  connect(m_server, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket,
-              &QObject::deleteLater);
-      struct Reading {
-        QByteArray bytes;
-        bool done = false;
-      };
-      auto reading = std::make_shared<Reading>();
-      connect(socket, &QLocalSocket::readyRead, socket,
-              [this, socket, reading] {
-                if (reading->done) return;
-                reading->bytes += socket->readAll();
-                if (reading->bytes.size() > kMaxMessage) {
-                  socket->abort();
-                  return;
-                }
-                QStringList files;
-                if (!decode(reading->bytes, files)) return;
-                reading->done = true;
-                socket->write(&kTaken, 1);
-                socket->flush();
-                QTimer::singleShot(0, this,
-                                   [this, files] { emit filesHanded(files); });
-              });
+  m_listener = fd;
+  auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(incoming, &QSocketNotifier::activated, this, [this] {
+    const int caller = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (caller < 0) return;
+    if (!peerIsThisUser(caller)) {
+      ::close(caller);
+      return;
     }
+    new Caller(caller, this,
+               [this](const QStringList& files) { emit filesHanded(files); });
   });
   return true;
 }
 
 bool SingleInstance::handOver(const QStringList& files) {
-  QLocalSocket socket;
-  socket.connectToServer(channelName(m_folder));
-  if (!socket.waitForConnected(1000)) return false;
-  if (!peerIsThisUser(socket)) return false;
+  sockaddr_un address;
+  if (!addressOf(channelName(m_folder), address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const auto fail = [fd] {
+    ::close(fd);
+    return false;
+  };
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address),
+                sizeof address) != 0 ||
+      !peerIsThisUser(fd))
+    return fail();
   const QByteArray message = encode(files);
-  if (socket.write(message) != message.size()) return false;
-  while (socket.bytesToWrite() > 0)
-    if (!socket.waitForBytesWritten(3000)) return false;
+  for (qsizetype sent = 0; sent < message.size();) {
+    if (!ready(fd, POLLOUT, 3000)) return fail();
+    const ssize_t n = ::send(fd, message.constData() + sent,
+                             static_cast<std::size_t>(message.size() - sent),
+                             MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail();
+    sent += n;
+  }
   // The owner answers from its event loop, also under a dialog.
-  while (socket.bytesAvailable() < 1)
-    if (!socket.waitForReadyRead(5000)) return false;
   char answer = 0;
-  return socket.read(&answer, 1) == 1 && answer == kTaken;
+  if (!ready(fd, POLLIN, 5000) || ::recv(fd, &answer, 1, 0) != 1)
+    return fail();
+  ::close(fd);
+  return answer == kTaken;
 }
 #endif

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 class SingleInstance : public QObject {
@@ -36,7 +35,7 @@ class SingleInstance : public QObject {
   // to `patienceMs` for an owner that is still starting or already ending.
   Outcome start(const QStringList& files, int patienceMs = 10000);
 
-  // The local socket's full path (or name) for a session folder: inside
+  // The local socket's path for a session folder: inside
   // the user's own runtime folder, with the user's id and a digest of the
   // folder in its name.
   static QString channelName(const QString& sessionFolder);
@@ -51,5 +50,6 @@ class SingleInstance : public QObject {
 
   QString m_folder;
   std::unique_ptr<QLockFile> m_lock;
-  QLocalServer* m_server = nullptr;
+  // The listening socket; -1 until listening.
+  int m_listener = -1;
 };
