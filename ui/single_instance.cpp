@@ -13,7 +13,9 @@
 #include <functional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -158,6 +160,7 @@ SingleInstance::~SingleInstance() {
     ::close(m_listener);
     QFile::remove(channelName(m_folder));
   }
+  if (m_lockFile >= 0) ::close(m_lockFile);
 #endif
 }
 
@@ -180,21 +183,44 @@ QString SingleInstance::channelName(const QString& sessionFolder) {
   return QDir(QDir::tempPath()).filePath(name);
 }
 
+SingleInstance::Lock SingleInstance::takeLock(const QString& path) {
+#ifdef Q_OS_UNIX
+  // The kernel lets go of it when the program ends, however it ends, so no
+  // lock is ever stale; and it writes nothing to the disk.
+  const int fd = ::open(QFile::encodeName(path).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Lock::kUnavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    m_lockFile = fd;
+    return Lock::kTaken;
+  }
+  const int why = errno;
+  ::close(fd);
+  return why == EWOULDBLOCK ? Lock::kHeld : Lock::kUnavailable;
+#else
+  m_lock = std::make_unique<QLockFile>(path);
+  // Held for the whole run; only a lock whose program has gone is stale.
+  m_lock->setStaleLockTime(0);
+  if (m_lock->tryLock(0)) return Lock::kTaken;
+  return m_lock->error() == QLockFile::LockFailedError ? Lock::kHeld
+                                                       : Lock::kUnavailable;
+#endif
+}
+
 SingleInstance::Outcome SingleInstance::start(const QStringList& files,
                                               int patienceMs) {
   if (!QDir().mkpath(m_folder)) return Outcome::kOwner;
-  m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath("tharvel.lock"));
-  // Held for the whole run; only a lock whose program has gone is stale.
-  m_lock->setStaleLockTime(0);
+  const QString lockPath = QDir(m_folder).filePath("tharvel.lock");
   const QDeadlineTimer deadline(patienceMs);
   for (;;) {
-    if (m_lock->tryLock(0)) {
+    const Lock lock = takeLock(lockPath);
+    if (lock == Lock::kTaken) {
       // From the event loop, once the window is on its way: a start
       // meanwhile waits for the socket, as for an owner still starting.
       QTimer::singleShot(0, this, &SingleInstance::listen);
       return Outcome::kOwner;
     }
-    if (m_lock->error() != QLockFile::LockFailedError) {
+    if (lock == Lock::kUnavailable) {
       // No lock can be made here: run alone, as before there were locks.
       return Outcome::kOwner;
     }

@@ -45,11 +45,16 @@ class SingleInstance : public QObject {
   void filesHanded(const QStringList& files);
 
  private:
+  enum class Lock { kTaken, kHeld, kUnavailable };
+  Lock takeLock(const QString& path);
   bool listen();
   bool handOver(const QStringList& files);
 
   QString m_folder;
+  // The session's lock: a file locked for the whole run (on Windows, a
+  // lock file that names its program).
   std::unique_ptr<QLockFile> m_lock;
+  int m_lockFile = -1;
   // The listening socket; -1 until listening.
   int m_listener = -1;
 };

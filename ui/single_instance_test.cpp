@@ -3,8 +3,11 @@
 // keeps the session its own.
 #include "ui/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,12 +83,14 @@ void SingleInstanceTest::anOwnerThatDoesNotAnswerKeepsTheSession() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   // Holds the lock but never listens, like a program that hangs.
-  QLockFile hung(folder.filePath("tharvel.lock"));
-  QVERIFY(hung.tryLock(0));
+  const int hung =
+      open(QFile::encodeName(folder.filePath("tharvel.lock")).constData(),
+           O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  QVERIFY(hung >= 0 && flock(hung, LOCK_EX | LOCK_NB) == 0);
   auto later = startLater(folder.path(), {"/home/gm/elves.gen"}, 300);
   QCOMPARE(waitFor(later), SingleInstance::Outcome::kNoAnswer);
   // Once it ends, the next start owns the session.
-  hung.unlock();
+  close(hung);
   SingleInstance next(folder.path());
   QCOMPARE(next.start({}), SingleInstance::Outcome::kOwner);
 }
