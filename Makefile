@@ -56,14 +56,18 @@ test-web: web
 	cmake --build $(BUILD) -j $(JOBS) --target tharvel-cli
 	web/test/run $(WEB_BUILD) $(BUILD)/cli/tharvel-cli
 
-# The engine's tests once more, under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Every test once more, the desktop program's windows among them, under
+# AddressSanitizer and UndefinedBehaviorSanitizer; not the packages, which
+# are never built sanitized. Leaks that Qt and the libraries under it keep
+# until exit are suppressed by their frames alone.
 test-asan: deps
 	$(CMAKE_CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
-	  -DTHARVEL_BUILD_GUI=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/third-party-leaks.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) \
+	  -E '^(debian_package|reproducible_packages)$$'
 
 # The engine's tests, among them those that share one set between threads,
 # under ThreadSanitizer; any report fails.
@@ -89,6 +93,7 @@ bench: deps
 	bench/block-list-run build-bench
 	bench/long-run build-bench
 	bench/cli-vs-before
+	bench/startup-vs-dialog build-bench
 
 # The Python package's wheel, in $(PYTHON_BUILD)/dist/: its own copy of the
 # library inside, built offline with Debian's python3-build.

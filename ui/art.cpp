@@ -7,8 +7,11 @@
 #include <algorithm>
 
 QIcon programIcon() {
+  // Up to 128 pixels: a title bar's or task bar's icon, at three times the
+  // size too. The desktop takes larger ones from the installed icon theme;
+  // each size here is read at start.
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+  for (const int size : {16, 24, 32, 48, 64, 128})
     icon.addFile(QString(":/tharvel/icon/%1.png").arg(size));
   return icon;
 }

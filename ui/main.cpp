@@ -2,6 +2,8 @@
 // example names.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,10 @@
 #include "product/product_info.h"
 #include "ui/art.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/messages.h"
+#include "ui/name_session.h"
+#include "ui/single_instance.h"
 #include "ui/translations.h"
 
 #ifdef _WIN32
@@ -88,7 +94,6 @@ int main(int argc, char** argv) {
   // Desktops match the windows to the menu entry, and so to its icon, by
   // this name.
   QGuiApplication::setDesktopFileName(kAppId);
-  QApplication::setWindowIcon(programIcon());
 
   QCommandLineParser arguments;
   arguments.setApplicationDescription(kFileDescription);
@@ -96,11 +101,31 @@ int main(int argc, char** argv) {
                                   "[NAME_FILE]");
   arguments.process(application);
 
+  // One program keeps the user's session: a start while it runs hands it
+  // the file instead, as the running program's cwd is not this one's, by
+  // its absolute path.
+  QStringList files;
+  for (const QString& file : arguments.positionalArguments())
+    files << QFileInfo(file).absoluteFilePath();
+  SingleInstance instance(
+      QFileInfo(NameSession::defaultPath()).absolutePath());
+  switch (instance.start(files.mid(0, 1))) {
+    case SingleInstance::Outcome::kHandedOver:
+      return 0;
+    case SingleInstance::Outcome::kNoAnswer:
+      showWarning(nullptr,
+                  QCoreApplication::translate("Messages", kNotAnsweringMessage));
+      return 1;
+    case SingleInstance::Outcome::kOwner:
+      break;
+  }
+
   // Each run starts from the calendar time in whole seconds.
   MainWindow window(static_cast<std::uint32_t>(std::time(nullptr)));
+  QObject::connect(&instance, &SingleInstance::filesHanded, &window,
+                   &MainWindow::openHandedFiles);
   window.show();
-  if (const QStringList files = arguments.positionalArguments();
-      !files.isEmpty()) {
+  if (!files.isEmpty()) {
     // Once the window is up, so that a message box has it as its owner.
     QTimer::singleShot(
         0, &window, [&window, files] { window.loadNameFile(files.first()); });

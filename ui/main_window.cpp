@@ -349,6 +349,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  // The icon once this window is on the screen: the window manager draws
+  // it in the frame it has already made, so the start need not wait for it.
+  if (!m_iconAsked) {
+    m_iconAsked = true;
+    if (QApplication::windowIcon().isNull())
+      QTimer::singleShot(0, this,
+                         [] { QApplication::setWindowIcon(programIcon()); });
+  }
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Moved to a screen of another pixel ratio, the logo is drawn anew.
@@ -459,4 +471,15 @@ void MainWindow::chooseNameSet(const QString& path, bool newOnly) {
 void MainWindow::setNameSetFolder(const QString& folder) {
   m_nameSetFolder = folder;
   m_nameList->setPicker()->setInstalledFolder(folder);
+}
+
+void MainWindow::openHandedFiles(const QStringList& files) {
+  if (isMinimized()) {
+    showNormal();
+  } else {
+    show();
+  }
+  raise();
+  activateWindow();
+  if (!files.isEmpty()) loadNameFile(files.first());
 }

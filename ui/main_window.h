@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ class MainWindow : public QDialog {
   // the one installed with the program.
   void setNameSetFolder(const QString& folder);
 
+  // Files that a later start of the program handed over: the first is
+  // loaded, and the window comes to the front, from a minimized state too.
+  void openHandedFiles(const QStringList& files);
+
   // Closes the name list with the window, so that the program ends.
   void done(int result) override;
 
@@ -72,6 +77,7 @@ class MainWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -94,4 +100,6 @@ class MainWindow : public QDialog {
   QMenu* m_recentFilesMenu;
   QMenu* m_nameSetsMenu;
   QString m_nameSetFolder;
+
+  bool m_iconAsked = false;
 };

@@ -22,3 +22,10 @@ inline constexpr const char* kAttemptLimitMessage = QT_TRANSLATE_NOOP(
     "Tharvel couldn't think of a good name\n"
     "Make sure there are enough names in the input file you selected.\n"
     "Sliding the 'Maximum Name Length' slider to the right may also help.");
+
+// A second start whose files the running program did not take: it is
+// busy, or hangs.
+inline constexpr const char* kNotAnsweringMessage = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Mirrowgate Tharvel is already running but does not answer.\n"
+    "Close it, or wait until it answers, and open the file again.");

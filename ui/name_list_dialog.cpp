@@ -528,15 +528,23 @@ void NameListDialog::placeBesideMainWindow() {
   QList<QRect> inSight;
   for (const QWidget* part : m_inSight)
     inSight << QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+  // No narrower than its controls with a scroll bar beside them, and at
+  // least half as tall as they are: smaller, it would be no use beside the
+  // main window.
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  const QSize needed = scroll->widget()->minimumSizeHint();
+  const QSize smallest(
+      needed.width() + scroll->verticalScrollBar()->sizeHint().width(),
+      needed.height() / 2);
   const QRect frame = placeNextTo(
-      mainFrame, size() + frameExtra, minimumSizeHint() + frameExtra, inSight,
-      main->screen()->availableGeometry(), DialogUnits(font()).toPixelsX(4));
+      mainFrame, size() + frameExtra,
+      minimumSizeHint() + frameExtra, inSight,
+      main->screen()->availableGeometry(), DialogUnits(font()).toPixelsX(4),
+      smallest + frameExtra);
   resize(frame.size() - frameExtra);
   move(frame.topLeft());
   // Scroll bars only where the screen left less room than the controls
   // need.
-  auto* scroll = findChild<QScrollArea*>("listScrollArea");
-  const QSize needed = scroll->widget()->minimumSizeHint();
   const bool fits = width() >= needed.width() && height() >= needed.height();
   const Qt::ScrollBarPolicy policy =
       fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;

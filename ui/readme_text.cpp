@@ -86,13 +86,14 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "campaign best.\n"
     "     To copy the name shown, press Ctrl+C, wherever you are in the main\n"
     "window; on Linux desktops the newest name is also ready to paste with\n"
-    "a middle click. Ctrl+L opens the name list, which keeps every name\n"
-    "generated since Tharvel started, the newest at the top, and grows as\n"
+    "a middle click. Ctrl+L opens the name list, which keeps the names\n"
+    "generated, also in earlier runs, the newest at the top, and grows as\n"
     "you go on generating. Select one or more names and press Ctrl+C or\n"
     "click 'Copy' to copy them, one to a line, or double-click a name to\n"
     "copy just that one. 'Copy All' copies the whole list, 'Save As...'\n"
-    "saves it as a text file, and 'Clear' empties it. Both commands are in\n"
-    "the window menu too: right-click the main window or press Shift+F10.\n"
+    "saves it as a text file, and 'Clear' empties it. 'Copy Name' and 'Name\n"
+    "List' are in the window menu too: right-click the main window or press\n"
+    "Shift+F10.\n"
     "\n"),
 
 #ifdef _WIN32

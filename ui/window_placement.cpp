@@ -1,6 +1,7 @@
 #include "ui/window_placement.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -43,14 +44,54 @@ QList<QRect> besides(const QRect& around, const QSize& size, const QRect& room,
   return places;
 }
 
+// A frame no larger than `size` and no smaller than `minimum` in the first
+// of the spaces right of, left of, below and above `around` that has room
+// for one; as near `near` as that space allows.
+std::optional<QRect> fittedBeside(const QRect& around, const QSize& size,
+                                  const QSize& minimum, const QRect& room,
+                                  int gap,
+                                  std::optional<QPoint> near = std::nullopt) {
+  const QRect spaces[] = {
+      QRect(QPoint(around.right() + 1 + gap, room.top()), room.bottomRight()),
+      QRect(room.topLeft(), QPoint(around.left() - 1 - gap, room.bottom())),
+      QRect(QPoint(room.left(), around.bottom() + 1 + gap), room.bottomRight()),
+      QRect(room.topLeft(), QPoint(room.right(), around.top() - 1 - gap))};
+  for (int side = 0; side < 4; ++side) {
+    const QRect& space = spaces[side];
+    if (space.width() <= 0 || space.height() <= 0) continue;
+    const QSize fitted = size.boundedTo(space.size());
+    if (fitted.width() < minimum.width() || fitted.height() < minimum.height())
+      continue;
+    QPoint corner = near.value_or(around.topLeft());
+    // Beside: level with its top; below or above: with its left edge, and
+    // against it.
+    if (!near) {
+      if (side == 0) corner.setX(space.left());
+      if (side == 1) corner.setX(space.right() + 1 - fitted.width());
+      if (side == 2) corner.setY(space.top());
+      if (side == 3) corner.setY(space.bottom() + 1 - fitted.height());
+    }
+    return movedInto(QRect(corner, fitted), space);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QRect placeNextTo(const QRect& main, QSize size, const QSize& minimum,
-                  const QList<QRect>& uncovered, const QRect& room, int gap) {
+                  const QList<QRect>& uncovered, const QRect& room, int gap,
+                  QSize leastOfUse) {
+  leastOfUse = leastOfUse.expandedTo(minimum);
   size = size.boundedTo(room.size()).expandedTo(minimum);
   for (const QRect& frame : besides(main, size, room, gap)) {
     if (room.contains(frame) && !frame.intersects(main)) return frame;
   }
+  // Smaller, down to its minimum, in the room left beside the main window
+  // (right, left, below, above): the whole of it stays in sight where the
+  // screen allows.
+  if (const std::optional<QRect> frame = fittedBeside(
+          main, size.expandedTo(leastOfUse), leastOfUse, room, gap))
+    return *frame;
   if (!uncovered.isEmpty()) {
     QRect inSight;
     for (const QRect& part : uncovered) inSight |= part;
@@ -58,20 +99,9 @@ QRect placeNextTo(const QRect& main, QSize size, const QSize& minimum,
       if (room.contains(frame) && !coversAny(frame, uncovered)) return frame;
     }
     // Smaller, down to its minimum, in what room is left beside them.
-    const QRect spaces[] = {
-        QRect(QPoint(inSight.right() + 1 + gap, room.top()),
-              room.bottomRight()),
-        QRect(room.topLeft(), QPoint(inSight.left() - 1 - gap, room.bottom())),
-        QRect(QPoint(room.left(), inSight.bottom() + 1 + gap),
-              room.bottomRight()),
-        QRect(room.topLeft(), QPoint(room.right(), inSight.top() - 1 - gap))};
-    for (const QRect& space : spaces) {
-      const QSize fitted = size.boundedTo(space.size());
-      if (fitted.width() < minimum.width() ||
-          fitted.height() < minimum.height())
-        continue;
-      return movedInto(QRect(main.topLeft(), fitted), space);
-    }
+    if (const std::optional<QRect> frame =
+            fittedBeside(inSight, size, minimum, room, gap, main.topLeft()))
+      return *frame;
   }
   return movedInto(QRect(QPoint(main.right() + 1 + gap, main.top()), size),
                    room);

@@ -30,15 +30,24 @@ void WindowPlacementTest::opensWhereItShould_data() {
   QTest::newRow("below the task bar's edge: slid up beside")
       << QRect(0, 0, 1920, 1050) << QRect(100, 900, 520, 150) << QSize(300, 260)
       << none << QRect(627, 790, 300, 260);
-  QTest::newRow("1024 x 600: beside the name and Generate")
+  QTest::newRow("1024 x 600: narrowed beside it, all of it in sight")
       << QRect(0, 0, 1024, 600) << QRect(252, 224, 524, 155) << QSize(319, 264)
       << QList<QRect>{{514, 235, 245, 23}, {514, 259, 245, 33}}
-      << QRect(188, 235, 319, 264);
-  QTest::newRow("800 x 600 at 144 dpi: narrowed beside them")
+      << QRect(783, 224, 241, 264);
+  QTest::newRow("800 x 600 at 144 dpi: lower, below it")
       << QRect(0, 0, 800, 600) << QRect(26, 187, 747, 225) << QSize(454, 384)
-      << QList<QRect>{{382, 200, 381, 80}} << QRect(0, 187, 375, 384);
-  QTest::newRow("larger than the screen: made to fit, title bar in sight")
+      << QList<QRect>{{382, 200, 381, 80}} << QRect(26, 419, 454, 181);
+  QTest::newRow("no room around it: beside the parts to keep in sight")
+      << QRect(0, 0, 640, 480) << QRect(0, 100, 640, 300) << QSize(300, 260)
+      << QList<QRect>{{400, 110, 230, 60}} << QRect(93, 110, 300, 260);
+  QTest::newRow("no room around it or the parts: narrowed beside them")
+      << QRect(0, 0, 640, 480) << QRect(0, 100, 640, 300) << QSize(500, 400)
+      << QList<QRect>{{400, 110, 230, 60}} << QRect(0, 80, 393, 400);
+  QTest::newRow("larger than the screen: made to fit below it")
       << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 200) << QSize(800, 600)
+      << none << QRect(0, 207, 640, 273);
+  QTest::newRow("larger than the screen, none to spare: title bar in sight")
+      << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 440) << QSize(800, 600)
       << none << QRect(0, 0, 640, 480);
 }
 

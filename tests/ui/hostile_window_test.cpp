@@ -37,6 +37,18 @@ constexpr unsigned kHangSeconds = 60;
 // read whole.
 constexpr long kMemoryMarginKib = 32 * 1024;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 char g_hungRow[256];
 
 void reportHang(int) {
@@ -199,7 +211,7 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
   // never sees it, and is told of a file that does not exist.
   const QString chosen =
       QFileInfo(path).absoluteFilePath() +
-      (typingNamesAnotherFile(path) && !listedByTheDialog(path) ? ".txt" : "");
+      (typingNamesAnotherFile(path) && !listedByTheDialog(path) ? ".gen" : "");
   // A file that cannot be opened is never read, so a FIFO keeps no writer:
   // the load must not wait for one.
   Feeder feeder(file->whenRegularOnly == Outcome::kCannotOpen
@@ -299,11 +311,15 @@ void HostileWindowTest::eachEndsAsTheReadersRuleSays() {
     }));
   }
 
-  const long peakKib = statusKib("VmHWM");
-  QVERIFY2(peakKib - residentKib <= kMemoryMarginKib,
-           qPrintable(QString("peak %1 KiB from %2 KiB resident")
-                          .arg(peakKib)
-                          .arg(residentKib)));
+  // AddressSanitizer's shadow memory and quarantine count as the program's
+  // own, so the margin says nothing under it.
+  if (!kUnderAddressSanitizer) {
+    const long peakKib = statusKib("VmHWM");
+    QVERIFY2(peakKib - residentKib <= kMemoryMarginKib,
+             qPrintable(QString("peak %1 KiB from %2 KiB resident")
+                            .arg(peakKib)
+                            .arg(residentKib)));
+  }
   if (folder) return;
 
   const Outcome got = cannotOpen        ? Outcome::kCannotOpen

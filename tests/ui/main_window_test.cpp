@@ -379,7 +379,7 @@ void MainWindowTest::generatesFromALoadedFile() {
     QCOMPARE(filters, (QStringList{"Name Generation Files (*.gen)",
                                    "Text Files (*.txt)", "All Files (*)"}));
     QCOMPARE(selected, filters.first());
-    QCOMPARE(suffix, QString("txt"));
+    QCOMPARE(suffix, QString("gen"));
     // The desktop's own dialog shows no title unless given one.
     QCOMPARE(title, QString("Open a Name File"));
     QCOMPARE(label(main), path);
@@ -454,17 +454,20 @@ void MainWindowTest::aMissingFirstFileLeavesNoFileChosen() {
   }));
 }
 
+// The start of a program file: NUL bytes and bytes above 0x7f. The literal's
+// own closing NUL is not part of it.
+constexpr char kProgramBytes[] =
+    "\x7f"
+    "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"
+    "\x01\0\0\0\x80\xe6\0\0\0\0\0\0@\0\0\0\xff\xfe";
+
 void MainWindowTest::aFileThatCanMakeNothingSaysSoAtLoad_data() {
   QTest::addColumn<QByteArray>("content");
   QTest::addColumn<QString>("holds");
   QTest::newRow("an empty file")
       << QByteArray() << "no names of 2 to 10 syllables";
   QTest::newRow("a program's bytes")
-      << QByteArray(
-             "\x7f"
-             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"
-             "\x01\0\0\0\x80\xe6\0\0\0\0\0\0@\0\0\0\xff\xfe",
-             40)
+      << QByteArray(kProgramBytes, sizeof kProgramBytes - 1)
       << "no names of 2 to 10 syllables";
   QTest::newRow("one-syllable words only")
       << QByteArray("Bram Tor Kell Ash Mar Bel Dun Fen\n")

@@ -304,7 +304,7 @@ void NameListTest::theListOpensBesideTheMainWindow() {
   QFont font("DejaVu Sans");
   font.setPixelSize(fontPixels);
   QApplication::setFont(font);
-  const bool closed = runMainWindow([](QDialog* main) {
+  const bool closed = runMainWindow([fontPixels](QDialog* main) {
     QDialog* window = openList(main);
     QVERIFY(window);
     const QRect room = main->screen()->availableGeometry();
@@ -338,6 +338,10 @@ void NameListTest::theListOpensBesideTheMainWindow() {
         room.bottom() - mainFrame.bottom() >= list.height() + spare ||
         mainFrame.top() - room.top() >= list.height() + spare;
     if (roomBeside) QVERIFY2(!list.intersects(mainFrame), where());
+    // At the desktop's usual font even 800 x 600 has room for the list,
+    // narrowed or lower, beside or below the whole main window: it covers
+    // none of its controls (Load, Readme, the logo, the path).
+    if (fontPixels <= 11) QVERIFY2(!list.intersects(mainFrame), where());
     pressKey(main, Qt::Key_Escape);
   });
   QApplication::setFont(before);

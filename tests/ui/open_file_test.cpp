@@ -2,6 +2,7 @@
 // dialog: a file dropped on the window, and the folder the dialog opens in,
 // remembered across runs.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -75,6 +76,8 @@ class OpenFileTest : public QObject {
   void aDroppedFileLoads();
   void theDialogOpensWhereTheLastFileWas();
   void nameFilesShowAsNameFiles();
+  void aTypedNameTakesTheFiltersExtension_data();
+  void aTypedNameTakesTheFiltersExtension();
 };
 
 void OpenFileTest::aDroppedFileLoads_data() {
@@ -206,6 +209,58 @@ void OpenFileTest::nameFilesShowAsNameFiles() {
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(shown.value(2), QString("Tharvel name file"));
     QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
+    QTest::keyClick(main, Qt::Key_Escape);
+  }));
+}
+
+
+// A name typed without a dot gets the chosen filter's extension, so that
+// "elves" loads elves.gen and not elves.txt; All Files adds none. In the
+// list every name is shown whole, also two that differ in the middle only.
+void OpenFileTest::aTypedNameTakesTheFiltersExtension_data() {
+  QTest::addColumn<int>("filterDowns");
+  QTest::addColumn<QString>("loaded");
+  QTest::newRow("name files, at first") << 0 << "elves.gen";
+  QTest::newRow("text files") << 1 << "elves.txt";
+  QTest::newRow("all files") << 2 << "elves";
+}
+
+void OpenFileTest::aTypedNameTakesTheFiltersExtension() {
+  QFETCH(int, filterDowns);
+  QFETCH(QString, loaded);
+  QString folder;
+  for (const char* name : {"elves.gen", "elves.txt", "elves",
+                           "orveni-female.gen", "orveni-male.gen"})
+    folder = QFileInfo(writeNameFile(name, kFiveNames)).absolutePath();
+  QSettings("Mirrowgate", "Tharvel").setValue("lastFolder", folder);
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    ModalScript script;
+    script.expect("file", [&](QWidget* w) {
+      auto* details = w->findChild<QTreeView*>("treeView");
+      QVERIFY(details && details->isVisible());
+      const QAbstractItemModel* model = details->model();
+      QTRY_VERIFY(model->rowCount(details->rootIndex()) >= 5);
+      const QFontMetrics metrics(details->font());
+      QTRY_VERIFY([&] {
+        for (int row = 0; row < model->rowCount(details->rootIndex()); ++row) {
+          const QString name =
+              model->index(row, 0, details->rootIndex()).data().toString();
+          if (metrics.horizontalAdvance(name) + details->iconSize().width() >=
+              details->header()->sectionSize(0))
+            return false;
+        }
+        return true;
+      }());
+      auto* filters = w->findChild<QComboBox*>("fileTypeCombo");
+      filters->setFocus();
+      for (int i = 0; i < filterDowns; ++i)
+        QTest::keyClick(filters, Qt::Key_Down);
+      const QString typed = "elves";
+      answerFileDialog(w, &typed);
+    });
+    QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QCOMPARE(label(main), QDir(folder).filePath(loaded));
     QTest::keyClick(main, Qt::Key_Escape);
   }));
 }

@@ -113,6 +113,12 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Mirrowgate Tharvel is already running but does not answer.
+Close it, or wait until it answers, and open the file again.</source>
+        <translation>Mirrowgate Tharvel läuft bereits, antwortet aber nicht.
+Schließen Sie es oder warten Sie, bis es antwortet, und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
         <source>Please load a name file first</source>
         <translation>Bitte laden Sie zuerst eine Namensdatei</translation>
     </message>
@@ -657,19 +663,20 @@ generator can make. Try a few settings to find the one that suits your
 campaign best.
      To copy the name shown, press Ctrl+C, wherever you are in the main
 window; on Linux desktops the newest name is also ready to paste with
-a middle click. Ctrl+L opens the name list, which keeps every name
-generated since Tharvel started, the newest at the top, and grows as
+a middle click. Ctrl+L opens the name list, which keeps the names
+generated, also in earlier runs, the newest at the top, and grows as
 you go on generating. Select one or more names and press Ctrl+C or
 click &apos;Copy&apos; to copy them, one to a line, or double-click a name to
 copy just that one. &apos;Copy All&apos; copies the whole list, &apos;Save As...&apos;
-saves it as a text file, and &apos;Clear&apos; empties it. Both commands are in
-the window menu too: right-click the main window or press Shift+F10.
+saves it as a text file, and &apos;Clear&apos; empties it. &apos;Copy Name&apos; and &apos;Name
+List&apos; are in the window menu too: right-click the main window or press
+Shift+F10.
 
 </source>
         <translation>ANLEITUNG ZUR BENUTZUNG VON THARVEL
      Die Bedienung von Tharvel erklärt sich größtenteils von selbst. Um eine Eingabedatei zu öffnen, klicken Sie auf „Namensdatei laden“ und wählen eine Namensdatei. Namensdateien tragen die Endung „.gen“; Dateien mit der Endung „.txt“ werden ebenfalls unterstützt, damit sich Namensdateien leichter anlegen lassen. Sobald eine Datei geöffnet ist, erzeugt jeder Klick auf „Einen Namen erzeugen“ daraus einen neuen Namen und zeigt ihn anstelle des vorigen. Sie können eine Namensdatei auch öffnen, indem Sie sie aus Ihrer Dateiverwaltung auf das Hauptfenster ziehen und dort fallen lassen.
      Mit dem Regler „Maximale Namenslänge“ können Sie die Länge der Namen begrenzen. Schieben Sie ihn nach links für kürzere Namen oder nach rechts für längere. Bedenken Sie, dass der Regler weiter links die Erzeugung verlangsamen und die Zahl der verschiedenen Namen verringern kann, die der Generator bilden kann. Probieren Sie einige Einstellungen aus, um die zu finden, die am besten zu Ihrer Kampagne passt.
-     Um den angezeigten Namen zu kopieren, drücken Sie Strg+C, egal wo im Hauptfenster Sie sind; auf Linux-Desktops lässt sich der neueste Name außerdem mit einem Mittelklick einfügen. Strg+L öffnet die Namensliste, die jeden seit dem Start von Tharvel erzeugten Namen aufbewahrt, den neuesten oben, und mit jedem weiteren Namen wächst. Wählen Sie einen oder mehrere Namen aus und drücken Sie Strg+C oder klicken Sie auf „Kopieren“, um sie zu kopieren, einen pro Zeile, oder doppelklicken Sie auf einen Namen, um nur diesen zu kopieren. „Alle kopieren“ kopiert die ganze Liste, „Speichern unter...“ speichert sie als Textdatei, und „Leeren“ leert sie. Beide Befehle stehen auch im Fenstermenü: Klicken Sie mit der rechten Maustaste in das Hauptfenster oder drücken Sie Umschalt+F10.
+     Um den angezeigten Namen zu kopieren, drücken Sie Strg+C, egal wo im Hauptfenster Sie sind; auf Linux-Desktops lässt sich der neueste Name außerdem mit einem Mittelklick einfügen. Strg+L öffnet die Namensliste, die die erzeugten Namen aufbewahrt, auch die früherer Starts, den neuesten oben, und mit jedem weiteren Namen wächst. Wählen Sie einen oder mehrere Namen aus und drücken Sie Strg+C oder klicken Sie auf „Kopieren“, um sie zu kopieren, einen pro Zeile, oder doppelklicken Sie auf einen Namen, um nur diesen zu kopieren. „Alle kopieren“ kopiert die ganze Liste, „Speichern unter...“ speichert sie als Textdatei, und „Leeren“ leert sie. „Namen kopieren“ und „Namensliste“ stehen auch im Fenstermenü: Klicken Sie mit der rechten Maustaste in das Hauptfenster oder drücken Sie Umschalt+F10.
 
 </translation>
     </message>

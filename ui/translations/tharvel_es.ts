@@ -113,6 +113,12 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Mirrowgate Tharvel is already running but does not answer.
+Close it, or wait until it answers, and open the file again.</source>
+        <translation>Mirrowgate Tharvel ya está abierto pero no responde.
+Ciérrelo, o espere a que responda, y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
         <source>Please load a name file first</source>
         <translation>Cargue primero un archivo de nombres</translation>
     </message>
@@ -657,19 +663,20 @@ generator can make. Try a few settings to find the one that suits your
 campaign best.
      To copy the name shown, press Ctrl+C, wherever you are in the main
 window; on Linux desktops the newest name is also ready to paste with
-a middle click. Ctrl+L opens the name list, which keeps every name
-generated since Tharvel started, the newest at the top, and grows as
+a middle click. Ctrl+L opens the name list, which keeps the names
+generated, also in earlier runs, the newest at the top, and grows as
 you go on generating. Select one or more names and press Ctrl+C or
 click &apos;Copy&apos; to copy them, one to a line, or double-click a name to
 copy just that one. &apos;Copy All&apos; copies the whole list, &apos;Save As...&apos;
-saves it as a text file, and &apos;Clear&apos; empties it. Both commands are in
-the window menu too: right-click the main window or press Shift+F10.
+saves it as a text file, and &apos;Clear&apos; empties it. &apos;Copy Name&apos; and &apos;Name
+List&apos; are in the window menu too: right-click the main window or press
+Shift+F10.
 
 </source>
         <translation>INSTRUCCIONES DE USO DE THARVEL
      El uso de Tharvel se explica casi por sí solo. Para abrir un archivo de entrada, haga clic en «Cargar un archivo» y elija un archivo de nombres. Los archivos de nombres llevan la extensión «.gen»; también se admiten los archivos terminados en «.txt», para que sea más fácil crear archivos de nombres. Una vez abierto un archivo, cada clic en «Generar un nombre» genera un nombre nuevo a partir de él y lo muestra en lugar del anterior. También puede abrir un archivo de nombres arrastrándolo desde su gestor de archivos y soltándolo sobre la ventana principal.
      Con el control deslizante «Longitud máxima del nombre» puede limitar la longitud de los nombres. Muévalo a la izquierda para nombres más cortos o a la derecha para nombres más largos. Tenga en cuenta que mover el control a la izquierda puede hacer más lenta la generación y reducir el número de nombres distintos que el generador puede formar. Pruebe varios ajustes para dar con el que mejor le vaya a su campaña.
-     Para copiar el nombre mostrado, pulse Ctrl+C en cualquier parte de la ventana principal; en los escritorios Linux, el nombre más reciente también se puede pegar con un clic central. Ctrl+L abre la lista de nombres, que guarda todos los nombres generados desde que se inició Tharvel, el más reciente arriba, y que crece a medida que sigue generando. Seleccione uno o varios nombres y pulse Ctrl+C o haga clic en «Copiar» para copiarlos, uno por línea, o haga doble clic en un nombre para copiar solo ese. «Copiar todo» copia la lista entera, «Guardar como...» la guarda como archivo de texto y «Vaciar» la vacía. Ambas órdenes están también en el menú de la ventana: haga clic derecho en la ventana principal o pulse Mayús+F10.
+     Para copiar el nombre mostrado, pulse Ctrl+C en cualquier parte de la ventana principal; en los escritorios Linux, el nombre más reciente también se puede pegar con un clic central. Ctrl+L abre la lista de nombres, que guarda los nombres generados, también los de ejecuciones anteriores, el más reciente arriba, y que crece a medida que sigue generando. Seleccione uno o varios nombres y pulse Ctrl+C o haga clic en «Copiar» para copiarlos, uno por línea, o haga doble clic en un nombre para copiar solo ese. «Copiar todo» copia la lista entera, «Guardar como...» la guarda como archivo de texto y «Vaciar» la vacía. «Copiar nombre» y «Lista de nombres» están también en el menú de la ventana: haga clic derecho en la ventana principal o pulse Mayús+F10.
 
 </translation>
     </message>

@@ -113,6 +113,12 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Mirrowgate Tharvel is already running but does not answer.
+Close it, or wait until it answers, and open the file again.</source>
+        <translation>Mirrowgate Tharvel est déjà ouvert mais ne répond pas.
+Fermez-le, ou attendez qu’il réponde, puis ouvrez à nouveau le fichier.</translation>
+    </message>
+    <message>
         <source>Please load a name file first</source>
         <translation>Veuillez d’abord charger un fichier de noms</translation>
     </message>
@@ -657,19 +663,20 @@ generator can make. Try a few settings to find the one that suits your
 campaign best.
      To copy the name shown, press Ctrl+C, wherever you are in the main
 window; on Linux desktops the newest name is also ready to paste with
-a middle click. Ctrl+L opens the name list, which keeps every name
-generated since Tharvel started, the newest at the top, and grows as
+a middle click. Ctrl+L opens the name list, which keeps the names
+generated, also in earlier runs, the newest at the top, and grows as
 you go on generating. Select one or more names and press Ctrl+C or
 click &apos;Copy&apos; to copy them, one to a line, or double-click a name to
 copy just that one. &apos;Copy All&apos; copies the whole list, &apos;Save As...&apos;
-saves it as a text file, and &apos;Clear&apos; empties it. Both commands are in
-the window menu too: right-click the main window or press Shift+F10.
+saves it as a text file, and &apos;Clear&apos; empties it. &apos;Copy Name&apos; and &apos;Name
+List&apos; are in the window menu too: right-click the main window or press
+Shift+F10.
 
 </source>
         <translation>MODE D’EMPLOI DE THARVEL
      L’utilisation de Tharvel s’explique presque d’elle-même. Pour ouvrir un fichier d’entrée, cliquez sur « Charger un fichier » et choisissez un fichier de noms. Les fichiers de noms portent l’extension « .gen » ; les fichiers se terminant par « .txt » sont aussi acceptés, pour faciliter la création de fichiers de noms. Une fois un fichier ouvert, chaque clic sur « Inventer un nom » en tire un nouveau nom et l’affiche à la place du précédent. Vous pouvez aussi ouvrir un fichier de noms en le faisant glisser depuis votre gestionnaire de fichiers et en le déposant sur la fenêtre principale.
      Le curseur « Longueur maximale des noms » limite la longueur des noms. Déplacez-le vers la gauche pour des noms plus courts, ou vers la droite pour des noms plus longs. Sachez que déplacer le curseur vers la gauche peut ralentir la génération et réduire le nombre de noms différents que le générateur peut former. Essayez quelques réglages pour trouver celui qui convient le mieux à votre campagne.
-     Pour copier le nom affiché, appuyez sur Ctrl+C, où que vous soyez dans la fenêtre principale ; sur les bureaux Linux, le nom le plus récent peut aussi être collé d’un clic du milieu. Ctrl+L ouvre la liste des noms, qui garde chaque nom inventé depuis le démarrage de Tharvel, le plus récent en haut, et qui s’allonge à mesure que vous en inventez. Sélectionnez un ou plusieurs noms et appuyez sur Ctrl+C ou cliquez sur « Copier » pour les copier, un par ligne, ou double-cliquez sur un nom pour ne copier que celui-là. « Copier tout » copie toute la liste, « Enregistrer sous... » l’enregistre dans un fichier texte, et « Vider » la vide. Ces deux commandes sont aussi dans le menu de la fenêtre : faites un clic droit dans la fenêtre principale ou appuyez sur Maj+F10.
+     Pour copier le nom affiché, appuyez sur Ctrl+C, où que vous soyez dans la fenêtre principale ; sur les bureaux Linux, le nom le plus récent peut aussi être collé d’un clic du milieu. Ctrl+L ouvre la liste des noms, qui garde les noms inventés, ceux des sessions précédentes aussi, le plus récent en haut, et qui s’allonge à mesure que vous en inventez. Sélectionnez un ou plusieurs noms et appuyez sur Ctrl+C ou cliquez sur « Copier » pour les copier, un par ligne, ou double-cliquez sur un nom pour ne copier que celui-là. « Copier tout » copie toute la liste, « Enregistrer sous... » l’enregistre dans un fichier texte, et « Vider » la vide. « Copier le nom » et « Liste des noms » sont aussi dans le menu de la fenêtre : faites un clic droit dans la fenêtre principale ou appuyez sur Maj+F10.
 
 </translation>
     </message>
