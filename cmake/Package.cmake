@@ -222,8 +222,14 @@ set(CPACK_DEBIAN_THARVEL-DATA_PACKAGE_ARCHITECTURE all)
 # its development files may be installed for several architectures at
 # once (the -dev files differ between them only in the multiarch folder),
 # and the name files serve programs of any architecture.
-list(APPEND CPACK_THARVEL_FIELDS "libtharvel2=Multi-Arch: same"
-  "libtharvel-dev=Multi-Arch: same" "tharvel-data=Multi-Arch: foreign")
+# Only where the libraries are in the multiarch folder (lib/<triplet>), as
+# for /usr; a build for /usr/local puts them in lib/.
+list(APPEND CPACK_THARVEL_FIELDS "tharvel-data=Multi-Arch: foreign")
+if(CMAKE_LIBRARY_ARCHITECTURE AND
+    CMAKE_INSTALL_LIBDIR STREQUAL "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
+  list(APPEND CPACK_THARVEL_FIELDS "libtharvel2=Multi-Arch: same"
+    "libtharvel-dev=Multi-Arch: same")
+endif()
 
 set(CPACK_DEBIAN_LIBTHARVEL2_DESCRIPTION
   "fantasy name generator for game masters - shared library

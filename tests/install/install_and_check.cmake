@@ -89,7 +89,7 @@ foreach(component IN LISTS components)
     message(FATAL_ERROR "${doc}/copyright: CLI11's licence is not its own:"
       "${cli11}")
   endif()
-  string(REGEX MATCH "\n\nFiles: cli/\*\n[^\n]*(\n[^\n]+)*" ours
+  string(REGEX MATCH "\n\nFiles: cli/[*]\n[^\n]*(\n[^\n]+)*" ours
     "${copyright}")
   if(NOT ours OR ours MATCHES "Cincinnati")
     message(FATAL_ERROR "${doc}/copyright gives our cli/ files as:${ours}")

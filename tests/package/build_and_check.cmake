@@ -145,9 +145,17 @@ foreach(component IN LISTS components)
   # The fields CPack cannot write, each package's own: the name files are
   # only recommended to tharvel-cli, which reads none by itself, and any
   # version of them serves.
+  # The library's packages are Multi-Arch: same where the library is in
+  # the multiarch folder.
+  if(LIBDIR MATCHES "^lib/.")
+    set(library_multi_arch same)
+  else()
+    set(library_multi_arch no)
+  endif()
   foreach(row "tharvel=Multi-Arch=no" "tharvel-cli=Multi-Arch=no"
-      "tharvel-data=Multi-Arch=foreign" "libtharvel2=Multi-Arch=same"
-      "libtharvel-dev=Multi-Arch=same"
+      "tharvel-data=Multi-Arch=foreign"
+      "libtharvel2=Multi-Arch=${library_multi_arch}"
+      "libtharvel-dev=Multi-Arch=${library_multi_arch}"
       "tharvel-cli=Recommends=tharvel-data (>= ${VERSION})"
       "tharvel=Recommends=qt6-translations-l10n")
     if(NOT row MATCHES "^${component}=([^=]+)=(.*)$")
@@ -159,6 +167,7 @@ foreach(component IN LISTS components)
       message(FATAL_ERROR "${deb}: ${CMAKE_MATCH_1} is '${got}', not '${value}'")
     endif()
   endforeach()
+  set(built_using "")
   if(component STREQUAL "tharvel-cli")
     read_field("${deb}" Static-Built-Using built_using)
     if(NOT built_using MATCHES "^cli11 \\(= [^)]+\\)$")
@@ -170,7 +179,7 @@ foreach(component IN LISTS components)
   if(component STREQUAL "libtharvel2")
     read_field("${PACKAGES}/libtharvel2-dbgsym_${VERSION}_${arch}.ddeb"
       Multi-Arch multi_arch)
-    if(NOT multi_arch STREQUAL "same")
+    if(NOT multi_arch STREQUAL library_multi_arch)
       message(FATAL_ERROR "libtharvel2-dbgsym: Multi-Arch is '${multi_arch}'")
     endif()
   endif()
@@ -323,6 +332,7 @@ foreach(component IN LISTS components)
   endif()
   foreach(row "Package=${component}-dbgsym" "Depends=${component} (= ${VERSION})"
       "Section=debug" "Package-Type=ddeb" "Build-Ids=${id}"
+      "Auto-Built-Package=debug-symbols" "Static-Built-Using=${built_using}"
       "Installed-Size=${dbg_listed_size}")
     string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
     set(name "${CMAKE_MATCH_1}")

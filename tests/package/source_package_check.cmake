@@ -5,7 +5,9 @@
 #     changelog, which a package of a non-native source package calls
 #     changelog.Debian.gz), the same bytes in every file that is no
 #     program or library, the same modes, and the same relations and
-#     fields but for the version, which has the Debian revision;
+#     fields but for the version, which has the Debian revision (CPack
+#     names a package of debugging symbols .ddeb, of Package-Type ddeb,
+#     where debhelper on Debian makes a .deb);
 #   - lintian --pedantic finds nothing in the source package or its
 #     binary packages but the remarks of the table below;
 #   - the source package's own test (debian/tests/examples) passes
@@ -48,9 +50,11 @@ if(NOT names_made STREQUAL names_dsc)
     "${names_dsc}")
 endif()
 
-# contents(DEB OUT): DEB's entries as "mode path", sorted, the changelog
-# under one name.
-function(contents deb out)
+# contents(DEB RESULT): DEB's entries as "mode path", sorted, the changelog
+# under one name, and the debugging symbols' files and folders without their
+# build ids (the builds' folders differ in name, which the debugging
+# information of generated files keeps, and so the ids).
+function(contents deb result)
   run("dpkg-deb -c" "${DPKG_DEB}" -c "${deb}")
   string(REGEX MATCHALL "[^\n]+" entries "${out}")
   set(listed "")
@@ -59,10 +63,17 @@ function(contents deb out)
       entry "${entry}")
     string(REGEX REPLACE "/changelog(\\.Debian)?\\.gz$" "/changelog.gz"
       entry "${entry}")
+    string(REGEX REPLACE "/\\.build-id/[0-9a-f][0-9a-f]/[0-9a-f]+\\.debug$"
+      "/.build-id/ID/ID.debug" entry "${entry}")
+    string(REGEX REPLACE "/\\.build-id/[0-9a-f][0-9a-f]/$" "/.build-id/ID/"
+      entry "${entry}")
     list(APPEND listed "${entry}")
   endforeach()
   list(SORT listed)
-  set(${out} "${listed}" PARENT_SCOPE)
+  if(NOT listed)
+    message(FATAL_ERROR "${deb} holds nothing")
+  endif()
+  set(${result} "${listed}" PARENT_SCOPE)
 endfunction()
 
 set(differ "")
@@ -78,7 +89,8 @@ foreach(name IN LISTS names_made)
     continue()
   endif()
   foreach(field Package Architecture Multi-Arch Section Priority Depends
-      Recommends Suggests Static-Built-Using Package-Type Homepage Description)
+      Recommends Suggests Static-Built-Using Auto-Built-Package Homepage
+      Description)
     run("dpkg-deb -f" "${DPKG_DEB}" -f "${made_deb}" ${field})
     string(REPLACE "(= ${VERSION})" "(= VERSION)" made_value "${out}")
     run("dpkg-deb -f" "${DPKG_DEB}" -f "${dsc_deb}" ${field})
@@ -92,6 +104,7 @@ foreach(name IN LISTS names_made)
   # symbols' (stripped by other tools, so their build ids and debug links
   # differ) and the changelog's.
   foreach(which made dsc)
+    file(MAKE_DIRECTORY "${SCRATCH}/${which}/${name}")
     run("dpkg-deb -x" "${DPKG_DEB}" -x "${${which}_deb}"
       "${SCRATCH}/${which}/${name}")
   endforeach()
