@@ -5,7 +5,8 @@
 #     the Installed-Size it counts, per file in whole KiB and one for each
 #     folder (CPack counts its own way, higher), and the fields CPack cannot
 #     write (Multi-Arch, Static-Built-Using);
-#   - debugging symbols are compressed, as dh_strip compresses them;
+#   - debugging symbols lose their repeats (dwz) and are compressed, as
+#     dh_dwz and dh_strip leave them;
 #   - programs and libraries lose their .comment section, and static
 #     libraries their debugging symbols, as dh_strip does;
 #   - where a package activates libc's ldconfig trigger, the maintainer
@@ -21,6 +22,7 @@ cmake_minimum_required(VERSION 3.25)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG_GENCONTROL dpkg-gencontrol REQUIRED)
 find_program(OBJCOPY objcopy REQUIRED)
+find_program(DWZ dwz REQUIRED)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result
@@ -87,9 +89,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     endif()
   endforeach()
-  # Debugging symbols compressed, as dh_strip leaves them.
+  # Debugging symbols without repeats (dwz) and compressed, as dh_dwz and
+  # dh_strip leave them.
   file(GLOB_RECURSE debug_files "${root}/usr/lib/debug/*.debug")
   foreach(debug_file IN LISTS debug_files)
+    run(${DWZ} "${debug_file}")
     run(${OBJCOPY} --compress-debug-sections "${debug_file}")
   endforeach()
 
