@@ -26,7 +26,7 @@ WINDOWS_CMAKE = $(CMAKE_CONFIGURE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-
 # Set to build Qt for Windows in `make test-windows` when none is cached.
 THARVEL_BUILD_QT_WINDOWS ?=
 
-.PHONY: deps build run test test-asan test-tsan bench fuzz coverage package \
+.PHONY: deps build run test test-asan test-tsan bench fuzz coverage package dsc \
   python clean windows-cli windows test-windows test-windows-packages \
   web test-web
 
@@ -126,15 +126,17 @@ coverage: deps
 # reproducibly (file times from the last commit; the build folder's path
 # mapped away; programs built without the build tree's RPATH).
 PACKAGE_BUILD ?= build-package
-# The time the packages' files carry, and that rcc writes into the desktop
-# program's resources: the last commit's, in a git checkout of these
-# sources (and not of a folder that holds them).
-SOURCE_DATE_EPOCH ?= $(shell [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$$(pwd -P)" ] && git log -1 --format=%ct)
+# The time the packages' files carry, that rcc writes into the desktop
+# program's resources and that the compiler sees: the last commit's, also
+# in a tree exported by `git archive` (see scripts/source-date).
+SOURCE_DATE_EPOCH ?= $(shell scripts/source-date)
 # Always from a fresh build folder, as Debian's build machines build: a file
-# kept from an earlier build could carry an earlier time.
-package: deps
+# kept from an earlier build could carry an earlier time. Needs only what
+# building needs, not the tests' tools.
+package:
+	scripts/install-deps build
 	rm -rf $(PACKAGE_BUILD)
-	$(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); export SOURCE_DATE_EPOCH;) \
+	SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); export SOURCE_DATE_EPOCH; \
 	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
 	$(CMAKE_CONFIGURE) -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None \
 	  -DCMAKE_INSTALL_PREFIX=/usr -DTHARVEL_BUILD_TESTS=OFF \
@@ -153,9 +155,19 @@ WEB_BUILD ?= build-web
 web: deps
 	JOBS=$(JOBS) web/build $(WEB_BUILD)
 
+# The Debian source package, for a distribution to build: the .dsc, from
+# the last commit's `git archive` as the orig tarball, in $(DSC_BUILD), and
+# its binary packages, built from it by dpkg-buildpackage in a clean copy,
+# in $(DSC_BUILD)/build.
+DSC_BUILD ?= build-dsc
+dsc:
+	scripts/install-deps build debian
+	rm -rf $(DSC_BUILD)
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $$DEB_BUILD_OPTIONS" scripts/make-dsc $(DSC_BUILD)
+
 clean:
 	rm -rf $(WEB_BUILD) $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) \
-	  build-bench $(PACKAGE_BUILD) $(PYTHON_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
+	  build-bench $(PACKAGE_BUILD) $(DSC_BUILD) $(PYTHON_BUILD) $(WINDOWS_CLI_BUILD) $(WINDOWS_BUILD)
 
 # tharvel-cli.exe, cross-built with mingw-w64: quick, needs no Qt.
 windows-cli: deps

@@ -7,8 +7,8 @@
 #                                                          its libraries'
 #   tharvel         desktop program, entry, icons, MIME    tharvel-data
 #                   type, metainfo, manual page
-#   tharvel-cli     command-line program, manual page      tharvel-data
-#                   (no Qt)
+#   tharvel-cli     command-line program, manual page      - (Recommends
+#                   (no Qt)                                tharvel-data)
 #   tharvel-data    the name files; Architecture: all      -
 #   libtharvel2     libtharvel.so.2, the C interface       -
 #   libtharvel-dev  tharvel.h, export.h, tharvel.hpp,      libtharvel2
@@ -54,7 +54,13 @@ endforeach()
 string(STRIP "${changelog}" changelog)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog
   CONTENT "${changelog}\n" @ONLY)
+# (Off where Debian's own tools install them, as for the source package.)
+option(THARVEL_PACKAGE_DOCS
+  "Install each package's copyright file and changelog" ON)
 foreach(component IN LISTS THARVEL_COMPONENTS)
+  if(NOT THARVEL_PACKAGE_DOCS)
+    break()
+  endif()
   set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component})
   install(FILES ${PROJECT_BINARY_DIR}/debian/copyright
     DESTINATION ${docdir} COMPONENT ${component})
@@ -151,8 +157,6 @@ names.")
 # the shared library would tie their packages to libtharvel2 at exactly
 # this version, which the C interface exists to avoid.
 foreach(program tharvel tharvel-cli)
-  string(TOUPPER ${program} upper)
-  set(CPACK_COMPONENT_${upper}_DEPENDS tharvel-data)
   if(NOT TARGET ${program})
     continue()
   endif()
@@ -170,6 +174,10 @@ ${about_tharvel}
 This package holds the desktop program: load a plain-text name file,
 choose the longest name in syllables, and each press of a button shows
 a new name. Files ending in .gen open in it.")
+# The desktop program opens a name file of tharvel-data at start; any
+# version of them serves, so an upgrade of either package alone removes
+# neither.
+set(CPACK_DEBIAN_THARVEL_PACKAGE_DEPENDS "tharvel-data (>= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_THARVEL_PACKAGE_SUGGESTS tharvel-cli)
 # Qt's own dialogs and buttons in the language the windows speak; its
 # own catalogues are compiled in.
@@ -183,6 +191,24 @@ This package holds tharvel-cli, which prints names in batches: the same
 seed gives the same names on every machine, and it can keep to names
 that never repeat, never copy an example or avoid a block list. It needs
 no desktop.")
+# tharvel-cli reads only the files it is given: the name files are welcome
+# but not needed.
+set(CPACK_DEBIAN_THARVEL-CLI_PACKAGE_RECOMMENDS
+  "tharvel-data (>= ${PROJECT_VERSION})")
+# CLI11's headers are compiled into it: the version they came from, for
+# Debian to rebuild tharvel-cli when CLI11 changes.
+find_program(THARVEL_DPKG_QUERY dpkg-query)
+if(THARVEL_DPKG_QUERY)
+  execute_process(COMMAND ${THARVEL_DPKG_QUERY} -W
+      "-f=\${source:Package} (= \${source:Version})" libcli11-dev
+    OUTPUT_VARIABLE cli11_source ERROR_QUIET RESULT_VARIABLE result)
+  if(result EQUAL 0 AND cli11_source MATCHES "^[a-z0-9.+-]+ \\(= [^)]+\\)$")
+    # (Its debugging symbols come from the same code, so they say it too.)
+    list(APPEND CPACK_THARVEL_FIELDS
+      "tharvel-cli=Static-Built-Using: ${cli11_source}"
+      "tharvel-cli-dbgsym=Static-Built-Using: ${cli11_source}")
+  endif()
+endif()
 
 set(CPACK_DEBIAN_THARVEL-DATA_DESCRIPTION
   "fantasy name generator for game masters - name files
@@ -194,6 +220,18 @@ invented for Tharvel, free for any use, and given, family and place names
 of twenty real-world cultures (MIT), which are examples of a style: the
 programs hand out only new names made from them.")
 set(CPACK_DEBIAN_THARVEL-DATA_PACKAGE_ARCHITECTURE all)
+# Fields CPack cannot write, added by PackageFinish.cmake: the library and
+# its development files may be installed for several architectures at
+# once (the -dev files differ between them only in the multiarch folder),
+# and the name files serve programs of any architecture.
+# Only where the libraries are in the multiarch folder (lib/<triplet>), as
+# for /usr; a build for /usr/local puts them in lib/.
+list(APPEND CPACK_THARVEL_FIELDS "tharvel-data=Multi-Arch: foreign")
+if(CMAKE_LIBRARY_ARCHITECTURE AND
+    CMAKE_INSTALL_LIBDIR STREQUAL "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
+  list(APPEND CPACK_THARVEL_FIELDS "libtharvel2=Multi-Arch: same"
+    "libtharvel-dev=Multi-Arch: same")
+endif()
 
 set(CPACK_DEBIAN_LIBTHARVEL2_DESCRIPTION
   "fantasy name generator for game masters - shared library
@@ -210,8 +248,14 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # The loader's cache is refreshed by libc's trigger, so PackageFinish.cmake
 # drops the scripts that CPack writes to run ldconfig.
+# The symbols file, the source package's, lets a program that uses no
+# function added since accept an older 2.x.
+# (CPack names a control file after its file.)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/libtharvel2.symbols
+  ${PROJECT_BINARY_DIR}/debian/libtharvel2/symbols COPYONLY)
 set(CPACK_DEBIAN_LIBTHARVEL2_PACKAGE_CONTROL_EXTRA
-  ${PROJECT_SOURCE_DIR}/data/debian/libtharvel2/triggers)
+  ${PROJECT_SOURCE_DIR}/data/debian/libtharvel2/triggers
+  ${PROJECT_BINARY_DIR}/debian/libtharvel2/symbols)
 
 set(CPACK_DEBIAN_LIBTHARVEL-DEV_DESCRIPTION
   "fantasy name generator for game masters - development files

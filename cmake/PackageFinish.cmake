@@ -1,8 +1,12 @@
 # Run by CPack once it has made the packages (CPACK_POST_BUILD_SCRIPTS):
 # finishes each one as Debian's own tools would, and builds it again with
 # dpkg-deb. For every package:
-#   - Installed-Size is the one dpkg-gencontrol counts, per file in whole
-#     KiB and one for each folder (CPack counts its own way, higher);
+#   - the control file is dpkg-gencontrol's: fields in dpkg's order, with
+#     the Installed-Size it counts, per file in whole KiB and one for each
+#     folder (CPack counts its own way, higher), and the fields CPack cannot
+#     write (Multi-Arch, Static-Built-Using);
+#   - debugging symbols lose their repeats (dwz) and are compressed, as
+#     dh_dwz and dh_strip leave them;
 #   - programs and libraries lose their .comment section, and static
 #     libraries their debugging symbols, as dh_strip does;
 #   - where a package activates libc's ldconfig trigger, the maintainer
@@ -18,6 +22,7 @@ cmake_minimum_required(VERSION 3.25)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG_GENCONTROL dpkg-gencontrol REQUIRED)
 find_program(OBJCOPY objcopy REQUIRED)
+find_program(DWZ dwz REQUIRED)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result
@@ -84,6 +89,14 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     endif()
   endforeach()
+  # Debugging symbols without repeats (dwz) and compressed, as dh_dwz and
+  # dh_strip leave them.
+  file(GLOB_RECURSE debug_files "${root}/usr/lib/debug/*.debug")
+  foreach(debug_file IN LISTS debug_files)
+    run(${DWZ} "${debug_file}")
+    run(${OBJCOPY} --compress-debug-sections "${debug_file}")
+  endforeach()
+
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
   list(FILTER files EXCLUDE REGEX "^DEBIAN/")
   list(SORT files)
@@ -110,18 +123,56 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   endforeach()
   file(WRITE "${root}/DEBIAN/md5sums" "${md5sums}")
 
-  # dpkg-gencontrol counts the size from a source package's view: a control
-  # file that declares this one package, and the changelog.
-  file(WRITE "${work}/debian/control"
-    "Source: tharvel\nMaintainer: ${CPACK_DEBIAN_PACKAGE_MAINTAINER}\n\n"
-    "Package: ${name}\nArchitecture: ${architecture}\nDescription: -\n")
+  # The control file is written anew by dpkg-gencontrol, from a source
+  # package's view (a control file that declares this one package, and the
+  # changelog): its fields in dpkg's order, Package first, and the
+  # Installed-Size it counts. Fields CPack cannot give come from
+  # CPACK_THARVEL_FIELDS ("package=Field: value"; a -dbgsym package of a
+  # Multi-Arch: same library is one too).
+  string(REGEX REPLACE "\n$" "" fields "${control}")
+  set(source_fields "Source: tharvel\nMaintainer: ${CPACK_DEBIAN_PACKAGE_MAINTAINER}\n")
+  set(binary_fields "")
+  set(defines "")
+  # One field per item: a line that starts a field, and the lines that
+  # continue it.
+  string(REGEX MATCHALL "[^ \n][^\n]*(\n [^\n]*)*" items "${fields}")
+  foreach(item IN LISTS CPACK_THARVEL_FIELDS)
+    if(item MATCHES "^${name}=(.*)$")
+      list(APPEND items "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  # A -dbgsym package says it was made by the tools, as debhelper's do.
+  if(name MATCHES "^(.*)-dbgsym$")
+    list(APPEND items "Auto-Built-Package: debug-symbols")
+    if("${CMAKE_MATCH_1}=Multi-Arch: same" IN_LIST CPACK_THARVEL_FIELDS)
+      list(APPEND items "Multi-Arch: same")
+    endif()
+  endif()
+  foreach(item IN LISTS items)
+    string(REGEX MATCH "^[^:]+" field "${item}")
+    if(field MATCHES "^(Source|Maintainer|Version|Installed-Size)$")
+      continue()
+    elseif(field MATCHES "^(Package-Type|Build-Ids|Auto-Built-Package)$")
+      string(REGEX REPLACE "^[^:]+: *" "" value "${item}")
+      list(APPEND defines "-D${field}=${value}")
+    else()
+      string(APPEND binary_fields "${item}\n")
+    endif()
+  endforeach()
+  file(WRITE "${work}/debian/control" "${source_fields}\n${binary_fields}")
   file(COPY_FILE "${CPACK_THARVEL_CHANGELOG}" "${work}/debian/changelog")
   file(REMOVE_RECURSE "${work}/debian/tmp")
-  run(${DPKG_GENCONTROL} -p${name} -P${root} -O WORKING_DIRECTORY "${work}")
-  control_field("${out}" Installed-Size size)
-  string(REGEX REPLACE "(^|\n)Installed-Size: [^\n]*" "\\1Installed-Size: ${size}"
-    control "${control}")
-  file(WRITE "${root}/DEBIAN/control" "${control}")
+  run(${DPKG_GENCONTROL} -p${name} -P${root} ${defines} -O
+    WORKING_DIRECTORY "${work}")
+  file(WRITE "${root}/DEBIAN/control" "${out}")
+  # The control area as dpkg-deb wants it, whatever the umask made of it.
+  file(CHMOD "${root}/DEBIAN" PERMISSIONS OWNER_READ OWNER_WRITE
+    OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  file(GLOB control_files "${root}/DEBIAN/*")
+  foreach(control_file IN LISTS control_files)
+    file(CHMOD "${control_file}" PERMISSIONS OWNER_READ OWNER_WRITE
+      GROUP_READ WORLD_READ)
+  endforeach()
 
   file(REMOVE "${package}")
   run(${DPKG_DEB} --root-owner-group -Zxz --threads-max=1 --build "${root}"

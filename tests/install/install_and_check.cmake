@@ -73,11 +73,27 @@ foreach(component IN LISTS components)
   if(NOT copyright MATCHES "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n")
     message(FATAL_ERROR "${doc}/copyright is not in the copyright format")
   endif()
-  foreach(licence Expat CC0-1.0 BSD-3-clause)
+  foreach(licence Expat CC0-1.0 BSD-3-clause-CLI11)
     if(NOT copyright MATCHES "\n\nLicense: ${licence}\n ")
       message(FATAL_ERROR "${doc}/copyright lacks the text of ${licence}")
     endif()
   endforeach()
+  # CLI11's licence in its own LICENSE's words (not another BSD text), and
+  # its holders in its own paragraph, not over our files.
+  string(REGEX MATCH "\n\nLicense: BSD-3-clause-CLI11\n[^\n]*(\n [^\n]*)*"
+    cli11 "${copyright}")
+  string(REGEX REPLACE "[ \n]+" " " cli11 "${cli11}")
+  if(NOT cli11 MATCHES "binary forms of CLI11, with or without"
+      OR NOT cli11 MATCHES "PROVIDED BY THE COPYRIGHT HOLDERS AND CONTRIBUTORS"
+      OR cli11 MATCHES "REGENTS|University")
+    message(FATAL_ERROR "${doc}/copyright: CLI11's licence is not its own:"
+      "${cli11}")
+  endif()
+  string(REGEX MATCH "\n\nFiles: cli/[*]\n[^\n]*(\n[^\n]+)*" ours
+    "${copyright}")
+  if(NOT ours OR ours MATCHES "Cincinnati")
+    message(FATAL_ERROR "${doc}/copyright gives our cli/ files as:${ours}")
+  endif()
   if(copyright MATCHES "@[A-Z_]+@")
     message(FATAL_ERROR "${doc}/copyright holds an unset ${CMAKE_MATCH_0}")
   endif()

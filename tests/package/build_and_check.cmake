@@ -44,8 +44,8 @@ foreach(row "tharvel=utils" "tharvel-cli=utils" "tharvel-data=utils"
   set(arch_${CMAKE_MATCH_1} ${arch})
 endforeach()
 set(arch_tharvel-data all)
-set(needs_tharvel "tharvel-data (= ${VERSION})" "libc6 (>= " libqt6widgets6)
-set(needs_tharvel-cli "tharvel-data (= ${VERSION})" "libc6 (>= ")
+set(needs_tharvel "tharvel-data (>= ${VERSION})" "libc6 (>= " libqt6widgets6)
+set(needs_tharvel-cli "libc6 (>= ")
 set(needs_libtharvel2 "libc6 (>= ")
 set(needs_libtharvel-dev "libtharvel2 (= ${VERSION})")
 
@@ -124,7 +124,13 @@ foreach(component IN LISTS components)
   set(deb "${PACKAGES}/${component}_${VERSION}_${arch_${component}}.deb")
 
   # The control fields a user and apt see.
-  foreach(row "Package=${component}" "Version=${VERSION}" "Source=tharvel"
+  # (dpkg leaves Source out where it is the package's own name.)
+  if(component STREQUAL "tharvel")
+    set(source "")
+  else()
+    set(source tharvel)
+  endif()
+  foreach(row "Package=${component}" "Version=${VERSION}" "Source=${source}"
       "Architecture=${arch_${component}}" "Section=${section_${component}}"
       "Priority=optional" "Maintainer=${MAINTAINER}" "Homepage=${HOMEPAGE}")
     string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
@@ -135,6 +141,53 @@ foreach(component IN LISTS components)
       message(FATAL_ERROR "${deb}: ${name} is '${got}', not '${value}'")
     endif()
   endforeach()
+
+  # The fields CPack cannot write, each package's own: the name files are
+  # only recommended to tharvel-cli, which reads none by itself, and any
+  # version of them serves.
+  # The library's packages are Multi-Arch: same where the library is in
+  # the multiarch folder.
+  if(LIBDIR MATCHES "^lib/.")
+    set(library_multi_arch same)
+  else()
+    set(library_multi_arch no)
+  endif()
+  foreach(row "tharvel=Multi-Arch=no" "tharvel-cli=Multi-Arch=no"
+      "tharvel-data=Multi-Arch=foreign"
+      "libtharvel2=Multi-Arch=${library_multi_arch}"
+      "libtharvel-dev=Multi-Arch=${library_multi_arch}"
+      "tharvel-cli=Recommends=tharvel-data (>= ${VERSION})"
+      "tharvel=Recommends=qt6-translations-l10n")
+    if(NOT row MATCHES "^${component}=([^=]+)=(.*)$")
+      continue()
+    endif()
+    set(value "${CMAKE_MATCH_2}")
+    read_field("${deb}" "${CMAKE_MATCH_1}" got)
+    if(NOT got STREQUAL value)
+      message(FATAL_ERROR "${deb}: ${CMAKE_MATCH_1} is '${got}', not '${value}'")
+    endif()
+  endforeach()
+  set(built_using "")
+  if(component STREQUAL "tharvel-cli")
+    read_field("${deb}" Static-Built-Using built_using)
+    if(NOT built_using MATCHES "^cli11 \\(= [^)]+\\)$")
+      message(FATAL_ERROR "${deb}: Static-Built-Using is '${built_using}'")
+    endif()
+  endif()
+  # The library's debugging symbols, like the library, for several
+  # architectures at once.
+  if(component STREQUAL "libtharvel2")
+    read_field("${PACKAGES}/libtharvel2-dbgsym_${VERSION}_${arch}.ddeb"
+      Multi-Arch multi_arch)
+    if(NOT multi_arch STREQUAL library_multi_arch)
+      message(FATAL_ERROR "libtharvel2-dbgsym: Multi-Arch is '${multi_arch}'")
+    endif()
+  endif()
+  # Package first, as dpkg writes it.
+  run("dpkg-deb -I" "${DPKG_DEB}" --info "${deb}" control)
+  if(NOT out MATCHES "^Package: ${component}\n")
+    message(FATAL_ERROR "${deb}: the control file starts:\n${out}")
+  endif()
 
   # Dependencies: found from the linked libraries, and the package's own
   # relations at this version.
@@ -178,7 +231,7 @@ foreach(component IN LISTS components)
   list(SORT members)
   set(want_members control md5sums)
   if(component STREQUAL "libtharvel2")
-    list(APPEND want_members shlibs triggers)
+    list(APPEND want_members shlibs symbols triggers)
   endif()
   if(NOT members STREQUAL want_members)
     message(FATAL_ERROR "${deb} has the control files: ${members}")
@@ -192,6 +245,31 @@ foreach(component IN LISTS components)
     if(NOT shlibs STREQUAL want_shlibs)
       message(FATAL_ERROR "${deb}: shlibs says '${shlibs}', not "
         "'${want_shlibs}'")
+    endif()
+  endif()
+
+  # The symbols file names every function the library exports, each under
+  # its version node, and nothing else.
+  if(component STREQUAL "libtharvel2")
+    file(STRINGS "${control}/symbols" listed_symbols REGEX "^ ")
+    list(TRANSFORM listed_symbols REPLACE "^ ([^ ]+) .*$" "\\1")
+    list(SORT listed_symbols)
+    run("dpkg-deb -x" "${DPKG_DEB}" -x "${deb}" "${SCRATCH}/library")
+    file(GLOB library "${SCRATCH}/library/usr/${LIBDIR}/libtharvel.so.*.*")
+    run("nm -D" nm -D --defined-only ${library})
+    string(REGEX MATCHALL "[^\n]+" exported "${out}")
+    list(TRANSFORM exported REPLACE "^[0-9a-f]* [A-Za-z] " "")
+    list(TRANSFORM exported REPLACE "@@" "@")
+    list(TRANSFORM exported REPLACE "^THARVEL_([0-9]+)$" "THARVEL_\\1@THARVEL_\\1")
+    list(SORT exported)
+    if(NOT exported STREQUAL listed_symbols)
+      set(missing "${exported}")
+      list(REMOVE_ITEM missing ${listed_symbols})
+      set(stale "${listed_symbols}")
+      list(REMOVE_ITEM stale ${exported})
+      message(FATAL_ERROR "packaging/debian/libtharvel2.symbols lacks "
+        "'${missing}' and lists '${stale}', which the library does not "
+        "export: list each new function with the version it came in")
     endif()
   endif()
 
@@ -254,6 +332,7 @@ foreach(component IN LISTS components)
   endif()
   foreach(row "Package=${component}-dbgsym" "Depends=${component} (= ${VERSION})"
       "Section=debug" "Package-Type=ddeb" "Build-Ids=${id}"
+      "Auto-Built-Package=debug-symbols" "Static-Built-Using=${built_using}"
       "Installed-Size=${dbg_listed_size}")
     string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
     set(name "${CMAKE_MATCH_1}")
@@ -272,10 +351,11 @@ foreach(component IN LISTS components)
     message(FATAL_ERROR "${program} keeps debugging symbols or notes, or "
       "does not point at its own:\n${out}")
   endif()
+  # Compressed (flag C), as dh_strip leaves them.
   run("readelf -S" readelf -S -W
     "${root}/usr/lib/debug/.build-id/${head}/${tail}.debug")
-  if(NOT out MATCHES "\\.debug_info")
-    message(FATAL_ERROR "${ddeb} holds no debugging symbols")
+  if(NOT out MATCHES "\\.debug_info [^\n]* [A-Z]*C[A-Z]* ")
+    message(FATAL_ERROR "${ddeb} holds no compressed debugging symbols:\n${out}")
   endif()
 endforeach()
 
@@ -331,13 +411,9 @@ set(accepted
   # safe, or the call cannot overflow. lintian says itself that this may be
   # so.
   hardening-no-fortify-functions)
-if(libtharvel2 IN_LIST components)
-  # The shlibs file gives programs built against the library their
-  # dependency on it, of at least the version they were built with; a
-  # symbols file would only let a program that uses no function added
-  # since accept an older 2.x.
-  list(APPEND accepted no-symbols-control-file)
-endif()
+# The lintian of Debian 12 predates the Static-Built-Using field (dpkg
+# knows it since 1.21.3), which tharvel-cli and its debugging symbols carry
+# for the CLI11 compiled in.
 set(accepted_warnings "")
 if(NOT DEBIAN_FLAGS)
   # A build tree configured without Debian's flags and for /usr/local (a
@@ -362,7 +438,9 @@ foreach(remark IN LISTS remarks)
   set(kind "${CMAKE_MATCH_1}")
   set(tag "${CMAKE_MATCH_2}")
   if(NOT (kind MATCHES "^[IP]$" AND tag IN_LIST accepted)
-      AND NOT (kind STREQUAL "W" AND tag IN_LIST accepted_warnings))
+      AND NOT (kind STREQUAL "W" AND tag IN_LIST accepted_warnings)
+      AND NOT (kind STREQUAL "W" AND remark MATCHES
+        "^W: tharvel-cli(-dbgsym)?: unknown-field Static-Built-Using$"))
     message(FATAL_ERROR "lintian: ${remark}\n${report}")
   endif()
 endforeach()

@@ -1,78 +1,140 @@
-# Builds the packages twice, as `make package` builds them, from the same
-# sources laid out in two folders of different paths (as the
-# reproducible-builds project varies the build path), with other file
-# times and under another umask, at once; fails unless
-# both give the same packages, byte for byte, and then checks those packages
-# with build_and_check.cmake against the flags Debian builds with (given the same variables as that script, and CHECK_SCRIPT, its
-# path). The sources are those of SOURCE_DIR's last commit with the changes
-# to its files not yet committed; the time in the packages is that commit's.
+# Builds the packages three times at once, as `make package` builds them,
+# each time as another builder would, and fails unless all give the same
+# packages, byte for byte; then checks those packages with
+# build_and_check.cmake against the flags Debian builds with (given the same
+# variables as that script, and CHECK_SCRIPT, its path). The builds differ in
+#   first:  a git checkout, umask 022, files at the time of the checkout;
+#   second: a tree exported by `git archive`, umask 002, another path, every
+#           file a day old;
+#   third:  another exported tree, umask 077, files of now, and another
+#           library of ours "installed": a libtharvel.so.1 and headers where
+#           the compiler, linker, loader, pkg-config and CMake look first.
+# Beside them `make dsc` builds the source package in the first copy, and
+# source_package_check.cmake checks that it gives the same packages.
+# None is given SOURCE_DATE_EPOCH: each finds the commit's time itself. The
+# sources are those of SOURCE_DIR's last commit with the changes to its
+# files not yet committed, committed anew with the last commit's time.
 # MAKE runs the builds, JOBS jobs each; WORK holds them.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_checked.cmake)
 
 find_program(GIT git REQUIRED)
+find_program(CC NAMES cc gcc REQUIRED)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-run("git stash create" "${GIT}" -C "${SOURCE_DIR}" stash create)
-string(STRIP "${out}" tree)
-if(NOT tree)
-  set(tree HEAD)
-endif()
+unset(ENV{SOURCE_DATE_EPOCH})
 run("git log" "${GIT}" -C "${SOURCE_DIR}" log -1 --format=%ct HEAD)
 string(STRIP "${out}" epoch)
-set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+run("git stash create" "${GIT}" -C "${SOURCE_DIR}" stash create)
+string(STRIP "${out}" stash)
+if(stash)
+  # The stash's commit carries the time of now; this one the last commit's.
+  set(ENV{GIT_AUTHOR_DATE} "@${epoch} +0000")
+  set(ENV{GIT_COMMITTER_DATE} "@${epoch} +0000")
+  run("git commit-tree" "${GIT}" -C "${SOURCE_DIR}" -c user.name=test
+    -c user.email=test@invalid commit-tree -p HEAD -m test "${stash}^{tree}")
+  string(STRIP "${out}" tree)
+else()
+  run("git rev-parse" "${GIT}" -C "${SOURCE_DIR}" rev-parse HEAD)
+  string(STRIP "${out}" tree)
+endif()
+run("git rev-parse --git-common-dir" "${GIT}" -C "${SOURCE_DIR}" rev-parse
+  --path-format=absolute --git-common-dir)
+string(STRIP "${out}" objects)
+set(objects "${objects}/objects")
 
-set(copies "${WORK}/a/tharvel" "${WORK}/second-build/src/tharvel-${epoch}")
-set(builds "")
-foreach(copy IN LISTS copies)
+set(copies "${WORK}/a/tharvel" "${WORK}/second-build/src/tharvel-${epoch}"
+  "${WORK}/third/t")
+set(masks 022 002 077)
+list(GET copies 0 first)
+list(GET copies 1 second)
+list(GET copies 2 third)
+# The first, a checkout that borrows the sources' objects.
+file(MAKE_DIRECTORY "${first}")
+run("git init" "${GIT}" -C "${first}" init -q)
+file(WRITE "${first}/.git/objects/info/alternates" "${objects}\n")
+run("git checkout" "${GIT}" -C "${first}" -c advice.detachedHead=false
+  checkout -q "${tree}")
+foreach(copy "${second}" "${third}")
   file(MAKE_DIRECTORY "${copy}")
   run("git archive" sh -c "\"$0\" -C \"$1\" archive \"$2\" | tar -x -C \"$3\""
     "${GIT}" "${SOURCE_DIR}" "${tree}" "${copy}")
-  # The builds run under two umasks, as two builders' may differ.
-  if(copy STREQUAL "${WORK}/a/tharvel")
-    set(mask 022)
-  else()
-    set(mask 002)
+endforeach()
+file(GLOB_RECURSE files "${second}/*")
+math(EXPR day_before "${epoch} - 86400")
+run("touch" touch -h -d "@${day_before}" ${files})
+file(GLOB_RECURSE files "${third}/*")
+file(TOUCH_NOCREATE ${files})
+
+# Another version of the library, as a builder may have installed it.
+set(host "${WORK}/host")
+file(MAKE_DIRECTORY "${host}/lib/pkgconfig" "${host}/include/tharvel"
+  "${host}/lib/cmake/Tharvel")
+file(WRITE "${host}/stray.c" "int tharvel_stray(void) { return 1; }\n")
+run("cc" "${CC}" -shared -fPIC -Wl,-soname,libtharvel.so.1
+  -o "${host}/lib/libtharvel.so.1" "${host}/stray.c")
+file(CREATE_LINK libtharvel.so.1 "${host}/lib/libtharvel.so" SYMBOLIC)
+foreach(header tharvel.h tharvel.hpp export.h)
+  file(WRITE "${host}/include/tharvel/${header}"
+    "#error the build took another tharvel/${header}\n")
+endforeach()
+file(WRITE "${host}/lib/pkgconfig/tharvel.pc" "prefix=${host}\n"
+  "Name: tharvel\nDescription: stray\nVersion: 1.2.0\n"
+  "Libs: -L${host}/lib -ltharvel\nCflags: -I${host}/include\n")
+file(WRITE "${host}/lib/cmake/Tharvel/TharvelConfig.cmake"
+  "message(FATAL_ERROR \"the build took another Tharvel package\")\n")
+set(host_env "CPATH=${host}/include" "LIBRARY_PATH=${host}/lib"
+  "LD_LIBRARY_PATH=${host}/lib" "PKG_CONFIG_PATH=${host}/lib/pkgconfig"
+  "CMAKE_PREFIX_PATH=${host}")
+
+# What is missing is installed once, before the builds run at once.
+run("install-deps" "${first}/scripts/install-deps" build debian)
+set(builds "")
+foreach(copy mask IN ZIP_LISTS copies masks)
+  set(env "")
+  if(copy STREQUAL third)
+    set(env ${host_env})
   endif()
-  list(APPEND builds COMMAND sh -c
+  list(APPEND builds COMMAND env ${env} sh -c
     # (No semicolons: they would split the CMake list.)
     "umask \"$3\" && \"$0\" -C \"$1\" --no-print-directory package JOBS=\"$2\" >\"$1/make.log\" 2>&1 || {\n tail -n 40 \"$1/make.log\"\n exit 1\n }"
     "${MAKE}" "${copy}" "${JOBS}" "${mask}")
 endforeach()
-# The second copy's files carry another time than the commit's, as files
-# checked out or edited do, so that a build that reads file times shows.
-list(GET copies 1 second)
-file(GLOB_RECURSE files "${second}/*")
-file(TOUCH_NOCREATE ${files})
-
-# What is missing is installed once, before the two builds run at once.
-list(GET copies 0 first)
-run("make deps" "${MAKE}" -C "${first}" --no-print-directory deps)
+# And, beside them, the source package from the first copy, built in a
+# clean copy of it, without its tests, which this build has run (and as
+# `make package` builds: without them).
+list(APPEND builds COMMAND env DEB_BUILD_OPTIONS=nocheck sh -c
+  "\"$0\" -C \"$1\" --no-print-directory dsc JOBS=\"$2\" >\"$1/dsc.log\" 2>&1 || {\n tail -n 40 \"$1/dsc.log\"\n exit 1\n }"
+  "${MAKE}" "${first}" "${JOBS}")
 execute_process(${builds} RESULTS_VARIABLE results
   OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT results STREQUAL "0;0")
+if(NOT results STREQUAL "0;0;0;0")
   message(FATAL_ERROR "make package exited ${results}:\n${out}${err}")
 endif()
 
 set(made "${first}/build-package/packages")
 file(GLOB packages RELATIVE "${made}" "${made}/*.deb" "${made}/*.ddeb")
-file(GLOB again RELATIVE "${second}/build-package/packages"
-  "${second}/build-package/packages/*.deb"
-  "${second}/build-package/packages/*.ddeb")
 list(SORT packages)
-list(SORT again)
-if(NOT packages OR NOT packages STREQUAL again)
-  message(FATAL_ERROR "the builds made different packages:\n  ${packages}\n"
-    "  ${again}")
-endif()
 set(differ "")
-foreach(package IN LISTS packages)
-  file(SHA256 "${made}/${package}" sum)
-  file(SHA256 "${second}/build-package/packages/${package}" sum_again)
-  message(STATUS "${sum}  ${package}")
-  if(NOT sum STREQUAL sum_again)
+foreach(other "${second}" "${third}")
+  set(other_made "${other}/build-package/packages")
+  file(GLOB again RELATIVE "${other_made}" "${other_made}/*.deb"
+    "${other_made}/*.ddeb")
+  list(SORT again)
+  if(NOT packages OR NOT packages STREQUAL again)
+    message(FATAL_ERROR "the builds made different packages:\n  ${packages}\n"
+      "  ${again}")
+  endif()
+  foreach(package IN LISTS packages)
+    file(SHA256 "${made}/${package}" sum)
+    file(SHA256 "${other_made}/${package}" sum_again)
+    message(STATUS "${sum}  ${package}")
+    if(sum STREQUAL sum_again)
+      continue()
+    endif()
     # Which of its files differ, to start looking from.
-    foreach(copy IN LISTS copies)
+    foreach(copy "${first}" "${other}")
+      file(REMOVE_RECURSE "${copy}/unpacked/${package}")
       run("dpkg-deb -R" dpkg-deb -R "${copy}/build-package/packages/${package}"
         "${copy}/unpacked/${package}")
     endforeach()
@@ -81,8 +143,8 @@ foreach(package IN LISTS packages)
     set(changed "")
     foreach(file IN LISTS files)
       file(SHA256 "${first}/unpacked/${package}/${file}" a)
-      if(EXISTS "${second}/unpacked/${package}/${file}")
-        file(SHA256 "${second}/unpacked/${package}/${file}" b)
+      if(EXISTS "${other}/unpacked/${package}/${file}")
+        file(SHA256 "${other}/unpacked/${package}/${file}" b)
       else()
         set(b "")
       endif()
@@ -90,12 +152,12 @@ foreach(package IN LISTS packages)
         list(APPEND changed "${file}")
       endif()
     endforeach()
-    string(APPEND differ "${package}: ${sum} and ${sum_again}; "
+    string(APPEND differ "${package} from ${other}: ${sum} and ${sum_again}; "
       "differing files: ${changed}\n")
-  endif()
+  endforeach()
 endforeach()
 if(differ)
-  message(FATAL_ERROR "two builds of one commit differ:\n${differ}")
+  message(FATAL_ERROR "builds of one commit differ:\n${differ}")
 endif()
 
 # The check is given what this script was given for it.
@@ -116,5 +178,15 @@ message(STATUS "${out}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the packages of make package:\n${err}")
 endif()
-# Passed: the two builds are of no further use (a failed run keeps them).
+# The source package gives the same packages.
+execute_process(COMMAND "${CMAKE_COMMAND}" -DDSC=${first}/build-dsc
+  -DPACKAGES=${made} -DSCRATCH=${WORK}/source-check -DVERSION=${VERSION}
+  -DDPKG_DEB=${DPKG_DEB} -DLINTIAN=${LINTIAN}
+  -P "${CMAKE_CURRENT_LIST_DIR}/source_package_check.cmake"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "${out}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the source package of make dsc:\n${err}")
+endif()
+# Passed: the builds are of no further use (a failed run keeps them).
 file(REMOVE_RECURSE "${WORK}")
