@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 
 #include "platform_file.h"
+#include "tharvel/letters.h"
 #include "tharvel/splitter.h"
 
 namespace tharvel {
@@ -128,6 +130,26 @@ Extraction extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
   return {c == kEndOfFile, length == 0, cut};
 }
 
+// extractWord for letters beyond A to Z: the first kMaxRawWordBytes bytes
+// of the word, raw, into `raw`; `length` gets their number.
+template <typename Source>
+Extraction extractRawWord(Source& in, char (&raw)[kMaxRawWordBytes],
+                          std::size_t& length) {
+  int c = in.next();
+  while (isWordSeparator(c)) c = in.next();
+  length = 0;
+  bool cut = false;
+  while (c != kEndOfFile && !isWordSeparator(c)) {
+    if (length < static_cast<std::size_t>(kMaxRawWordBytes)) {
+      raw[length++] = static_cast<char>(c);
+    } else {
+      cut = true;
+    }
+    c = in.next();
+  }
+  return {c == kEndOfFile, length == 0, cut};
+}
+
 // True when a word follows, within the byte budget: reads through white
 // space to its first byte and no further.
 template <typename Source>
@@ -176,6 +198,19 @@ LoadResult outOfMemory() {
   return result;
 }
 
+// Notes the first word that a byte beyond ASCII cut short, for the message
+// that points to letters beyond A to Z.
+void noteBeyondAscii(const char* word, LoadResult& result) {
+  bool beyond = false;
+  for (const char* p = word; *p != '\0'; ++p) {
+    beyond = beyond || static_cast<unsigned char>(*p) >= 0x80;
+  }
+  if (!beyond) return;
+  if (result.wordsBeyondAscii++ == 0) {
+    std::strcpy(result.firstBeyondAscii, word);
+  }
+}
+
 template <typename Source>
 LoadResult readWords(Source& source) {
   if (!source.ready()) return outOfMemory();
@@ -198,6 +233,7 @@ LoadResult readWords(Source& source) {
     if (!names.file(splitIntoSyllables(word))) return outOfMemory();
     ++result.wordsKept;
     if (got.cut) ++result.wordsCut;
+    noteBeyondAscii(word, result);
   }
   result.names = names.finish();
   result.budgetReached = in.budgetReached();
@@ -206,6 +242,58 @@ LoadResult readWords(Source& source) {
   // changes nothing the words read gave.
   result.moreWords = !atEnd && wordFollows(in);
   return result;
+}
+
+// readWords with letters beyond A to Z: each word read as UTF-8,
+// normalised, and split over code points.
+template <typename Source>
+LoadResult readAnyLetterWords(Source& source) {
+  if (!source.ready()) return outOfMemory();
+  struct Room {
+    char raw[kMaxRawWordBytes];
+    WordScratch scratch;
+    PreparedWord word;
+  };
+  const std::unique_ptr<Room> room(new (std::nothrow) Room);
+  if (!room) return outOfMemory();
+  TextStart<Source> in(source);
+  LoadResult result;
+  result.utf16 = in.utf16();
+  NameSetBuilder names;
+  names.setLetters(Letters::kAny);
+  bool atEnd = false;
+  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile && !atEnd; ++wordsRead) {
+    std::size_t length = 0;
+    const Extraction got = extractRawWord(in, room->raw, length);
+    atEnd = got.atEnd;
+    if (got.empty) continue;
+    if (room->raw[0] == '\0') {
+      ++result.wordsDropped;
+      continue;
+    }
+    prepareWord(room->raw, length, got.cut, room->scratch, room->word);
+    NameRecord record = splitAnyLetters(room->word.text);
+    // A word that begins with bytes that are not UTF-8 is kept as one that
+    // begins with a non-letter: one empty syllable.
+    if (record.count == 0) record.count = 1;
+    if (!names.file(record)) return outOfMemory();
+    ++result.wordsKept;
+    if (room->word.cut) ++result.wordsCut;
+    if (room->word.invalid) ++result.wordsInvalid;
+  }
+  result.names = names.finish();
+  result.budgetReached = in.budgetReached();
+  result.readError = in.readError();
+  result.moreWords = !atEnd && wordFollows(in);
+  return result;
+}
+
+template <typename Source>
+LoadResult readWordsAs(Source& source, Letters letters) {
+  if (letters == Letters::kAny && anyLettersAvailable()) {
+    return readAnyLetterWords(source);
+  }
+  return readWords(source);
 }
 
 }  // namespace
@@ -239,9 +327,9 @@ int openNameFile(const char* path, FileKinds kinds) {
   return fd;
 }
 
-LoadResult readNameFile(int fd) {
+LoadResult readNameFile(int fd, Letters letters) {
   FileSource in(fd);
-  return readWords(in);
+  return readWordsAs(in, letters);
 }
 
 TextResult readText(int fd, std::size_t limit) {
@@ -263,12 +351,12 @@ TextResult readText(int fd, std::size_t limit) {
   return result;
 }
 
-LoadResult readNameBytes(const char* bytes, std::size_t size) {
+LoadResult readNameBytes(const char* bytes, std::size_t size, Letters letters) {
   MemorySource in(bytes, size);
-  return readWords(in);
+  return readWordsAs(in, letters);
 }
 
-LoadResult loadNameFile(const char* path, FileKinds kinds) {
+LoadResult loadNameFile(const char* path, FileKinds kinds, Letters letters) {
   const int fd = openNameFile(path, kinds);
   if (fd < 0) {
     LoadResult failed;
@@ -276,7 +364,7 @@ LoadResult loadNameFile(const char* path, FileKinds kinds) {
     failed.names = NameSetBuilder().finish();
     return failed;
   }
-  LoadResult result = readNameFile(fd);
+  LoadResult result = readNameFile(fd, letters);
   platformClose(fd);
   return result;
 }
