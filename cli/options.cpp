@@ -141,11 +141,12 @@ std::string helpText() {
       "one word",
       "                         a line (- for standard input); may be given "
       "again",
-      "      --stats            print what the file holds and can make, not "
-      "names",
-      "      --json             with --stats: print that as JSON",
-      "  -h, --help             show this help and exit",
-      "  -V, --version          show the version and exit",
+      "      --letters any      letters beyond A to Z, hyphens, apostrophes "
+      "too",
+      "      --ignore-marks     with --letters any: --exclude ignores accents",
+      "      --stats, --json    print what the file holds and can make (as "
+      "JSON)",
+      "  -h, --help, -V, --version  show this help, or the version, and exit",
       "",
       "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
       "file.",
@@ -190,6 +191,12 @@ int parseArguments(int argc, char** argv, Options& options) {
           ->expected(1)
           ->allow_extra_args(false)
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  std::string letters = "ascii";
+  app.add_option("--letters", letters)
+      ->check(CLI::IsMember({"any", "ascii"}))
+      ->type_name("any|ascii");
+  CLI::Option* ignoreMarks =
+      app.add_flag("--ignore-marks", options.ignoreMarks);
   CLI::Option* stats = app.add_flag("--stats", options.stats);
   app.add_flag("--json", options.json)->needs(stats);
   app.add_option("NAME_FILE", options.nameFile)->required();
@@ -227,6 +234,12 @@ int parseArguments(int argc, char** argv, Options& options) {
   options.maxSyllables = static_cast<int>(value);
   readDecimal(minSyllables, value);
   options.minSyllables = static_cast<int>(value);
+  options.anyLetters = letters == "any";
+  if (options.ignoreMarks && !options.anyLetters) {
+    std::fputs(oneLine(ignoreMarks->get_name() + " needs --letters any").c_str(),
+               stderr);
+    return kExitUsage;
+  }
   options.seedGiven = seedOption->count() > 0;
   if (options.seedGiven) {
     readDecimal(seed, value);
@@ -242,7 +255,8 @@ int parseArguments(int argc, char** argv, Options& options) {
   // --stats counts what the file can make; these shape a run of names.
   if (options.stats) {
     const CLI::Option* const runOnly[] = {countOption, seedOption, printSeed,
-                                          unique,      newOnly,    exclude};
+                                          unique,      newOnly,    exclude,
+                                          ignoreMarks};
     for (const CLI::Option* given : app.parse_order()) {
       if (std::find(std::begin(runOnly), std::end(runOnly), given) !=
           std::end(runOnly)) {

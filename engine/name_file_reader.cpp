@@ -206,9 +206,22 @@ void noteBeyondAscii(const char* word, LoadResult& result) {
     beyond = beyond || static_cast<unsigned char>(*p) >= 0x80;
   }
   if (!beyond) return;
-  if (result.wordsBeyondAscii++ == 0) {
-    std::strcpy(result.firstBeyondAscii, word);
+  if (result.wordsBeyondAscii++ != 0) return;
+  std::strcpy(result.firstBeyondAscii, word);
+  // The word was cut at kMaxWordLength bytes: a letter cut in two there
+  // is left out.
+  std::size_t length = std::strlen(word);
+  std::size_t start = length;
+  while (start > 0 &&
+         (static_cast<unsigned char>(word[start - 1]) & 0xC0) == 0x80) {
+    --start;
   }
+  if (start > 0 && static_cast<unsigned char>(word[start - 1]) >= 0xC0) {
+    const auto lead = static_cast<unsigned char>(word[start - 1]);
+    const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (length - (start - 1) < wanted) length = start - 1;
+  }
+  result.firstBeyondAscii[length] = '\0';
 }
 
 template <typename Source>
