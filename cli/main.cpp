@@ -173,7 +173,8 @@ std::string noUsableTableText(const NameSet& names, const Options& options) {
 // Why a file of letters beyond A to Z makes too few names in the default
 // mode, and what to do; empty when that is not why.
 std::string beyondAsciiText(const tharvel::LoadResult& loaded) {
-  if (loaded.wordsBeyondAscii == 0) return "";
+  // UTF-16 text is told as such.
+  if (loaded.wordsBeyondAscii == 0 || loaded.utf16) return "";
   const int n = loaded.wordsBeyondAscii;
   return std::to_string(n) + (n == 1 ? " name has" : " names have") +
          " letters outside A to Z, which end a name (as in " +

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tharvel/block_list.h"
 #include "tharvel/name_file_reader.h"
+#include "tharvel/name_space.h"
 #include "tharvel/name_stream.h"
 
 namespace {
@@ -205,3 +208,87 @@ TEST_F(AnyLetters, BlockListsMatchIgnoringCaseAndMarksWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isNfcUtf8(const std::string& text) {
+  std::int32_t folded[1024];
+  if (foldForMatching(text, false, folded, 1024) < 0) return false;
+  const ReadWord again = readAnyWord(text);
+  // Read back as a word of its own, a name in NFC keeps its bytes (names
+  // have no more than 20 letters here).
+  std::string joined;
+  for (const std::string& s : again.syllables) joined += s;
+  return joined == text;
+}
+
+// Words of two or three syllables from a few alphabets, accents in NFD.
+std::string generatedFile(unsigned seed) {
+  const char* const starts[] = {"B", "Þ", "Ł", "Δ", "Ж", "Ch", "D'", "S\u2019"};
+  const char* const vowels[] = {"a", "e\u0301", "ö", "Æ", "ø", "η", "ю", "y"};
+  const char* const middles[] = {"r", "ß", "l-", "ñ", "λ", "ш", "nd"};
+  std::string file;
+  unsigned state = seed;
+  auto pick = [&](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  for (int w = 0; w < 12; ++w) {
+    std::string word = starts[pick(8)];
+    const int syllables = 2 + static_cast<int>(pick(2));
+    for (int j = 0; j < syllables; ++j) {
+      word += vowels[pick(8)];
+      if (j + 1 < syllables) word += middles[pick(7)];
+    }
+    // A hyphen only before a letter: l- is followed by the next vowel.
+    file += word + (w % 3 == 0 ? "\n" : " ");
+  }
+  return file;
+}
+
+}  // namespace
+
+TEST_F(AnyLetters, EveryNameIsNfcFromItsTablesAndTheCountIsExact) {
+  int tablesDrawn = 0;
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("file seed " + std::to_string(seed));
+    const std::string file = generatedFile(seed);
+    const LoadResult loaded =
+        readNameBytes(file.data(), file.size(), Letters::kAny);
+    const NameSet& names = *loaded.names;
+    for (int n = 2; n <= 3; ++n) {
+      if (names.count(n) < kMinNamesPerTable) continue;
+      SCOPED_TRACE(std::to_string(n) + " syllables");
+      ++tablesDrawn;
+      const Limits limits{n, n};
+      const NameSpace space(names, limits);
+      StreamFilters filters;
+      filters.unique = true;
+      NameStream stream(loaded.names, limits, seed, filters);
+      std::set<std::string> seen;
+      for (;;) {
+        const StreamName got = stream.next();
+        if (!got.isName()) {
+          EXPECT_EQ(got.end, RunEnd::kRanDry);
+          break;
+        }
+        const std::string name = stream.textOf(got.draw).text;
+        EXPECT_TRUE(isNfcUtf8(name)) << name;
+        const std::vector<std::string> syllables =
+            syllablesOfName(name, Letters::kAny);
+        ASSERT_EQ(static_cast<int>(syllables.size()), n) << name;
+        for (int j = 0; j < n; ++j) {
+          bool inTable = false;
+          for (int i = 0; i < names.count(n); ++i) {
+            inTable = inTable ||
+                      syllables[static_cast<std::size_t>(j)] == names.syllable(n, i, j);
+          }
+          EXPECT_TRUE(inTable) << name << " at " << j;
+        }
+        EXPECT_TRUE(seen.insert(name).second) << name;
+      }
+      EXPECT_EQ(Uint128(seen.size()), space.distinctNames());
+    }
+  }
+  EXPECT_GE(tablesDrawn, 6);
+}
