@@ -58,6 +58,7 @@ const char* const kNameFileFilters[] = {
 // remembered across runs, and at first the name files installed with the
 // program.
 constexpr const char* kLastFolderKey = "lastFolder";
+constexpr const char* kInternationalLettersKey = "internationalLetters";
 
 QSettings settings() { return QSettings(kCompanyName, "Tharvel"); }
 
@@ -191,6 +192,19 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
     addAction(setting);
     m_nameList->addAction(setting);
   }
+  //: Window menu: letters beyond A to Z, hyphens and apostrophes in names.
+  m_internationalLetters = m_windowMenu->addAction(tr("&International Letters"));
+  m_internationalLetters->setObjectName("internationalLettersAction");
+  m_internationalLetters->setCheckable(true);
+  m_internationalLetters->setChecked(
+      tharvel::anyLettersAvailable() &&
+      settings().value(kInternationalLettersKey, false).toBool());
+  m_internationalLetters->setEnabled(tharvel::anyLettersAvailable());
+  connect(m_internationalLetters, &QAction::toggled, this, [this](bool on) {
+    settings().setValue(kInternationalLettersKey, on);
+    // The file loaded is read again with the letters chosen.
+    if (!m_loadedPath.isEmpty()) loadNameFile(m_loadedPath);
+  });
   m_recentFilesMenu = m_windowMenu->addMenu(tr("Recent &Files"));
   m_recentFilesMenu->setObjectName("recentFilesMenu");
   //: Window menu: the name files installed with the program.
@@ -273,7 +287,8 @@ void MainWindow::loadNameFile(const QString& path) {
   const QFileInfo chosen(path);
   // A file that cannot be opened changes nothing: the file loaded before
   // keeps working, with its label and its folder.
-  const tharvel::LoadResult loaded = loadNameSet(chosen.absoluteFilePath());
+  const tharvel::LoadResult loaded = loadNameSet(
+      chosen.absoluteFilePath(), m_internationalLetters->isChecked());
   if (loaded.openError != 0) {
     showWarning(this, openErrorText(chosen.fileName(), loaded.openError));
     return;
@@ -288,7 +303,10 @@ void MainWindow::loadNameFile(const QString& path) {
     showWarning(this, utf16FileText(chosen.fileName()));
   } else if (const QString unusable = unusableFileText(*m_names);
              !unusable.isEmpty()) {
-    showWarning(this, unusable);
+    const QString why = beyondAsciiText(loaded);
+    showWarning(this, why.isEmpty() ? unusable : unusable + "\n" + why);
+  } else if (const QString cut = invalidBytesText(loaded); !cut.isEmpty()) {
+    showWarning(this, cut);
   }
 }
 

@@ -70,6 +70,8 @@ class MainWindow : public QDialog {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // "International Letters": names of letters beyond A to Z.
+  QAction* m_internationalLetters = nullptr;
   // True when a name file was chosen; else says so over `owner`.
   bool fileChosen(QWidget* owner);
   // Up to `count` names from the chosen file under the list's settings,

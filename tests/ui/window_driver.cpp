@@ -126,7 +126,8 @@ void forgetSession() {
   QFile::remove(NameSession::defaultPath());
   QFile::remove(NameSession::defaultPath() + ".damaged");
   QSettings settings(kCompanyName, "Tharvel");
-  for (const char* key : {"noRepeats", "newNamesOnly", "recentFiles"})
+  for (const char* key :
+       {"noRepeats", "newNamesOnly", "recentFiles", "internationalLetters"})
     settings.remove(key);
 }
 
