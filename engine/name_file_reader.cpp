@@ -200,10 +200,23 @@ LoadResult outOfMemory() {
 
 // Notes the first word that a byte beyond ASCII cut short, for the message
 // that points to letters beyond A to Z.
+// Only words whose bytes beyond ASCII are UTF-8 count: a program's bytes
+// or another encoding hold no letters to read.
 void noteBeyondAscii(const char* word, LoadResult& result) {
   bool beyond = false;
   for (const char* p = word; *p != '\0'; ++p) {
-    beyond = beyond || static_cast<unsigned char>(*p) >= 0x80;
+    const auto b = static_cast<unsigned char>(*p);
+    if (b < 0x80) continue;
+    const int length = b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+    if (length == 0) return;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(p[k]);
+      // A letter cut by the word's end still counts.
+      if (next == 0) break;
+      if ((next & 0xC0) != 0x80) return;
+    }
+    beyond = true;
+    while (p[1] != '\0' && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) ++p;
   }
   if (!beyond) return;
   if (result.wordsBeyondAscii++ != 0) return;
