@@ -443,6 +443,20 @@ tharvel_status tharvel_names_words(const tharvel_names* names, int* kept,
   return THARVEL_OK;
 }
 
+tharvel_status tharvel_names_first_beyond_ascii(const tharvel_names* names,
+                                                char* buffer,
+                                                std::size_t size) {
+  if (names == nullptr || buffer == nullptr) return THARVEL_NULL_ARGUMENT;
+  const char* word = names->load.firstBeyondAscii;
+  const std::size_t length = std::strlen(word);
+  if (length + 1 > size) {
+    if (size != 0) buffer[0] = '\0';
+    return THARVEL_BUFFER_TOO_SMALL;
+  }
+  std::memcpy(buffer, word, length + 1);
+  return THARVEL_OK;
+}
+
 tharvel_status tharvel_options_new(tharvel_options** options) {
   return guarded([&] {
     if (options == nullptr) return THARVEL_NULL_ARGUMENT;

@@ -973,7 +973,14 @@ TEST(CInterfaceLetters, AFlagReadsLettersBeyondAToZ) {
   ASSERT_EQ(tharvel_names_letters(plain.handle, &isAny, &invalid, &beyond),
             THARVEL_OK);
   EXPECT_EQ(isAny, 0);
-  EXPECT_EQ(beyond, 4);  // Zoë, Élodie, Fëanor and the one with 0xFF
+  EXPECT_EQ(beyond, 3);  // Zoë, Élodie, Fëanor; 0xFF is not UTF-8
+  char first[THARVEL_NAME_ROOM];
+  ASSERT_EQ(tharvel_names_first_beyond_ascii(plain.handle, first, sizeof first),
+            THARVEL_OK);
+  EXPECT_STREQ(first, "Zoë");
+  EXPECT_EQ(tharvel_names_first_beyond_ascii(plain.handle, first, 3),
+            THARVEL_BUFFER_TOO_SMALL);
+  EXPECT_STREQ(first, "");
   int count = 0;
   ASSERT_EQ(tharvel_names_count(any.handle, 3, &count), THARVEL_OK);
   EXPECT_EQ(count, 2);  // Élodie, Mara-Lin

@@ -200,6 +200,15 @@ THARVEL_API tharvel_status tharvel_names_letters(const tharvel_names* names,
                                                  int* any, int* invalid,
                                                  int* beyond_ascii);
 
+/* The first word that held a byte beyond ASCII in a load without
+   THARVEL_LOAD_ANY_LETTERS, as read (its first 20 bytes, a letter cut
+   there left out), and its terminator, into `buffer` of `size` bytes
+   (THARVEL_NAME_ROOM always suffices): the example for a message that
+   letters outside A to Z end names. The empty text when there is none. */
+THARVEL_API tharvel_status
+tharvel_names_first_beyond_ascii(const tharvel_names* names, char* buffer,
+                                 size_t size);
+
 /* What the load made of the file's words: *kept were filed in a table,
    *cut of them had more than 20 characters, of which only the first 20
    were used; *dropped were read but filed nowhere (they begin with a NUL
