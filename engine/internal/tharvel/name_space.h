@@ -84,8 +84,9 @@ class NameSpace {
   // which it does not check: the loops that draw them.
   char* writeMade(const NameDraw& draw, char* out) const {
     // Syllables of letters beyond A to Z may need the wide stride.
-    return m_wide ? writeStrides<kWideStride>(draw, out)
-                  : writeStrides<kStride>(draw, out);
+    if (m_wide) [[unlikely]]
+      return writeStrides<kWideStride>(draw, out);
+    return writeStrides<kStride>(draw, out);
   }
 
   NameKey key(const NameDraw& draw) const {
@@ -177,7 +178,8 @@ class NameSpace {
   static_assert(kWriteRoom > kMaxSyllables * kWideStride);
 
   template <std::size_t Stride>
-  char* writeStrides(const NameDraw& draw, char* out) const {
+  [[gnu::always_inline]] char* writeStrides(const NameDraw& draw,
+                                            char* out) const {
     const auto n = static_cast<std::size_t>(draw.syllables);
     const Table& t = m_tables[n];
     const char* const text = t.text.data();
