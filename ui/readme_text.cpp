@@ -119,10 +119,10 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "     A name file may hold at most 400 names, and a name may be at most\n"
     "20 letters long. Any names or letters beyond these limits are\n"
     "ignored. Names are made of the letters A to Z. Turn on 'International\n"
-    "Letters' in the window menu for names such as Éowyn, Þórsdóttir or\n"
-    "Борис, and for hyphens and apostrophes between letters, as in\n"
-    "Mara-Lin or D'arveth; the file is then read as UTF-8 text. The next\n"
-    "section tells more about these limits.\n"
+    "Letters' in the window menu for names with accents or in other\n"
+    "alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes\n"
+    "between letters, as in Mara-Lin or D'arveth; the file is then read as\n"
+    "UTF-8 text. The next section tells more about these limits.\n"
     "\n"),
 
     QT_TRANSLATE_NOOP("ReadmeDialog",

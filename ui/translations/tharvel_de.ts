@@ -654,30 +654,6 @@ by the use of this program.
 </translation>
     </message>
     <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Names are made of the letters A to Z. Turn on &apos;International
-Letters&apos; in the window menu for names such as Éowyn, Þórsdóttir or
-Борис, and for hyphens and apostrophes between letters, as in
-Mara-Lin or D&apos;arveth; the file is then read as UTF-8 text. The next
-section tells more about these limits.
-
-</source>
-        <translation>ANLEITUNG ZUM ÄNDERN ODER ANLEGEN VON EINGABEDATEIEN
-     Um eine eigene Namensdatei anzulegen, erstellen Sie mit einem beliebigen einfachen Texteditor eine Textdatei und tippen Namen hinein, getrennt durch Leerzeichen oder Zeilenumbrüche. Speichern Sie sie mit der Endung „.gen“ oder „.txt“, und schon kann sie geladen werden. Vorhandene Namensdateien lassen sich auf dieselbe Weise ändern. Verschiedene Arten von Namen können Sie in getrennten Dateien halten: zum Beispiel männliche und weibliche Namen, die Namen von Zwergen und von Elfen oder die Namen jeder Region Ihrer Kampagne.
-     Eine Namensdatei darf höchstens 400 Namen enthalten, und ein Name darf höchstens 20 Buchstaben lang sein. Namen oder Buchstaben jenseits dieser Grenzen werden übergangen. Namen bestehen aus den Buchstaben A bis Z. Schalten Sie „Internationale Buchstaben“ im Fenstermenü ein, für Namen wie Éowyn, Þórsdóttir oder Борис und für Bindestriche und Apostrophe zwischen Buchstaben wie in Mara-Lin oder D&apos;arveth; die Datei wird dann als UTF-8-Text gelesen. Der nächste Abschnitt sagt mehr über diese Grenzen.
-
-</translation>
-    </message>
-    <message>
         <source>KNOWN BUGS OR PROBLEMS
      1.  Names of only one syllable should not be used in input
          files, because the generator has no way to randomize them.
@@ -730,6 +706,30 @@ in (see the contact information below).
      5.  Effizientere Namensbildung.
 
 Wenn Sie weitere Ideen zur Verbesserung von Tharvel haben, schicken Sie sie bitte ein (siehe die Kontaktinformationen unten).
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>ANLEITUNG ZUM ÄNDERN ODER ANLEGEN VON EINGABEDATEIEN
+     Um eine eigene Namensdatei anzulegen, erstellen Sie mit einem beliebigen einfachen Texteditor eine Textdatei und tippen Namen hinein, getrennt durch Leerzeichen oder Zeilenumbrüche. Speichern Sie sie mit der Endung „.gen“ oder „.txt“, und schon kann sie geladen werden. Vorhandene Namensdateien lassen sich auf dieselbe Weise ändern. Verschiedene Arten von Namen können Sie in getrennten Dateien halten: zum Beispiel männliche und weibliche Namen, die Namen von Zwergen und von Elfen oder die Namen jeder Region Ihrer Kampagne.
+     Eine Namensdatei darf höchstens 400 Namen enthalten, und ein Name darf höchstens 20 Buchstaben lang sein. Namen oder Buchstaben jenseits dieser Grenzen werden übergangen. Namen bestehen aus den Buchstaben A bis Z. Schalten Sie „Internationale Buchstaben“ im Fenstermenü ein, für Namen mit Akzenten oder in anderen Alphabeten wie dem griechischen oder kyrillischen und für Bindestriche und Apostrophe zwischen Buchstaben wie in Mara-Lin oder D&apos;arveth; die Datei wird dann als UTF-8-Text gelesen. Der nächste Abschnitt sagt mehr über diese Grenzen.
 
 </translation>
     </message>

@@ -654,30 +654,6 @@ by the use of this program.
 </translation>
     </message>
     <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Names are made of the letters A to Z. Turn on &apos;International
-Letters&apos; in the window menu for names such as Éowyn, Þórsdóttir or
-Борис, and for hyphens and apostrophes between letters, as in
-Mara-Lin or D&apos;arveth; the file is then read as UTF-8 text. The next
-section tells more about these limits.
-
-</source>
-        <translation>INSTRUCCIONES PARA MODIFICAR O CREAR ARCHIVOS DE ENTRADA
-     Para hacer un archivo de nombres propio, cree un archivo de texto con cualquier editor de texto plano y escriba en él nombres separados por espacios o saltos de línea. Guárdelo con la extensión «.gen» o «.txt» y ya se puede cargar. Los archivos de nombres existentes se cambian de la misma manera. Puede guardar distintas clases de nombres en archivos separados: por ejemplo, nombres masculinos y femeninos, nombres de enanos y de elfos, o los nombres de cada región de su campaña.
-     Un archivo de nombres puede tener como mucho 400 nombres, y un nombre como mucho 20 letras. Los nombres o letras que pasen de estos límites se pasan por alto. Los nombres se forman con las letras de la A a la Z. Active «Letras internacionales» en el menú de la ventana para nombres como Éowyn, Þórsdóttir o Борис, y para guiones y apóstrofos entre letras, como en Mara-Lin o D&apos;arveth; el archivo se lee entonces como texto UTF-8. La sección siguiente explica más sobre estos límites.
-
-</translation>
-    </message>
-    <message>
         <source>KNOWN BUGS OR PROBLEMS
      1.  Names of only one syllable should not be used in input
          files, because the generator has no way to randomize them.
@@ -730,6 +706,30 @@ in (see the contact information below).
      5.  Una generación de nombres más eficiente.
 
 Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>INSTRUCCIONES PARA MODIFICAR O CREAR ARCHIVOS DE ENTRADA
+     Para hacer un archivo de nombres propio, cree un archivo de texto con cualquier editor de texto plano y escriba en él nombres separados por espacios o saltos de línea. Guárdelo con la extensión «.gen» o «.txt» y ya se puede cargar. Los archivos de nombres existentes se cambian de la misma manera. Puede guardar distintas clases de nombres en archivos separados: por ejemplo, nombres masculinos y femeninos, nombres de enanos y de elfos, o los nombres de cada región de su campaña.
+     Un archivo de nombres puede tener como mucho 400 nombres, y un nombre como mucho 20 letras. Los nombres o letras que pasen de estos límites se pasan por alto. Los nombres se forman con las letras de la A a la Z. Active «Letras internacionales» en el menú de la ventana para nombres con acentos o de otros alfabetos, como el griego o el cirílico, y para guiones y apóstrofos entre letras, como en Mara-Lin o D&apos;arveth; el archivo se lee entonces como texto UTF-8. La sección siguiente explica más sobre estos límites.
 
 </translation>
     </message>

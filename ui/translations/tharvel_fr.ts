@@ -654,30 +654,6 @@ by the use of this program.
 </translation>
     </message>
     <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Names are made of the letters A to Z. Turn on &apos;International
-Letters&apos; in the window menu for names such as Éowyn, Þórsdóttir or
-Борис, and for hyphens and apostrophes between letters, as in
-Mara-Lin or D&apos;arveth; the file is then read as UTF-8 text. The next
-section tells more about these limits.
-
-</source>
-        <translation>MODIFIER OU CRÉER DES FICHIERS D’ENTRÉE
-     Pour faire votre propre fichier de noms, créez un fichier texte avec n’importe quel éditeur de texte brut et tapez-y des noms, séparés par des espaces ou des retours à la ligne. Enregistrez-le avec l’extension « .gen » ou « .txt », et il est prêt à être chargé. Les fichiers de noms existants se modifient de la même façon. Vous pouvez ranger différentes sortes de noms dans des fichiers séparés : par exemple les noms masculins et féminins, les noms des nains et ceux des elfes, ou les noms de chaque région de votre campagne.
-     Un fichier de noms peut contenir au plus 400 noms, et un nom peut compter au plus 20 lettres. Les noms ou les lettres au-delà de ces limites sont ignorés. Les noms sont faits des lettres A à Z. Activez « Lettres internationales » dans le menu de la fenêtre pour des noms comme Éowyn, Þórsdóttir ou Борис, et pour les traits d’union et les apostrophes entre deux lettres, comme dans Mara-Lin ou D&apos;arveth ; le fichier est alors lu comme du texte UTF-8. La section suivante en dit plus sur ces limites.
-
-</translation>
-    </message>
-    <message>
         <source>KNOWN BUGS OR PROBLEMS
      1.  Names of only one syllable should not be used in input
          files, because the generator has no way to randomize them.
@@ -730,6 +706,30 @@ in (see the contact information below).
      5.  Une génération de noms plus efficace.
 
 Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>MODIFIER OU CRÉER DES FICHIERS D’ENTRÉE
+     Pour faire votre propre fichier de noms, créez un fichier texte avec n’importe quel éditeur de texte brut et tapez-y des noms, séparés par des espaces ou des retours à la ligne. Enregistrez-le avec l’extension « .gen » ou « .txt », et il est prêt à être chargé. Les fichiers de noms existants se modifient de la même façon. Vous pouvez ranger différentes sortes de noms dans des fichiers séparés : par exemple les noms masculins et féminins, les noms des nains et ceux des elfes, ou les noms de chaque région de votre campagne.
+     Un fichier de noms peut contenir au plus 400 noms, et un nom peut compter au plus 20 lettres. Les noms ou les lettres au-delà de ces limites sont ignorés. Les noms sont faits des lettres A à Z. Activez « Lettres internationales » dans le menu de la fenêtre pour des noms accentués ou d’autres alphabets, comme le grec ou le cyrillique, et pour les traits d’union et les apostrophes entre deux lettres, comme dans Mara-Lin ou D&apos;arveth ; le fichier est alors lu comme du texte UTF-8. La section suivante en dit plus sur ces limites.
 
 </translation>
     </message>
