@@ -280,8 +280,10 @@ LoadResult readAnyLetterWords(Source& source) {
     WordScratch scratch;
     PreparedWord word;
   };
-  const std::unique_ptr<Room> room(new (std::nothrow) Room);
-  if (!room) return outOfMemory();
+  // An array of one, as the reader's buffer is taken.
+  const std::unique_ptr<Room[]> rooms(new (std::nothrow) Room[1]);
+  if (!rooms) return outOfMemory();
+  Room* const room = rooms.get();
   TextStart<Source> in(source);
   LoadResult result;
   result.utf16 = in.utf16();
