@@ -269,6 +269,11 @@ Schalten Sie Internationale Buchstaben im Fenstermenü ein, um sie zu lesen.</tr
         <extracomment>%1 is a count of names (words) of the file.</extracomment>
         <translation>Bytes, die kein UTF-8 sind, haben %1 Namen dieser Datei gekürzt.</translation>
     </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
+        <translation>Buchstaben außerhalb von A bis Z beenden einen Namen, wie in „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>NameListDialog</name>

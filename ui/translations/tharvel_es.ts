@@ -269,6 +269,11 @@ Active Letras internacionales en el menú de la ventana para leerlas.</translati
         <extracomment>%1 is a count of names (words) of the file.</extracomment>
         <translation>Bytes que no son UTF-8 acortaron %1 de los nombres de este archivo.</translation>
     </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
+        <translation>Las letras fuera de la A a la Z terminan un nombre, como en «%1».</translation>
+    </message>
 </context>
 <context>
     <name>NameListDialog</name>

@@ -269,6 +269,11 @@ Activez Lettres internationales dans le menu de la fenêtre pour les lire.</tran
         <extracomment>%1 is a count of names (words) of the file.</extracomment>
         <translation>Des octets qui ne sont pas de l’UTF-8 ont tronqué %1 des noms de ce fichier.</translation>
     </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
+        <translation>Les lettres hors de A à Z terminent un nom, comme dans « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>NameListDialog</name>
