@@ -94,6 +94,7 @@ bench: deps
 	bench/long-run build-bench
 	bench/cli-vs-before
 	bench/startup-vs-dialog build-bench
+	bench/letters-run build-bench
 
 # The Python package's wheel, in $(PYTHON_BUILD)/dist/: its own copy of the
 # library inside, built offline with Debian's python3-build.

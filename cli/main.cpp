@@ -77,11 +77,18 @@ std::string budgetNote(const std::string& path) {
          std::to_string(kMaxBytesPerFile / (1024 * 1024)) + " MiB were read";
 }
 
+std::string fileName(const std::string& path) {
+  return path == "-" ? std::string("standard input") : shellQuoted(path);
+}
+
 // The names of `path`, or null after reporting why it cannot be read.
-std::shared_ptr<const NameSet> loadNames(const std::string& path) {
+// `loaded` keeps what the load said about the words.
+std::shared_ptr<const NameSet> loadNames(const std::string& path,
+                                         tharvel::Letters letters,
+                                         tharvel::LoadResult& loaded) {
   const int fd = openInput(path);
   if (fd < 0) return nullptr;
-  const tharvel::LoadResult loaded = tharvel::readNameFile(fd);
+  loaded = tharvel::readNameFile(fd, letters);
   closeInput(fd);
   if (loaded.outOfMemory) {
     report(shellQuoted(path) + ": out of memory");
@@ -97,6 +104,11 @@ std::shared_ptr<const NameSet> loadNames(const std::string& path) {
   if (loaded.utf16) {
     report((path == "-" ? std::string("standard input") : shellQuoted(path)) +
            " is UTF-16 text, which has no names to read; save it as UTF-8");
+  }
+  if (loaded.wordsInvalid > 0) {
+    report(fileName(path) + ": " + std::to_string(loaded.wordsInvalid) +
+           (loaded.wordsInvalid == 1 ? " word was" : " words were") +
+           " cut at bytes that are not UTF-8");
   }
   return loaded.names;
 }
@@ -157,6 +169,18 @@ std::string noUsableTableText(const NameSet& names, const Options& options) {
   }
   return text + "; each length needs at least " +
          std::to_string(tharvel::kMinNamesPerTable);
+}
+
+// Why a file of letters beyond A to Z makes too few names in the default
+// mode, and what to do; empty when that is not why.
+std::string beyondAsciiText(const tharvel::LoadResult& loaded) {
+  // UTF-16 text is told as such.
+  if (loaded.wordsBeyondAscii == 0 || loaded.utf16) return "";
+  const int n = loaded.wordsBeyondAscii;
+  return std::to_string(n) + (n == 1 ? " name has" : " names have") +
+         " letters outside A to Z, which end a name (as in " +
+         shellQuotedAlways(loaded.firstBeyondAscii) +
+         "); --letters any reads them";
 }
 
 // Text through stdio (help, version, --stats) must not end in success when
@@ -245,9 +269,19 @@ int main(int argc, char** argv) {
     report("seed " + std::to_string(seed));
   }
 
-  const std::shared_ptr<const NameSet> names = loadNames(options.nameFile);
+  const tharvel::Letters letters =
+      options.anyLetters ? tharvel::Letters::kAny : tharvel::Letters::kAscii;
+  if (options.anyLetters && !tharvel::anyLettersAvailable()) {
+    report("--letters any is not available in this build, which has no "
+           "Unicode tables; use --letters ascii");
+    return kExitUsage;
+  }
+  tharvel::LoadResult loaded;
+  const std::shared_ptr<const NameSet> names =
+      loadNames(options.nameFile, letters, loaded);
   if (!names) return kExitUsage;
   auto blockList = std::make_shared<BlockList>();
+  blockList->setLetters(letters, options.ignoreMarks);
   for (const std::string& path : options.excludeFiles) {
     if (!loadBlockList(path, *blockList)) return kExitUsage;
   }
@@ -265,6 +299,9 @@ int main(int argc, char** argv) {
 
   if (!tharvel::Generator(names, limits, seed).canMakeNames()) {
     report(noUsableTableText(*names, options));
+    if (const std::string why = beyondAsciiText(loaded); !why.empty()) {
+      report(why);
+    }
     return kExitFailure;
   }
 

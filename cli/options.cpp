@@ -131,23 +131,21 @@ std::string helpText() {
       "  -s, --seed N           start of the random sequence, 0 to "
       "4294967295",
       "      --print-seed       write the seed used to standard error",
-      "      --unique           never print a name twice",
-      "      --new-only         never print one of the file's own names",
-      "      --no-new-only      allow them for a set of real names too (see "
-      "--set)",
-      "      --exclude FILE     print no name that contains a word of FILE, "
-      "one word",
-      "                         a line (- for standard input); may be given "
-      "again",
-      "      --set NAME         use the name set NAME (new names only for "
-      "real names)",
-      "      --list-sets        list the name sets, yours and the installed "
-      "ones",
-      "      --stats            print what the file holds and can make, not "
-      "names",
+      "      --unique, --new-only  never a name twice; never one of the file's "
+      "own",
+      "      --exclude FILE     no name that contains a word of FILE (a word a "
+      "line;",
+      "                         - for standard input); may be given again",
+      "      --set NAME         use name set NAME; --no-new-only: its own names "
+      "too",
+      "      --letters any      letters beyond A to Z, hyphens, apostrophes "
+      "too",
+      "      --ignore-marks     with --letters any: --exclude ignores accents",
+      "      --stats, --list-sets  what the file holds and can make; the name "
+      "sets",
       "      --json             with --stats or --list-sets: print that as "
       "JSON",
-      "  -h, --help  -V, --version  show this help, or the version, and exit",
+      "  -h, --help, -V, --version  show this help, or the version, and exit",
       "",
       "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
       "file.",
@@ -198,6 +196,12 @@ int parseArguments(int argc, char** argv, Options& options) {
           ->allow_extra_args(false)
           ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   CLI::Option* noNewOnly = app.add_flag("--no-new-only", options.noNewOnly);
+  std::string letters = "ascii";
+  app.add_option("--letters", letters)
+      ->check(CLI::IsMember({"any", "ascii"}))
+      ->type_name("any|ascii");
+  CLI::Option* ignoreMarks =
+      app.add_flag("--ignore-marks", options.ignoreMarks);
   CLI::Option* stats = app.add_flag("--stats", options.stats);
   CLI::Option* listSets = app.add_flag("--list-sets", options.listSets);
   CLI::Option* json = app.add_flag("--json", options.json);
@@ -269,6 +273,12 @@ int parseArguments(int argc, char** argv, Options& options) {
   options.maxSyllables = static_cast<int>(value);
   readDecimal(minSyllables, value);
   options.minSyllables = static_cast<int>(value);
+  options.anyLetters = letters == "any";
+  if (options.ignoreMarks && !options.anyLetters) {
+    std::fputs(oneLine(ignoreMarks->get_name() + " needs --letters any").c_str(),
+               stderr);
+    return kExitUsage;
+  }
   options.seedGiven = seedOption->count() > 0;
   if (options.seedGiven) {
     readDecimal(seed, value);
@@ -285,7 +295,7 @@ int parseArguments(int argc, char** argv, Options& options) {
   if (options.stats) {
     const CLI::Option* const runOnly[] = {countOption, seedOption, printSeed,
                                           unique,      newOnly,    exclude,
-                                          noNewOnly};
+                                          noNewOnly,   ignoreMarks};
     for (const CLI::Option* given : app.parse_order()) {
       if (std::find(std::begin(runOnly), std::end(runOnly), given) !=
           std::end(runOnly)) {

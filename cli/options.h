@@ -19,6 +19,8 @@ struct Options {
   bool unique = false;
   bool newOnly = false;
   std::vector<std::string> excludeFiles;  // block lists, in the order given
+  bool anyLetters = false;   // --letters any
+  bool ignoreMarks = false;  // --ignore-marks
   bool stats = false;
   bool json = false;
   bool listSets = false;

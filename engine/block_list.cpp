@@ -52,6 +52,7 @@ std::uint32_t childOn(std::uint32_t children, std::uint32_t first,
 }  // namespace
 
 bool BlockList::addLines(std::string_view text) {
+  if (m_anyLetters) return addFoldedLines(text);
   const std::size_t lettersBefore = m_letters.size();
   const std::size_t wordsBefore = m_ends.size();
   if (appendWords(text)) {
@@ -279,7 +280,7 @@ bool BlockList::compile(const Array<char>& letters,
 }
 
 bool BlockList::blocks(const char* name, std::size_t length) const {
-  if (m_rows.empty()) return false;
+  if (m_rows.empty()) return m_anyLetters && foldedBlocks(name, length);
   const std::uint32_t* const rows = m_rows.data();
   const State* const deep = m_deep.data();
   const std::uint32_t denseEnd = m_denseEnd;
@@ -293,6 +294,103 @@ bool BlockList::blocks(const char* name, std::size_t length) const {
     }
     at = step(rows, deep, denseEnd, at, letter);
     if (at == kMatch) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Code points of a folded name that a check looks at: a name of ten
+// syllables of 20 letters, each letter decomposed into a few.
+constexpr long kFoldRoom = 1024;
+
+// True when `c` can stand in a word of letters beyond A to Z.
+bool mayBeInName(char32_t c) {
+  const CodePointClass cls = classOf(c);
+  return cls != CodePointClass::kOther;
+}
+
+}  // namespace
+
+bool BlockList::addFoldedLines(std::string_view text) {
+#if defined(__cpp_exceptions)
+  try {
+#endif
+    std::vector<std::u32string> words = m_foldedWords;
+    std::int32_t folded[kFoldRoom];
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size());
+      std::string_view line = text.substr(0, end);
+      text.remove_prefix(std::min(end + 1, text.size()));
+      while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+      while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+      if (line.empty() || line.size() > kMaxNameBytes) continue;
+      // Words no name can contain: bytes that are not UTF-8, or a code
+      // point that is neither letter, mark, hyphen nor apostrophe.
+      if (foldForMatching(line, true, nullptr, 0) < 0) continue;
+      bool fits = true;
+      std::size_t at = 0;
+      while (at < line.size() && fits) {
+        const auto b = static_cast<unsigned char>(line[at]);
+        const int length =
+            b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+          c = (c << 6) | (static_cast<unsigned char>(line[at + static_cast<std::size_t>(k)]) & 0x3F);
+        }
+        fits = mayBeInName(c);
+        at += static_cast<std::size_t>(length);
+      }
+      if (!fits) continue;
+      const long n = foldForMatching(line, m_ignoreMarks, folded, kFoldRoom);
+      if (n <= 0 || n > kFoldRoom) continue;
+      words.emplace_back(reinterpret_cast<const char32_t*>(folded),
+                         static_cast<std::size_t>(n));
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::vector<std::size_t> lengths;
+    for (const std::u32string& word : words) lengths.push_back(word.size());
+    std::sort(lengths.begin(), lengths.end());
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    m_foldedWords.swap(words);
+    m_foldedLengths.swap(lengths);
+    return true;
+#if defined(__cpp_exceptions)
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+#endif
+}
+
+bool BlockList::foldedBlocks(const char* name, std::size_t length) const {
+  if (m_foldedWords.empty()) return false;
+  std::int32_t folded[kFoldRoom];
+  const long got =
+      foldForMatching(std::string_view(name, length), m_ignoreMarks, folded,
+                      kFoldRoom);
+  if (got <= 0) return false;
+  const auto n = static_cast<std::size_t>(std::min(got, kFoldRoom));
+  const std::u32string_view all(reinterpret_cast<const char32_t*>(folded), n);
+  for (std::size_t start = 0; start < n; ++start) {
+    for (const std::size_t size : m_foldedLengths) {
+      if (start + size > n) break;
+      // A word ends where a letter does, not between a letter and its
+      // marks.
+      if (start + size < n &&
+          classOf(all[start + size]) == CodePointClass::kMark) {
+        continue;
+      }
+      const std::u32string_view part = all.substr(start, size);
+      const auto it = std::lower_bound(
+          m_foldedWords.begin(), m_foldedWords.end(), part,
+          [](const std::u32string& word, std::u32string_view key) {
+            return std::u32string_view(word) < key;
+          });
+      if (it != m_foldedWords.end() && std::u32string_view(*it) == part) {
+        return true;
+      }
+    }
   }
   return false;
 }

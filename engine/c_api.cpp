@@ -17,6 +17,7 @@
 
 static_assert(THARVEL_MAX_SYLLABLES == tharvel::kMaxSyllables);
 static_assert(THARVEL_NAME_ROOM == tharvel::kMaxNameLength + 1);
+static_assert(THARVEL_ANY_NAME_ROOM == tharvel::kMaxNameBytes + 1);
 // The largest count a name space can reach (400^10 summed over nine
 // lengths) has 27 digits; the room holds any 128-bit number.
 static_assert(THARVEL_COUNT_TEXT_ROOM >= 39 + 1);
@@ -36,6 +37,7 @@ struct tharvel_options {
   // Every list added, one after another: a list made anew from them is
   // shared by the streams made since.
   std::string excludeWords;
+  bool ignoreMarks = false;
 };
 
 struct tharvel_stream {
@@ -241,17 +243,22 @@ const char* tharvel_status_text(tharvel_status status) {
   return "unknown status";
 }
 
-tharvel_status tharvel_names_load(const char* path, unsigned int flags,
-                                  tharvel_names** names, tharvel_load_end* end,
-                                  tharvel_error* error) {
+namespace {
+
+tharvel_status loadWith(const char* path, unsigned int flags,
+                        unsigned int allowed, tharvel_names** names,
+                        tharvel_load_end* end, tharvel_error* error) {
   return guarded([&] {
     if (names != nullptr) *names = nullptr;
     if (path == nullptr || names == nullptr) return THARVEL_NULL_ARGUMENT;
-    if ((flags & ~THARVEL_LOAD_REGULAR_ONLY) != 0) return THARVEL_OUT_OF_RANGE;
+    if ((flags & ~allowed) != 0) return THARVEL_OUT_OF_RANGE;
+    const bool any = (flags & THARVEL_LOAD_ANY_LETTERS) != 0;
+    if (any && !tharvel::anyLettersAvailable()) return THARVEL_OUT_OF_RANGE;
     const tharvel::FileKinds kinds = (flags & THARVEL_LOAD_REGULAR_ONLY) != 0
                                          ? tharvel::FileKinds::kRegularOnly
                                          : tharvel::FileKinds::kAny;
-    tharvel::LoadResult result = tharvel::loadNameFile(path, kinds);
+    tharvel::LoadResult result = tharvel::loadNameFile(
+        path, kinds, any ? tharvel::Letters::kAny : tharvel::Letters::kAscii);
     if (end != nullptr) *end = loadEndOf(result);
     if (error != nullptr) {
       *error = errorOf(result.openError != 0 ? result.openError
@@ -262,19 +269,69 @@ tharvel_status tharvel_names_load(const char* path, unsigned int flags,
   });
 }
 
-tharvel_status tharvel_names_from_bytes(const char* bytes, std::size_t size,
-                                        tharvel_names** names,
-                                        tharvel_load_end* end) {
+tharvel_status fromBytesWith(const char* bytes, std::size_t size,
+                             unsigned int flags, tharvel_names** names,
+                             tharvel_load_end* end) {
   return guarded([&] {
     if (names != nullptr) *names = nullptr;
     if (names == nullptr || (bytes == nullptr && size != 0)) {
       return THARVEL_NULL_ARGUMENT;
     }
-    tharvel::LoadResult result =
-        tharvel::readNameBytes(bytes == nullptr ? "" : bytes, size);
+    if ((flags & ~THARVEL_LOAD_ANY_LETTERS) != 0) return THARVEL_OUT_OF_RANGE;
+    const bool any = flags != 0;
+    if (any && !tharvel::anyLettersAvailable()) return THARVEL_OUT_OF_RANGE;
+    tharvel::LoadResult result = tharvel::readNameBytes(
+        bytes == nullptr ? "" : bytes, size,
+        any ? tharvel::Letters::kAny : tharvel::Letters::kAscii);
     if (end != nullptr) *end = loadEndOf(result);
     return handOver(std::move(result), names);
   });
+}
+
+}  // namespace
+
+tharvel_status tharvel_names_load(const char* path, unsigned int flags,
+                                  tharvel_names** names, tharvel_load_end* end,
+                                  tharvel_error* error) {
+  return loadWith(path, flags, THARVEL_LOAD_REGULAR_ONLY, names, end, error);
+}
+
+tharvel_status tharvel_names_load_with(const char* path, unsigned int flags,
+                                       tharvel_names** names,
+                                       tharvel_load_end* end,
+                                       tharvel_error* error) {
+  return loadWith(path, flags,
+                  THARVEL_LOAD_REGULAR_ONLY | THARVEL_LOAD_ANY_LETTERS, names,
+                  end, error);
+}
+
+int tharvel_any_letters_available(void) {
+  return tharvel::anyLettersAvailable() ? 1 : 0;
+}
+
+tharvel_status tharvel_names_from_bytes(const char* bytes, std::size_t size,
+                                        tharvel_names** names,
+                                        tharvel_load_end* end) {
+  return fromBytesWith(bytes, size, 0, names, end);
+}
+
+tharvel_status tharvel_names_from_bytes_with(const char* bytes,
+                                             std::size_t size,
+                                             unsigned int flags,
+                                             tharvel_names** names,
+                                             tharvel_load_end* end) {
+  return fromBytesWith(bytes, size, flags, names, end);
+}
+
+tharvel_status tharvel_names_letters(const tharvel_names* names, int* any,
+                                     int* invalid, int* beyond_ascii) {
+  if (names == nullptr) return THARVEL_NULL_ARGUMENT;
+  if (any != nullptr) {
+    *any = names->set->letters() == tharvel::Letters::kAny ? 1 : 0;
+  }
+  if (invalid != nullptr) *invalid = names->load.wordsInvalid;
+  if (beyond_ascii != nullptr) *beyond_ascii = names->load.wordsBeyondAscii;
+  return THARVEL_OK;
 }
 
 tharvel_status tharvel_names_count(const tharvel_names* names, int syllables,
@@ -386,6 +443,20 @@ tharvel_status tharvel_names_words(const tharvel_names* names, int* kept,
   return THARVEL_OK;
 }
 
+tharvel_status tharvel_names_first_beyond_ascii(const tharvel_names* names,
+                                                char* buffer,
+                                                std::size_t size) {
+  if (names == nullptr || buffer == nullptr) return THARVEL_NULL_ARGUMENT;
+  const char* word = names->load.firstBeyondAscii;
+  const std::size_t length = std::strlen(word);
+  if (length + 1 > size) {
+    if (size != 0) buffer[0] = '\0';
+    return THARVEL_BUFFER_TOO_SMALL;
+  }
+  std::memcpy(buffer, word, length + 1);
+  return THARVEL_OK;
+}
+
 tharvel_status tharvel_options_new(tharvel_options** options) {
   return guarded([&] {
     if (options == nullptr) return THARVEL_NULL_ARGUMENT;
@@ -438,6 +509,14 @@ tharvel_status tharvel_options_add_exclude(tharvel_options* options,
   });
 }
 
+tharvel_status tharvel_options_set_ignore_marks(tharvel_options* options,
+                                                int on) {
+  if (options == nullptr) return THARVEL_NULL_ARGUMENT;
+  if (on != 0 && on != 1) return THARVEL_OUT_OF_RANGE;
+  options->ignoreMarks = on == 1;
+  return THARVEL_OK;
+}
+
 tharvel_status tharvel_options_set_keep(tharvel_options* options,
                                         tharvel_keep part, const char* name) {
   return guarded([&] {
@@ -488,6 +567,20 @@ tharvel_status tharvel_stream_new(const tharvel_names* names,
     if (names == nullptr || stream == nullptr) return THARVEL_NULL_ARGUMENT;
     const tharvel_options fresh{};
     const tharvel_options& chosen = options != nullptr ? *options : fresh;
+    if (names->set->letters() == tharvel::Letters::kAny &&
+        chosen.filters.exclude) {
+      // The words again, read as names of letters beyond A to Z are.
+      tharvel::StreamFilters filters = chosen.filters;
+      auto list = std::make_shared<tharvel::BlockList>();
+      list->setLetters(tharvel::Letters::kAny, chosen.ignoreMarks);
+      if (!list->addLines(chosen.excludeWords)) return THARVEL_OUT_OF_MEMORY;
+      filters.exclude = std::move(list);
+      *stream = new tharvel_stream{
+          tharvel::NameStream(names->set, chosen.limits, seed,
+                              std::move(filters)),
+          {}, false};
+      return THARVEL_OK;
+    }
     *stream = new tharvel_stream{
         tharvel::NameStream(names->set, chosen.limits, seed, chosen.filters),
         {}, false};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -927,3 +928,148 @@ TEST(CInterface, TellsWhatTheLoadMadeOfTheWords) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AnyNames {
+  tharvel_names* handle = nullptr;
+  tharvel_status status;
+  explicit AnyNames(const std::string& bytes, unsigned flags)
+      : status(tharvel_names_from_bytes_with(bytes.data(), bytes.size(),
+                                             flags, &handle, nullptr)) {}
+  ~AnyNames() { tharvel_names_free(handle); }
+};
+
+// Names of every stream of `names` under `options` (null: fresh) until it
+// ends, at most `most`.
+std::vector<std::string> streamNames(const tharvel_names* names,
+                                     const tharvel_options* options,
+                                     std::size_t most) {
+  tharvel_stream* stream = nullptr;
+  EXPECT_EQ(tharvel_stream_new(names, options, 7, &stream), THARVEL_OK);
+  std::vector<std::string> got;
+  char text[THARVEL_ANY_NAME_ROOM];
+  while (got.size() < most &&
+         tharvel_stream_next(stream, text, sizeof text) == THARVEL_OK) {
+    got.emplace_back(text);
+  }
+  tharvel_stream_free(stream);
+  return got;
+}
+
+}  // namespace
+
+TEST(CInterfaceLetters, AFlagReadsLettersBeyondAToZ) {
+  if (tharvel_any_letters_available() == 0) GTEST_SKIP() << "no utf8proc";
+  const std::string file = "Zoë Élodie Fëanor Mara-Lin D'arveth Zo\xFFz";
+  AnyNames plain(file, 0);
+  AnyNames any(file, THARVEL_LOAD_ANY_LETTERS);
+  ASSERT_EQ(any.status, THARVEL_OK);
+  int isAny = -1, invalid = -1, beyond = -1;
+  ASSERT_EQ(tharvel_names_letters(any.handle, &isAny, &invalid, &beyond),
+            THARVEL_OK);
+  EXPECT_EQ(isAny, 1);
+  EXPECT_EQ(invalid, 1);
+  ASSERT_EQ(tharvel_names_letters(plain.handle, &isAny, &invalid, &beyond),
+            THARVEL_OK);
+  EXPECT_EQ(isAny, 0);
+  EXPECT_EQ(beyond, 3);  // Zoë, Élodie, Fëanor; 0xFF is not UTF-8
+  char first[THARVEL_NAME_ROOM];
+  ASSERT_EQ(tharvel_names_first_beyond_ascii(plain.handle, first, sizeof first),
+            THARVEL_OK);
+  EXPECT_STREQ(first, "Zoë");
+  EXPECT_EQ(tharvel_names_first_beyond_ascii(plain.handle, first, 3),
+            THARVEL_BUFFER_TOO_SMALL);
+  EXPECT_STREQ(first, "");
+  int count = 0;
+  ASSERT_EQ(tharvel_names_count(any.handle, 3, &count), THARVEL_OK);
+  EXPECT_EQ(count, 2);  // Élodie, Mara-Lin
+
+  // The old entry points keep their flags.
+  tharvel_names* refused = nullptr;
+  EXPECT_EQ(tharvel_names_load(kElvesPath.c_str(), THARVEL_LOAD_ANY_LETTERS,
+                               &refused, nullptr, nullptr),
+            THARVEL_OUT_OF_RANGE);
+  EXPECT_EQ(tharvel_names_from_bytes_with(file.data(), file.size(), 4u,
+                                          &refused, nullptr),
+            THARVEL_OUT_OF_RANGE);
+  EXPECT_EQ(tharvel_names_load_with(kElvesPath.c_str(),
+                                    THARVEL_LOAD_ANY_LETTERS |
+                                        THARVEL_LOAD_REGULAR_ONLY,
+                                    &refused, nullptr, nullptr),
+            THARVEL_OK);
+  tharvel_names_free(refused);
+}
+
+TEST(CInterfaceLetters, NamesLongerThanTheAsciiRoomFitTheirOwn) {
+  if (tharvel_any_letters_available() == 0) GTEST_SKIP() << "no utf8proc";
+  // Words of 4 syllables and 20 letters, each with one long syllable at
+  // its own place: a vowel of 3 bytes, then consonants of 4. A name of the
+  // four long ones has 232 bytes, beyond THARVEL_NAME_ROOM.
+  const std::string vowel = "\u1EBD";                // ẽ
+  const std::string consonant = "\U0001D401";        // 𝐁
+  auto syllable = [&](int consonants) {
+    std::string text = vowel;
+    for (int i = 0; i < consonants; ++i) text += consonant;
+    return text;
+  };
+  std::string file;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int k = 0; k < 4; ++k) {
+      for (int j = 0; j < 4; ++j) {
+        file += syllable(j == k ? (k == 3 ? 13 : 14) : (j == 3 ? 0 : 1));
+      }
+      file += copy == 0 ? " " : "\n";
+    }
+  }
+  AnyNames any(file, THARVEL_LOAD_ANY_LETTERS);
+  ASSERT_EQ(any.status, THARVEL_OK);
+  int count = 0;
+  ASSERT_EQ(tharvel_names_count(any.handle, 4, &count), THARVEL_OK);
+  ASSERT_EQ(count, 8);
+  tharvel_options* options = nullptr;
+  ASSERT_EQ(tharvel_options_new(&options), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_limits(options, 4, 4), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_unique(options, 1), THARVEL_OK);
+  const std::vector<std::string> names = streamNames(any.handle, options, 300);
+  tharvel_options_free(options);
+  // A short and a long syllable at each place: 2^4 distinct names.
+  ASSERT_EQ(names.size(), 16u);
+  std::size_t longest = 0;
+  for (const std::string& name : names) longest = std::max(longest, name.size());
+  EXPECT_EQ(longest, 232u);
+}
+
+TEST(CInterfaceLetters, BlockListsMatchTheLettersOfTheSet) {
+  if (tharvel_any_letters_available() == 0) GTEST_SKIP() << "no utf8proc";
+  const std::string file = "Zoëla Zoëri Manel Toril Kavel Zoeta";
+  AnyNames any(file, THARVEL_LOAD_ANY_LETTERS);
+  const struct {
+    const char* word;
+    int ignoreMarks;
+    bool anyStartsWithZo;
+  } cases[] = {
+      {"ZOË", 0, true},   // only Zoeta's start is left
+      {"zoë\nzoe", 0, false},
+      {"zoe", 1, false},  // both starts, accents ignored
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    tharvel_options* options = nullptr;
+    ASSERT_EQ(tharvel_options_new(&options), THARVEL_OK);
+    ASSERT_EQ(tharvel_options_add_exclude(options, c.word, std::strlen(c.word)),
+              THARVEL_OK);
+    ASSERT_EQ(tharvel_options_set_ignore_marks(options, c.ignoreMarks),
+              THARVEL_OK);
+    const std::vector<std::string> names =
+        streamNames(any.handle, options, 200);
+    tharvel_options_free(options);
+    ASSERT_FALSE(names.empty());
+    bool zo = false;
+    for (const std::string& name : names) {
+      EXPECT_EQ(name.find("Zoë"), std::string::npos) << name;
+      zo = zo || name.rfind("Zo", 0) == 0;
+    }
+    EXPECT_EQ(zo, c.anyStartsWithZo);
+  }
+}

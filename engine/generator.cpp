@@ -21,7 +21,7 @@ Generator::Generator(std::shared_ptr<const NameSet> names, Limits limits,
     if (stored < kMinNamesPerTable) continue;
     m_usableCount[n] = static_cast<std::uint32_t>(stored);
     for (int i = 0; i < stored; ++i) {
-      m_startsWithLetter[n][i] = isAsciiLetter(m_names->syllable(n, i, 0)[0]);
+      m_startsWithLetter[n][i] = beginsWithLetter(m_names->syllable(n, i, 0));
       m_canMakeNames = m_canMakeNames || m_startsWithLetter[n][i];
       m_allStartWithLetter = m_allStartWithLetter && m_startsWithLetter[n][i];
     }
@@ -46,7 +46,7 @@ Generator::Generator(std::shared_ptr<const NameSet> names, std::uint32_t seed,
   for (int i = 0; i < stored; ++i) {
     const int first = kept.position == 0 ? kept.record : i;
     m_canMakeNames = m_canMakeNames ||
-                     isAsciiLetter(m_names->syllable(n, first, 0)[0]);
+                     beginsWithLetter(m_names->syllable(n, first, 0));
   }
 }
 
@@ -101,7 +101,7 @@ bool Generator::keepingOn(std::uint32_t& state, NameDraw& draw,
       draw.records[j] =
           j == kept.position ? kept.record : Lcg::upTo(state, count) - 1;
     }
-    if (isAsciiLetter(m_names->syllable(n, draw.records[0], 0)[0])) {
+    if (beginsWithLetter(m_names->syllable(n, draw.records[0], 0))) {
       draw.syllables = n;
       return true;
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 
 #include "platform_file.h"
+#include "tharvel/letters.h"
 #include "tharvel/splitter.h"
 
 namespace tharvel {
@@ -128,6 +130,26 @@ Extraction extractWord(Source& in, char (&word)[kMaxWordLength + 1]) {
   return {c == kEndOfFile, length == 0, cut};
 }
 
+// extractWord for letters beyond A to Z: the first kMaxRawWordBytes bytes
+// of the word, raw, into `raw`; `length` gets their number.
+template <typename Source>
+Extraction extractRawWord(Source& in, char (&raw)[kMaxRawWordBytes],
+                          std::size_t& length) {
+  int c = in.next();
+  while (isWordSeparator(c)) c = in.next();
+  length = 0;
+  bool cut = false;
+  while (c != kEndOfFile && !isWordSeparator(c)) {
+    if (length < static_cast<std::size_t>(kMaxRawWordBytes)) {
+      raw[length++] = static_cast<char>(c);
+    } else {
+      cut = true;
+    }
+    c = in.next();
+  }
+  return {c == kEndOfFile, length == 0, cut};
+}
+
 // True when a word follows, within the byte budget: reads through white
 // space to its first byte and no further.
 template <typename Source>
@@ -176,6 +198,45 @@ LoadResult outOfMemory() {
   return result;
 }
 
+// Notes the first word that a byte beyond ASCII cut short, for the message
+// that points to letters beyond A to Z.
+// Only words whose bytes beyond ASCII are UTF-8 count: a program's bytes
+// or another encoding hold no letters to read.
+void noteBeyondAscii(const char* word, LoadResult& result) {
+  bool beyond = false;
+  for (const char* p = word; *p != '\0'; ++p) {
+    const auto b = static_cast<unsigned char>(*p);
+    if (b < 0x80) continue;
+    const int length = b >= 0xF8 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+    if (length == 0) return;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(p[k]);
+      // A letter cut by the word's end still counts.
+      if (next == 0) break;
+      if ((next & 0xC0) != 0x80) return;
+    }
+    beyond = true;
+    while (p[1] != '\0' && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) ++p;
+  }
+  if (!beyond) return;
+  if (result.wordsBeyondAscii++ != 0) return;
+  std::strcpy(result.firstBeyondAscii, word);
+  // The word was cut at kMaxWordLength bytes: a letter cut in two there
+  // is left out.
+  std::size_t length = std::strlen(word);
+  std::size_t start = length;
+  while (start > 0 &&
+         (static_cast<unsigned char>(word[start - 1]) & 0xC0) == 0x80) {
+    --start;
+  }
+  if (start > 0 && static_cast<unsigned char>(word[start - 1]) >= 0xC0) {
+    const auto lead = static_cast<unsigned char>(word[start - 1]);
+    const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (length - (start - 1) < wanted) length = start - 1;
+  }
+  result.firstBeyondAscii[length] = '\0';
+}
+
 template <typename Source>
 LoadResult readWords(Source& source) {
   if (!source.ready()) return outOfMemory();
@@ -198,6 +259,7 @@ LoadResult readWords(Source& source) {
     if (!names.file(splitIntoSyllables(word))) return outOfMemory();
     ++result.wordsKept;
     if (got.cut) ++result.wordsCut;
+    noteBeyondAscii(word, result);
   }
   result.names = names.finish();
   result.budgetReached = in.budgetReached();
@@ -206,6 +268,60 @@ LoadResult readWords(Source& source) {
   // changes nothing the words read gave.
   result.moreWords = !atEnd && wordFollows(in);
   return result;
+}
+
+// readWords with letters beyond A to Z: each word read as UTF-8,
+// normalised, and split over code points.
+template <typename Source>
+LoadResult readAnyLetterWords(Source& source) {
+  if (!source.ready()) return outOfMemory();
+  struct Room {
+    char raw[kMaxRawWordBytes];
+    WordScratch scratch;
+    PreparedWord word;
+  };
+  // An array of one, as the reader's buffer is taken.
+  const std::unique_ptr<Room[]> rooms(new (std::nothrow) Room[1]);
+  if (!rooms) return outOfMemory();
+  Room* const room = rooms.get();
+  TextStart<Source> in(source);
+  LoadResult result;
+  result.utf16 = in.utf16();
+  NameSetBuilder names;
+  names.setLetters(Letters::kAny);
+  bool atEnd = false;
+  for (int wordsRead = 0; wordsRead < kMaxNamesPerFile && !atEnd; ++wordsRead) {
+    std::size_t length = 0;
+    const Extraction got = extractRawWord(in, room->raw, length);
+    atEnd = got.atEnd;
+    if (got.empty) continue;
+    if (room->raw[0] == '\0') {
+      ++result.wordsDropped;
+      continue;
+    }
+    prepareWord(room->raw, length, got.cut, room->scratch, room->word);
+    NameRecord record = splitAnyLetters(room->word.text);
+    // A word that begins with bytes that are not UTF-8 is kept as one that
+    // begins with a non-letter: one empty syllable.
+    if (record.count == 0) record.count = 1;
+    if (!names.file(record)) return outOfMemory();
+    ++result.wordsKept;
+    if (room->word.cut) ++result.wordsCut;
+    if (room->word.invalid) ++result.wordsInvalid;
+  }
+  result.names = names.finish();
+  result.budgetReached = in.budgetReached();
+  result.readError = in.readError();
+  result.moreWords = !atEnd && wordFollows(in);
+  return result;
+}
+
+template <typename Source>
+LoadResult readWordsAs(Source& source, Letters letters) {
+  if (letters == Letters::kAny && anyLettersAvailable()) {
+    return readAnyLetterWords(source);
+  }
+  return readWords(source);
 }
 
 }  // namespace
@@ -239,9 +355,9 @@ int openNameFile(const char* path, FileKinds kinds) {
   return fd;
 }
 
-LoadResult readNameFile(int fd) {
+LoadResult readNameFile(int fd, Letters letters) {
   FileSource in(fd);
-  return readWords(in);
+  return readWordsAs(in, letters);
 }
 
 TextResult readText(int fd, std::size_t limit) {
@@ -263,12 +379,12 @@ TextResult readText(int fd, std::size_t limit) {
   return result;
 }
 
-LoadResult readNameBytes(const char* bytes, std::size_t size) {
+LoadResult readNameBytes(const char* bytes, std::size_t size, Letters letters) {
   MemorySource in(bytes, size);
-  return readWords(in);
+  return readWordsAs(in, letters);
 }
 
-LoadResult loadNameFile(const char* path, FileKinds kinds) {
+LoadResult loadNameFile(const char* path, FileKinds kinds, Letters letters) {
   const int fd = openNameFile(path, kinds);
   if (fd < 0) {
     LoadResult failed;
@@ -276,7 +392,7 @@ LoadResult loadNameFile(const char* path, FileKinds kinds) {
     failed.names = NameSetBuilder().finish();
     return failed;
   }
-  LoadResult result = readNameFile(fd);
+  LoadResult result = readNameFile(fd, letters);
   platformClose(fd);
   return result;
 }

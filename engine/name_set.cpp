@@ -117,6 +117,7 @@ bool NameSetBuilder::file(const NameRecord& record) noexcept {
     m_block = new (std::nothrow) unsigned char[kSetOffset + sizeof(NameSet)];
     if (m_block == nullptr) return false;
     m_set = ::new (m_block + kSetOffset) NameSet;
+    m_set->m_anyLetters = m_letters == Letters::kAny;
   }
   NameSet::Table& table = m_set->m_tables[n - 1];
   if (table.count >= kTableCapacity) return true;

@@ -21,13 +21,22 @@ NameSpace::NameSpace(const NameSet& names, int minSyllables, int maxSyllables)
     : m_min(std::clamp(minSyllables, 2, kMaxSyllables)),
       // Its other branches unwind the tables built so far, on an exception.
       m_max(std::clamp(maxSyllables, 1, kMaxSyllables)) {  // GCOVR_EXCL_BR_LINE
+  for (int n = m_min; n <= m_max && !m_wide; ++n) {
+    if (names.count(n) < kMinNamesPerTable) continue;
+    for (int i = 0; i < names.count(n); ++i) {
+      for (int j = 0; j < n; ++j) {
+        m_wide = m_wide || std::strlen(names.syllable(n, i, j)) >= kStride;
+      }
+    }
+  }
+  const std::size_t width = stride();
   for (int n = m_min; n <= m_max; ++n) {
     const int stored = names.count(n);
     if (stored < kMinNamesPerTable) continue;
     m_stored[n] = stored;
     Table& t = m_tables[n];
     const std::size_t cells = static_cast<std::size_t>(stored * n);
-    t.text.assign(cells * kStride, '\0');
+    t.text.assign(cells * width, '\0');
     t.length.resize(cells);
     t.syllableId.resize(cells);
     for (int j = 0; j < n; ++j) {
@@ -36,7 +45,7 @@ NameSpace::NameSpace(const NameSet& names, int minSyllables, int maxSyllables)
         const char* syllable = names.syllable(n, i, j);
         const std::size_t at = static_cast<std::size_t>(i * n + j);
         t.length[at] = static_cast<std::uint8_t>(std::strlen(syllable));
-        std::memcpy(&t.text[at * kStride], syllable, t.length[at]);
+        std::memcpy(&t.text[at * width], syllable, t.length[at]);
         const auto [it, added] = ids.try_emplace(
             syllable, static_cast<std::uint16_t>(t.distinctAt[j].size()));
         if (added) t.distinctAt[j].push_back(static_cast<std::uint32_t>(i));
@@ -132,7 +141,7 @@ std::string_view NameSpace::syllableText(int n, int position, int id) const {
       static_cast<std::size_t>(t.distinctAt[position][static_cast<std::size_t>(id)]) *
           static_cast<std::size_t>(n) +
       static_cast<std::size_t>(position);
-  return {&t.text[at * kStride], t.length[at]};
+  return {&t.text[at * stride()], t.length[at]};
 }
 
 }  // namespace tharvel

@@ -117,7 +117,8 @@ int cutName(std::string_view name, std::string_view (&syllables)[kMaxSyllables])
 // looked up in well under a millisecond.
 class SyllableIndex {
  public:
-  explicit SyllableIndex(const NameSpace& space) : m_space(space) {
+  SyllableIndex(const NameSpace& space, Letters letters)
+      : m_space(space), m_letters(letters) {
     std::size_t entries = 0;
     for (int n = space.minSyllables(); n <= space.maxSyllables(); ++n) {
       if (!space.usable(n)) continue;
@@ -143,7 +144,8 @@ class SyllableIndex {
   // The key of `name`, or none when the space cannot make it.
   std::optional<NameKey> keyOf(std::string_view name) const {
     std::string_view syllables[kMaxSyllables];
-    const int n = cutName(name, syllables);
+    const int n = m_letters == Letters::kAny ? cutAnyName(name, syllables)
+                                             : cutName(name, syllables);
     if (n < m_space.minSyllables() || n > m_space.maxSyllables() ||
         !m_space.usable(n)) {
       return std::nullopt;
@@ -185,12 +187,15 @@ class SyllableIndex {
   }
 
   const NameSpace& m_space;
+  Letters m_letters;
   std::vector<Slot> m_slots;
 };
 
 }  // namespace
 
-std::vector<std::string> syllablesOfName(std::string_view name) {
+std::vector<std::string> syllablesOfName(std::string_view name,
+                                         Letters letters) {
+  if (letters == Letters::kAny) return syllablesOfAnyName(name);
   std::vector<std::string> syllables;
   cutName(name, [&](std::string_view syllable) {
     syllables.emplace_back(syllable);
@@ -465,7 +470,7 @@ class FilteredCore final : public Core {
       }
     }
     if (!filters.seen.empty()) {
-      const SyllableIndex index(m_space);
+      const SyllableIndex index(m_space, m_generator.names().letters());
       for (const std::string& name : filters.seen) {
         const std::optional<NameKey> key = index.keyOf(name);
         if (!key || !inTarget(*key)) continue;
@@ -840,7 +845,7 @@ std::unique_ptr<Core> makeCore(std::shared_ptr<const NameSet> names,
   std::optional<KeptSyllable> kept;
   if (filters.keep) {
     const std::vector<std::string> syllables =
-        syllablesOfName(filters.keepName);
+        syllablesOfName(filters.keepName, names->letters());
     const int n = static_cast<int>(syllables.size());
     const int position = *filters.keep == KeepPart::kStart ? 0 : n - 1;
     std::optional<int> record;

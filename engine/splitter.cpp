@@ -33,7 +33,7 @@ bool isConsonantLetter(char c) { return isAsciiLetter(c) && !isVowelLetter(c); }
 template <typename InClass>
 void copyRun(const char* word, int& p, SyllableSlot& slot, int& length,
              InClass inClass) {
-  while (inClass(word[p]) && length < kSlotSize - 1) {
+  while (inClass(word[p]) && length < kMaxSyllableLetters) {
     slot.text[length++] = word[p++];
   }
 }
@@ -42,6 +42,13 @@ void copyRun(const char* word, int& p, SyllableSlot& slot, int& length,
 
 bool isAsciiLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool beginsWithLetter(const char* syllable) {
+  // A byte beyond ASCII in a syllable is the start of a letter beyond A to
+  // Z: the default mode's syllables hold none.
+  return isAsciiLetter(syllable[0]) ||
+         static_cast<unsigned char>(syllable[0]) >= 0x80;
 }
 
 bool isConsonantAt(const char* word, int position) {

@@ -17,6 +17,12 @@ void setNoRepeats(bool on) { store().setValue("noRepeats", on); }
 
 bool newNamesOnly() { return store().value("newNamesOnly", false).toBool(); }
 void setNewNamesOnly(bool on) { store().setValue("newNamesOnly", on); }
+bool internationalLetters() {
+  return store().value("internationalLetters", false).toBool();
+}
+void setInternationalLetters(bool on) {
+  store().setValue("internationalLetters", on);
+}
 
 QString lastFolder() { return store().value("lastFolder").toString(); }
 void setLastFolder(const QString& folder) {

@@ -13,6 +13,9 @@ bool noRepeats();
 void setNoRepeats(bool on);
 bool newNamesOnly();
 void setNewNamesOnly(bool on);
+// "International Letters": name files read with letters beyond A to Z.
+bool internationalLetters();
+void setInternationalLetters(bool on);
 
 // The folder of the last name file loaded, or empty.
 QString lastFolder();

@@ -189,6 +189,19 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
     m_windowMenu->addAction(setting);
     addAction(setting);
   }
+  //: Window menu: letters beyond A to Z, hyphens and apostrophes in names.
+  m_internationalLetters = m_windowMenu->addAction(tr("&International Letters"));
+  m_internationalLetters->setObjectName("internationalLettersAction");
+  m_internationalLetters->setCheckable(true);
+  m_internationalLetters->setChecked(
+      tharvel::anyLettersAvailable() &&
+      app_settings::internationalLetters());
+  m_internationalLetters->setEnabled(tharvel::anyLettersAvailable());
+  connect(m_internationalLetters, &QAction::toggled, this, [this](bool on) {
+    app_settings::setInternationalLetters(on);
+    // The file loaded is read again with the letters chosen.
+    if (m_workbench->hasFile()) loadNameFile(m_workbench->filePath());
+  });
   m_recentFilesMenu = m_windowMenu->addMenu(tr("Recent &Files"));
   m_recentFilesMenu->setObjectName("recentFilesMenu");
   //: Window menu: the name files installed with the program.
@@ -274,7 +287,8 @@ void MainWindow::loadNameFile(const QString& path) {
   const QFileInfo chosen(path);
   // A file that cannot be opened changes nothing: the file loaded before
   // keeps working, with its label and its folder.
-  const tharvel::LoadResult loaded = loadNameSet(chosen.absoluteFilePath());
+  const tharvel::LoadResult loaded = loadNameSet(
+      chosen.absoluteFilePath(), m_internationalLetters->isChecked());
   if (loaded.openError != 0) {
     showWarning(this, openErrorText(chosen.fileName(), loaded.openError));
     return;
@@ -290,7 +304,10 @@ void MainWindow::loadNameFile(const QString& path) {
     showWarning(this, utf16FileText(chosen.fileName()));
   } else if (const QString unusable = unusableFileText(*loaded.names);
              !unusable.isEmpty()) {
-    showWarning(this, unusable);
+    const QString why = beyondAsciiText(loaded);
+    showWarning(this, why.isEmpty() ? unusable : unusable + "\n" + why);
+  } else if (const QString cut = invalidBytesText(loaded); !cut.isEmpty()) {
+    showWarning(this, cut);
   }
 }
 

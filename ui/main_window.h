@@ -82,6 +82,8 @@ class MainWindow : public QDialog {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // "International Letters": names of letters beyond A to Z.
+  QAction* m_internationalLetters = nullptr;
   void fillRecentFiles();
   void fillNameSets();
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "tharvel/generator.h"
+#include "tharvel/letters.h"
 #include "ui/messages.h"
 
 using tharvel::kMaxSyllables;
@@ -20,9 +21,36 @@ struct NameFileLoad {
 
 }  // namespace
 
-tharvel::LoadResult loadNameSet(const QString& path) {
-  return tharvel::loadNameFile(QFile::encodeName(path).constData(),
-                               tharvel::FileKinds::kRegularOnly);
+tharvel::LoadResult loadNameSet(const QString& path, bool anyLetters) {
+  return tharvel::loadNameFile(
+      QFile::encodeName(path).constData(), tharvel::FileKinds::kRegularOnly,
+      anyLetters ? tharvel::Letters::kAny : tharvel::Letters::kAscii);
+}
+
+QString beyondAsciiText(const tharvel::LoadResult& loaded) {
+  if (loaded.wordsBeyondAscii == 0 || loaded.utf16) return QString();
+  const QString first = QString::fromUtf8(loaded.firstBeyondAscii);
+  if (!tharvel::anyLettersAvailable()) {
+    //: %1 is the first name of the file with such letters, as read (a
+    //: build that cannot read them).
+    return NameFileLoad::tr("Letters outside A to Z end a name, as in "
+                            "\u201C%1\u201D.")
+        .arg(first);
+  }
+  //: %1 is the first name of the file with such letters, as read.
+  //: "International Letters" is the window menu's setting.
+  return NameFileLoad::tr(
+             "Letters outside A to Z end a name, as in \u201C%1\u201D.\n"
+             "Turn on International Letters in the window menu to read them.")
+      .arg(first);
+}
+
+QString invalidBytesText(const tharvel::LoadResult& loaded) {
+  if (loaded.wordsInvalid == 0) return QString();
+  //: %1 is a count of names (words) of the file.
+  return NameFileLoad::tr(
+             "Bytes that are not UTF-8 cut %1 of this file's names short.")
+      .arg(loaded.wordsInvalid);
 }
 
 QString openErrorText(const QString& fileName, int error) {

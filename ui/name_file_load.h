@@ -11,7 +11,8 @@
 
 // Loads `path`, regular files only, so that a FIFO or a device cannot
 // freeze the window.
-tharvel::LoadResult loadNameSet(const QString& path);
+// With `anyLetters`, letters beyond A to Z (International Letters).
+tharvel::LoadResult loadNameSet(const QString& path, bool anyLetters = false);
 
 // The message for a file that cannot be opened: the reader's open-error text
 // and a line with the file's name (`fileName`, no folder) and the system's
@@ -22,6 +23,15 @@ QString openErrorText(const QString& fileName, int error);
 // least kMinNamesPerTable names; else the message that says no name can be
 // made from the file and what it holds.
 QString unusableFileText(const tharvel::NameSet& names);
+
+// What to add to that message when letters beyond A to Z made the file
+// unusable in the default letters: an example, and the setting that reads
+// them; empty when that is not why.
+QString beyondAsciiText(const tharvel::LoadResult& loaded);
+
+// The note for a load with International Letters whose words bytes that are
+// not UTF-8 cut short; empty when none were.
+QString invalidBytesText(const tharvel::LoadResult& loaded);
 
 // The message for a file saved as UTF-16 text, from which no name can be
 // read: its name (`fileName`, no folder) and what to do.

@@ -170,8 +170,11 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "region of your campaign.\n"
     "     A name file may hold at most 400 names, and a name may be at most\n"
     "20 letters long. Any names or letters beyond these limits are\n"
-    "ignored. Only alphabetic characters are supported in this version.\n"
-    "The next section tells more about these limits.\n"
+    "ignored. Names are made of the letters A to Z. Turn on 'International\n"
+    "Letters' in the window menu for names with accents or in other\n"
+    "alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes\n"
+    "between letters, as in Mara-Lin or D'arveth; the file is then read as\n"
+    "UTF-8 text. The next section tells more about these limits.\n"
     "\n"),
 
     QT_TRANSLATE_NOOP("ReadmeDialog",
@@ -183,10 +186,11 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "     2.  Tharvel reads no more than 400 names from one file; any words\n"
     "         after the 400th are not read at all. If your list of names is\n"
     "         longer, split it into several files.\n"
-    "     3.  Support for hyphens in names had been planned, but this\n"
-    "         version supports only alphabetic characters. Other\n"
-    "         characters in an input file may have unexpected results: a\n"
-    "         name is cut off at its first character that is not a letter.\n"
+    "     3.  Without 'International Letters', only the letters A to Z\n"
+    "         make names, and a name is cut off at its first other\n"
+    "         character: Mara-Lin gives Mar and a, and a file of names in\n"
+    "         other alphabets makes no names at all, as Tharvel says when\n"
+    "         it loads the file.\n"
     "\n"),
 
     QT_TRANSLATE_NOOP("ReadmeDialog",
@@ -204,7 +208,6 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "     3.  Random names of one syllable.\n"
     "     4.  Support for surnames and titles.\n"
     "     5.  More efficient name generation.\n"
-    "     6.  Support for non-alphabetic characters, such as hyphens.\n"
     "\n"
     "If you have any further ideas for improving Tharvel, please send them\n"
     "in (see the contact information below).\n"

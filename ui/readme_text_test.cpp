@@ -123,7 +123,7 @@ TEST(ReadmeText, CharactersAndLineLengthsAreSafe) {
     }
   }
   EXPECT_GE(total, 4500u);
-  EXPECT_LE(total, 8000u);
+  EXPECT_LE(total, 12000u);
 }
 
 TEST(ReadmeText, SectionsEndAsLaidOut) {
@@ -155,7 +155,7 @@ TEST(ReadmeText, ParagraphsAndListsAreIndented) {
   // section 11 closes with the date line.
   constexpr Expectation kExpected[kReadmeSectionCount] = {
       {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1},
-      {3, -1}, {6, 2},  {0, -1}, {0, -1}, {0, 1},
+      {3, -1}, {5, 2},  {0, -1}, {0, -1}, {0, 1},
   };
 
   enum class Prev { kBlockStart, kParagraph, kItem };

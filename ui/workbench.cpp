@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "tharvel/letters.h"
 #include "tharvel/name_file_reader.h"
 #include "ui/app_settings.h"
 #include "ui/name_file_load.h"
@@ -66,8 +67,10 @@ std::shared_ptr<const tharvel::NameSet> Workbench::namesOf(const QString& path,
                                                            int& error) {
   error = 0;
   if (path.isEmpty() || path == m_path) return m_names;
-  // Read at each use, as the file is now.
-  const tharvel::LoadResult loaded = loadNameSet(path);
+  // Read at each use, as the file is now, with the letters chosen.
+  const tharvel::LoadResult loaded = loadNameSet(
+      path, app_settings::internationalLetters() &&
+                tharvel::anyLettersAvailable());
   if (loaded.openError != 0) {
     error = loaded.openError;
     return nullptr;

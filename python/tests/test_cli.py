@@ -101,6 +101,32 @@ def test_block_lists(both: Callable[[Case], None], data: str,
         both(case)
 
 
+def test_letters_beyond_a_to_z(both: Callable[[Case], None],
+                               tmp_path: "os.PathLike[str]") -> None:
+    cyrillic = os.path.join(tmp_path, "cyrillic.txt")
+    with open(cyrillic, "wb") as out:
+        out.write("Борис Людмила Наталья Александр Владимир Светлана Андрей "
+                  "Екатерина Дмитрий Ольга Татьяна Сергей Михаил Анна Иван "
+                  "Мария\n".encode())
+    accented = os.path.join(tmp_path, "accented.txt")
+    with open(accented, "wb") as out:
+        out.write("Zoëla Zoëri Manel Toril Kavel Zoeta Éowen Sarel Mara-Lin "
+                  "D'arveth D’arwen".encode() + b" Zo\xffe\n")
+    words = os.path.join(tmp_path, "words.txt")
+    with open(words, "wb") as out:
+        out.write("zoe\nA-L\n".encode())
+    for case in (["-n", "5", "-s", "1", cyrillic],
+                 ["-n", "500", "-s", "1", "--letters", "any", "-m", "4",
+                  cyrillic],
+                 ["-n", "300", "-s", "2", "--letters", "any", accented],
+                 ["-n", "300", "-s", "2", "--letters", "any", "--unique",
+                  "--exclude", words, accented],
+                 ["-n", "300", "-s", "2", "--letters", "any", "--exclude",
+                  words, "--ignore-marks", accented],
+                 ["--stats", "--letters", "any", "-m", "5", accented]):
+        both((case, None))
+
+
 def test_name_files_of_every_kind(both: Callable[[Case], None], data: str,
                                   tmp_path: "os.PathLike[str]") -> None:
     with open(os.path.join(data, "elves.gen"), "rb") as file:
@@ -158,6 +184,13 @@ def test_command_lines(both: Callable[[Case], None], data: str) -> None:
             ["--json", elves], ["--stats", "-n", "3", elves],
             ["--stats", "--exclude", elves, elves],
             ["--exclude", "-", "-"], ["-h", "-n", "x"], ["-x", "-h"],
+            ["--letters", "greek", elves], ["--letters", "x"],
+            ["--letters"], ["--letters=", elves], ["--ignore-marks", elves],
+            ["--ignore-marks=1", elves],
+            ["--letters", "any", "--letters", "ascii", "--ignore-marks",
+             elves],
+            ["--stats", "--letters", "any", "--ignore-marks", elves],
+            ["--letters", "any", "-n", "50", "-s", "3", elves],
             ["-n", "--unique", elves]]
     for arguments in rows:
         both((arguments, None))

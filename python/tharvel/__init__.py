@@ -40,8 +40,8 @@ if TYPE_CHECKING:
     # Python 3.11's; the annotations are never evaluated at run time.
     from typing import Self
 
-from ._native import (COUNT_TEXT_ROOM, LOAD_REGULAR_ONLY, MAX_SYLLABLES,
-                      NAME_ROOM, lib)
+from ._native import (COUNT_TEXT_ROOM, LOAD_ANY_LETTERS, LOAD_REGULAR_ONLY,
+                      MAX_SYLLABLES, NAME_ROOM, lib)
 
 __all__ = [
     "AccessError", "CannotMakeNamesError", "ClosedError", "CutWarning",
@@ -261,6 +261,17 @@ class _Handle:
             pass
 
 
+def _letters_flag(letters: str) -> int:
+    """The load flag of a ``letters`` choice: "ascii" or "any"."""
+    if letters == "ascii":
+        return 0
+    if letters != "any":
+        raise ValueError(f"letters must be 'ascii' or 'any', not {letters!r}")
+    if not lib.tharvel_any_letters_available():
+        raise ValueError("this build reads no letters beyond A to Z")
+    return LOAD_ANY_LETTERS
+
+
 class NameSet(_Handle):
     """The example names of one name file, from which generators draw.
 
@@ -280,6 +291,10 @@ class NameSet(_Handle):
     cut: int
     dropped: int
     more: bool
+    letters: str
+    invalid: int
+    beyond_ascii: int
+    first_beyond_ascii: str
     end: LoadEnd
     path: Optional[str]
     _handle: Optional[ctypes.c_void_p]
@@ -302,23 +317,38 @@ class NameSet(_Handle):
         self.kept, self.cut, self.dropped = kept.value, cut.value, \
             dropped.value
         self.more = bool(more.value)
+        any_letters, invalid, beyond = (ctypes.c_int() for _ in range(3))
+        _raise_for(lib.tharvel_names_letters(handle, ctypes.byref(any_letters),
+                                             ctypes.byref(invalid),
+                                             ctypes.byref(beyond)))
+        self.letters = "any" if any_letters.value else "ascii"
+        self.invalid, self.beyond_ascii = invalid.value, beyond.value
+        first = ctypes.create_string_buffer(NAME_ROOM)
+        _raise_for(lib.tharvel_names_first_beyond_ascii(handle, first,
+                                                        NAME_ROOM))
+        self.first_beyond_ascii = first.value.decode("utf-8",
+                                                     "surrogateescape")
         return self
 
     @classmethod
     def from_file(cls, path: PathLike, *, regular_only: bool = False,
-                  strict: bool = False) -> NameSet:
+                  strict: bool = False, letters: str = "ascii") -> NameSet:
         """Reads the name file at ``path``: plain text, names separated by
         white space. A file that cannot be opened or read raises a
         :class:`FileError`; ``regular_only`` refuses FIFOs and devices,
         so that the load never waits. A file that goes on past 16 MiB is
         read that far, with a :class:`CutWarning`, or raises
-        :class:`FileCutError` when ``strict``."""
+        :class:`FileCutError` when ``strict``. ``letters="any"`` reads
+        letters beyond A to Z (the file as UTF-8; hyphens and apostrophes
+        between letters count as consonants); "ascii" is the default."""
+        flags = _letters_flag(letters) | (LOAD_REGULAR_ONLY if regular_only
+                                          else 0)
         encoded = os.fsencode(path)
         handle = ctypes.c_void_p()
         end = ctypes.c_int(LoadEnd.OPEN_FAILED)
         error = ctypes.c_int(FileErrorCode.NONE)
-        status = lib.tharvel_names_load(
-            encoded, LOAD_REGULAR_ONLY if regular_only else 0,
+        status = lib.tharvel_names_load_with(
+            encoded, flags,
             ctypes.byref(handle), ctypes.byref(end), ctypes.byref(error))
         shown = os.fsdecode(encoded)
         if status == Status.OPEN_FAILED or end.value == LoadEnd.READ_ERROR:
@@ -334,15 +364,16 @@ class NameSet(_Handle):
 
     @classmethod
     def from_text(cls, text: Union[str, bytes], *,
-                  strict: bool = False) -> NameSet:
+                  strict: bool = False, letters: str = "ascii") -> NameSet:
         """The names of ``text`` (str, encoded as UTF-8, or bytes), read by
-        the same rules as a file's."""
+        the same rules as a file's, ``letters`` among them."""
+        flags = _letters_flag(letters)
         data = text.encode("utf-8") if isinstance(text, str) else bytes(text)
         handle = ctypes.c_void_p()
         end = ctypes.c_int(LoadEnd.WHOLE_FILE)
-        _raise_for(lib.tharvel_names_from_bytes(data, len(data),
-                                                ctypes.byref(handle),
-                                                ctypes.byref(end)))
+        _raise_for(lib.tharvel_names_from_bytes_with(data, len(data), flags,
+                                                     ctypes.byref(handle),
+                                                     ctypes.byref(end)))
         names = cls._adopt(handle, end.value, None)
         names._note_cut(strict)
         return names
@@ -428,7 +459,9 @@ class Generator(_Handle):
     gives a name twice, ``new_only`` never one of the file's own names, and
     ``exclude`` none that contains one of its words, ignoring ASCII case
     (each item a word; an item with line feeds is read as one word a line,
-    so a block list file's text may be given whole).
+    so a block list file's text may be given whole). For names read with
+    ``letters="any"`` the words match ignoring case as Unicode folds it,
+    and with ``ignore_marks`` ignoring accents too.
 
     Iterating gives one name at a time and ends when every distinct name
     that passes was given (``end`` is then :attr:`Status.RAN_DRY`); when no
@@ -451,7 +484,8 @@ class Generator(_Handle):
     def __init__(self, names: NameSet, *, max_syllables: int = 3,
                  min_syllables: int = 2, seed: Optional[int] = None,
                  unique: bool = False, new_only: bool = False,
-                 exclude: Iterable[Union[str, bytes]] = ()) -> None:
+                 exclude: Iterable[Union[str, bytes]] = (),
+                 ignore_marks: bool = False) -> None:
         self._stream: Optional[ctypes.c_void_p] = None
         self._lock = threading.Lock()
         _check_limits(min_syllables, max_syllables)
@@ -489,6 +523,8 @@ class Generator(_Handle):
                               else bytes(item)) + b"\n" for item in exclude)
             _raise_for(lib.tharvel_options_add_exclude(options, words,
                                                        len(words)))
+            _raise_for(lib.tharvel_options_set_ignore_marks(
+                options, int(bool(ignore_marks))))
             stream = ctypes.c_void_p()
             _raise_for(lib.tharvel_stream_new(handle, options, seed,
                                               ctypes.byref(stream)))
@@ -496,6 +532,7 @@ class Generator(_Handle):
         finally:
             lib.tharvel_options_free(options)
         self._exclude = words
+        self._ignore_marks = bool(ignore_marks)
         self._batch: Optional[ctypes.Array[ctypes.c_char]] = None
         # Names drawn ahead for one-by-one use, last first so that pop()
         # gives the next; how many the next refill draws; the end the
@@ -671,7 +708,7 @@ class Generator(_Handle):
         again = Generator(self.names, max_syllables=self.max_syllables,
                           min_syllables=self.min_syllables, seed=start,
                           new_only=self.new_only, exclude=[self._exclude],
-                          unique=self.unique)
+                          unique=self.unique, ignore_marks=self._ignore_marks)
         again.read_bytes(count)
         return again.state
 

@@ -129,6 +129,8 @@ class Options:
     unique: bool = False
     new_only: bool = False
     exclude_files: list[bytes] = field(default_factory=list)
+    letters: str = "ascii"
+    ignore_marks: bool = False
     stats: bool = False
     json: bool = False
     name_file: bytes = b""
@@ -157,6 +159,8 @@ _OPTIONS = [
     _Option(("--unique",), "unique", False),
     _Option(("--new-only",), "new_only", False),
     _Option(("--exclude",), "exclude", True),
+    _Option(("--letters",), "letters", True),
+    _Option(("--ignore-marks",), "ignore_marks", False),
     _Option(("--stats",), "stats", False),
     _Option(("--json",), "json", False),
 ]
@@ -313,21 +317,19 @@ HELP_LINES = [
     f"{MAX_SYLLABLES} (default 2)",
     "  -s, --seed N           start of the random sequence, 0 to 4294967295",
     "      --print-seed       write the seed used to standard error",
-    "      --unique           never print a name twice",
-    "      --new-only         never print one of the file's own names",
-    "      --no-new-only      allow them for a set of real names too (see "
-    "--set)",
-    "      --exclude FILE     print no name that contains a word of FILE, "
-    "one word",
-    "                         a line (- for standard input); may be given "
-    "again",
-    "      --set NAME         use the name set NAME (new names only for real "
-    "names)",
-    "      --list-sets        list the name sets, yours and the installed ones",
-    "      --stats            print what the file holds and can make, not "
-    "names",
+    "      --unique, --new-only  never a name twice; never one of the file's "
+    "own",
+    "      --exclude FILE     no name that contains a word of FILE (a word a "
+    "line;",
+    "                         - for standard input); may be given again",
+    "      --set NAME         use name set NAME; --no-new-only: its own names "
+    "too",
+    "      --letters any      letters beyond A to Z, hyphens, apostrophes too",
+    "      --ignore-marks     with --letters any: --exclude ignores accents",
+    "      --stats, --list-sets  what the file holds and can make; the name "
+    "sets",
     "      --json             with --stats or --list-sets: print that as JSON",
-    "  -h, --help  -V, --version  show this help, or the version, and exit",
+    "  -h, --help, -V, --version  show this help, or the version, and exit",
     "",
     "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
     "file.",
@@ -375,6 +377,10 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
                 problem = _range_error(last[option.key], *_RANGES[option.key])
                 if problem is not None:
                     raise _Usage(option.long.encode() + b": " + problem)
+            if option.key == "letters" and "letters" in last and \
+                    last["letters"] not in (b"any", b"ascii"):
+                raise _Usage(b"--letters: " + last["letters"] +
+                             b" not in {any,ascii}")
         if "help" in flags:
             return _stdout_text("".join(line + "\n" for line in HELP_LINES)),\
                 options
@@ -398,18 +404,22 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
     options.print_seed = "print_seed" in flags
     options.unique = "unique" in flags
     options.new_only = "new_only" in flags
+    options.letters = last.get("letters", b"ascii").decode()
+    options.ignore_marks = "ignore_marks" in flags
     options.stats = "stats" in flags
     options.json = "json" in flags
     options.exclude_files = [value for option, value in given
                              if option.key == "exclude"]
     try:
+        if options.ignore_marks and options.letters != "any":
+            raise _Usage(b"--ignore-marks needs --letters any")
         if options.min_syllables > options.max_syllables:
             raise _Usage(b"--min-syllables " + last.get("min", b"2") +
                          b" is above --max-syllables " + last.get("max", b"3"))
         if options.stats:
             for option, _ in given:
                 if option.key in ("count", "seed", "print_seed", "unique",
-                                  "new_only", "exclude"):
+                                  "new_only", "exclude", "ignore_marks"):
                     raise _Usage(option.long.encode() +
                                  b" cannot be used with --stats")
         if (options.exclude_files.count(b"-") +
@@ -451,15 +461,15 @@ def _read_input(path: bytes, limit: int) -> bytes:
         return file.read(limit)
 
 
-def _load_names(path: bytes) -> Optional[NameSet]:
+def _load_names(path: bytes, letters: str = "ascii") -> Optional[NameSet]:
     try:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
             if path == b"-":
                 names = NameSet.from_text(_read_input(
-                    path, MAX_BYTES_PER_FILE + 1))
+                    path, MAX_BYTES_PER_FILE + 1), letters=letters)
             else:
-                names = NameSet.from_file(path)
+                names = NameSet.from_file(path, letters=letters)
     except FileError as error:
         _report(shell_quoted(path) + b": " + error.error.text.encode())
         return None
@@ -472,7 +482,25 @@ def _load_names(path: bytes) -> Optional[NameSet]:
         return None
     if names.end == LoadEnd.BYTE_BUDGET:
         _report(_budget_note(path) + b"; the rest of the file was ignored")
+    if names.invalid > 0:
+        where = b"standard input" if path == b"-" else shell_quoted(path)
+        _report(where + b": %d %s cut at bytes that are not UTF-8" %
+                (names.invalid,
+                 b"word was" if names.invalid == 1 else b"words were"))
     return names
+
+
+def _beyond_ascii_text(names: NameSet) -> bytes:
+    """Why a file of letters beyond A to Z makes too few names with the
+    default letters; empty when that is not why."""
+    n = names.beyond_ascii
+    if n == 0:
+        return b""
+    return (b"%d %s letters outside A to Z, which end a name (as in " %
+            (n, b"name has" if n == 1 else b"names have") +
+            shell_quoted_always(names.first_beyond_ascii.encode(
+                "utf-8", "surrogateescape")) +
+            b"); --letters any reads them")
 
 
 def _load_block_list(path: bytes) -> Optional[bytes]:
@@ -598,7 +626,7 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     if options.print_seed and not options.stats:
         _report(b"seed %d" % seed)
 
-    names = _load_names(options.name_file)
+    names = _load_names(options.name_file, options.letters)
     if names is None:
         return EXIT_USAGE
     block_lists = []
@@ -616,12 +644,16 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     if not names.can_make_names(options.max_syllables,
                                 options.min_syllables):
         _report(_no_usable_table_text(names, options))
+        why = _beyond_ascii_text(names)
+        if why:
+            _report(why)
         return EXIT_FAILURE
 
     generator = Generator(names, max_syllables=options.max_syllables,
                           min_syllables=options.min_syllables, seed=seed,
                           unique=options.unique, new_only=options.new_only,
-                          exclude=block_lists)
+                          exclude=block_lists,
+                          ignore_marks=options.ignore_marks)
     # A name a line to a terminal, where someone is reading; in big blocks
     # into pipes and files.
     chunk = 1 if os.isatty(1) else CHUNK_NAMES

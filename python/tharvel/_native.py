@@ -14,6 +14,8 @@ NAME_ROOM = 201
 COUNT_TEXT_ROOM = 40
 MAX_SYLLABLES = 10
 LOAD_REGULAR_ONLY = 1
+LOAD_ANY_LETTERS = 2
+ANY_NAME_ROOM = 801
 
 _int_p = ctypes.POINTER(ctypes.c_int)
 _handle_p = ctypes.POINTER(ctypes.c_void_p)
@@ -32,6 +34,16 @@ _SIGNATURES: dict[str, tuple[Any, list[Any]]] = {
                                      _int_p, _int_p]),
     "tharvel_names_from_bytes": (_status, [_text, ctypes.c_size_t,
                                            _handle_p, _int_p]),
+    "tharvel_names_load_with": (_status, [_text, ctypes.c_uint, _handle_p,
+                                          _int_p, _int_p]),
+    "tharvel_names_from_bytes_with": (_status, [_text, ctypes.c_size_t,
+                                                ctypes.c_uint, _handle_p,
+                                                _int_p]),
+    "tharvel_names_letters": (_status, [_handle, _int_p, _int_p, _int_p]),
+    "tharvel_names_first_beyond_ascii": (_status, [_handle, _text,
+                                                   ctypes.c_size_t]),
+    "tharvel_any_letters_available": (ctypes.c_int, []),
+    "tharvel_options_set_ignore_marks": (_status, [_handle, ctypes.c_int]),
     "tharvel_names_words": (_status, [_handle, _int_p, _int_p, _int_p,
                                       _int_p]),
     "tharvel_names_count": (_status, [_handle, ctypes.c_int, _int_p]),

@@ -241,6 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, BadArgumentsTest,
     testing::Values(
         BadArguments{{"--count", "-4", "FILE"}, "--count"},
+        BadArguments{{"--letters", "greek", "FILE"}, "--letters"},
+        BadArguments{{"--letters", "ASCII", "FILE"}, "--letters"},
+        BadArguments{{"--ignore-marks", "FILE"},
+                     "--ignore-marks needs --letters any"},
+        BadArguments{{"--stats", "--letters", "any", "--ignore-marks", "FILE"},
+                     "--ignore-marks cannot be used with --stats"},
         BadArguments{{"--count", "many", "FILE"}, "many"},
         BadArguments{{"--count", "3x", "FILE"}, "3x"},
         BadArguments{{"--count", "99999999999999999999", "FILE"}, "--count"},
@@ -1662,6 +1668,93 @@ TEST(Cli, LineByLineOnATerminalInBlocksElsewhere) {
       {"-n", "100000", "-s", "1", wideFile()}, Output::kPipe);
   ASSERT_TRUE(many);
   EXPECT_LT(*many, 100000 / 1000) << "names should go out in big blocks";
+}
+
+// --- Letters beyond A to Z ----------------------------------------------
+
+// What each choice of letters prints for a file, and what it says.
+TEST(CliLetters, EachChoiceReadsTheFileAsItSays) {
+  const std::string cyrillic = writeFixture(
+      "cyrillic.txt",
+      "Борис Людмила Наталья Александр Владимир Светлана Андрей Екатерина "
+      "Дмитрий Ольга Татьяна Сергей Михаил Анна Иван Мария\n");
+  const std::string mixed = writeFixture(
+      "mixed.txt", "Mara-Lin D'arveth Zo\xFF" "e Elwen Tamsin Orla Kaelin\n");
+  const struct {
+    const char* label;
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<std::string> errLines;  // each must be found in the errors
+    const char* outHolds;               // a byte sequence every name holds
+  } cases[] = {
+      {"Cyrillic, default letters",
+       {"-n", "3", "-s", "1", cyrillic},
+       1,
+       {"no name of 2 to 3 syllables can be made",
+        "16 names have letters outside A to Z, which end a name (as in "
+        "'Борис'); --letters any reads them"},
+       ""},
+      {"Cyrillic, --letters any",
+       {"-n", "20", "-s", "1", "--letters", "any", cyrillic},
+       0,
+       {},
+       "\xD0"},
+      {"Cyrillic, --letters ascii is the default",
+       {"-n", "3", "-s", "1", "--letters", "ascii", cyrillic},
+       1,
+       {"--letters any reads them"},
+       ""},
+      {"bytes that are not UTF-8, --letters any",
+       {"-n", "5", "-s", "2", "--letters", "any", "-m", "2", mixed},
+       0,
+       {"mixed.txt: 1 word was cut at bytes that are not UTF-8"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ProgramRun run = cli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    for (const std::string& want : c.errLines) {
+      EXPECT_NE(run.err.find(want), std::string::npos) << run.err;
+    }
+    if (c.errLines.empty()) {
+      EXPECT_EQ(run.err, "");
+    }
+    if (c.status == 0) {
+      const std::vector<std::string> names = lines(run.out);
+      EXPECT_FALSE(names.empty());
+      for (const std::string& name : names) {
+        EXPECT_NE(name.find(c.outHolds), std::string::npos) << name;
+      }
+    }
+  }
+}
+
+// Block-list words of letters beyond A to Z, with and without accents.
+TEST(CliLetters, ExcludeMatchesLettersBeyondAToZ) {
+  const std::string names = writeFixture(
+      "accented.txt", "Zoëla Zoëri Manel Toril Kavel Zoeta Éowen Sarel\n");
+  const std::string words = writeFixture("words.txt", "ZOË\n");
+  const std::string plain = writeFixture("plain.txt", "zoe\n");
+  const struct {
+    std::vector<std::string> extra;
+    const char* neverIn;
+  } cases[] = {
+      {{"--exclude", words}, "Zoë"},
+      {{"--exclude", plain, "--ignore-marks"}, "Zoë"},
+      {{"--exclude", plain, "--ignore-marks"}, "Zoe"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"-n", "200", "-s", "5", "-m", "2",
+                                          "--letters", "any"};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    arguments.push_back(names);
+    SCOPED_TRACE(joined(arguments));
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find(c.neverIn), std::string::npos);
+    EXPECT_EQ(lines(run.out).size(), 200u);
+  }
 }
 
 }  // namespace

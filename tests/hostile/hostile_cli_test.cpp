@@ -9,6 +9,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/hostile/child_run.h"
 #include "tests/hostile/hostile_files.h"
@@ -23,11 +24,11 @@ constexpr long kMemoryMarginKib = 8 * 1024;
 
 ChildRun cli(const std::string& path,
              const std::optional<std::string>& input = std::nullopt,
-             long repeat = 1) {
-  return runChild(
-      THARVEL_CLI,
-      {"--seed", "1", "--count", "5", "--max-syllables", "10", path},
-      kTimeoutSeconds, input, repeat);
+             long repeat = 1, bool anyLetters = false) {
+  std::vector<std::string> arguments = {"--seed", "1", "--count", "5",
+                                        "--max-syllables", "10", path};
+  if (anyLetters) arguments.insert(arguments.begin(), {"--letters", "any"});
+  return runChild(THARVEL_CLI, arguments, kTimeoutSeconds, input, repeat);
 }
 
 std::size_t lineCount(const std::string& text) {
@@ -77,8 +78,11 @@ TEST_F(HostileFilesThroughTheCli, EachEndsAsTheReadersRuleSays) {
   ASSERT_EQ(small.status, 0) << small.err;
   const long peakLimitKib = small.peakKib + kMemoryMarginKib;
 
+  // Letters beyond A to Z read the same files to the same ends.
+  for (const bool anyLetters : {false, true})
   for (const HostileFile& file : hostile.files()) {
-    SCOPED_TRACE(file.name + " (" + outcomeName(file.whenAnyKind) + ")");
+    SCOPED_TRACE(file.name + " (" + outcomeName(file.whenAnyKind) + ")" +
+                 (anyLetters ? " --letters any" : ""));
     if (file.needsNonRoot && geteuid() == 0) {
       std::printf("skipped as root: %s\n", file.name.c_str());
       continue;
@@ -87,10 +91,13 @@ TEST_F(HostileFilesThroughTheCli, EachEndsAsTheReadersRuleSays) {
     std::thread feeder;
     if (file.feed) feeder = std::thread(file.feed, std::cref(stop));
     if (file.beforeLoad) file.beforeLoad();
-    const ChildRun run = cli(file.path);
+    const ChildRun run = cli(file.path, std::nullopt, 1, anyLetters);
     stop = true;
     if (feeder.joinable()) feeder.join();
-    expectOutcome(run, file.whenAnyKind, peakLimitKib);
+    expectOutcome(run,
+                  anyLetters && file.withAnyLetters ? *file.withAnyLetters
+                                                    : file.whenAnyKind,
+                  peakLimitKib);
   }
 }
 

@@ -181,6 +181,9 @@ HostileFiles::HostileFiles() {
                 "\xC3\x86rwyn Morenil\xC3\xAB Kelidor\xC3\xA4 Sarumel\xC3\xB6 "
                 "Belarin\xC3\xBC Torelen\xC3\x9F\n"),
           O::kNames, O::kNames));
+  // Read as letters, the vowels at their ends make 4 syllables of 3, and
+  // only Ærwyn has 2: no length has 5 names.
+  rows.back().withAnyLetters = O::kNoNames;
   rows.push_back(
       row("names with bytes that are not valid UTF-8",
           write("invalid-utf8.txt",

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct HostileFile {
   std::string path;  // what the program is given
   Outcome whenAnyKind;
   Outcome whenRegularOnly;
+  // With letters beyond A to Z, where they make the file's names other
+  // ones: the outcome then, for both kinds of load.
+  std::optional<Outcome> withAnyLetters;
   // Runs beside a program that reads the file, until `stop` is set: a
   // FIFO's writer, a writer that keeps changing the file. Empty when the
   // row has none; not needed where the outcome is kCannotOpen.

@@ -68,10 +68,10 @@ using namespace tharvel;
 // A load that hangs ends the test program with SIGALRM after this long.
 constexpr unsigned kTimeoutSeconds = 20;
 
-Outcome loadAndGenerate(const HostileFile& file) {
+Outcome loadAndGenerate(const HostileFile& file, Letters letters) {
   alarm(kTimeoutSeconds);
   const LoadResult load =
-      loadNameFile(file.path.c_str(), FileKinds::kRegularOnly);
+      loadNameFile(file.path.c_str(), FileKinds::kRegularOnly, letters);
   alarm(0);
   if (load.openError != 0) {
     EXPECT_EQ(load.names->count(kMaxSyllables), 0);
@@ -84,7 +84,10 @@ Outcome loadAndGenerate(const HostileFile& file) {
 TEST(HostileFilesThroughTheReader, EachEndsAsTheReadersRuleSays) {
   signal(SIGPIPE, SIG_IGN);
   HostileFiles hostile;
+  // Letters beyond A to Z read the same files to the same ends.
+  for (const Letters letters : {Letters::kAscii, Letters::kAny})
   for (const HostileFile& file : hostile.files()) {
+    SCOPED_TRACE(letters == Letters::kAny ? "--letters any" : "ASCII");
     if (file.needsNonRoot && geteuid() == 0) {
       std::printf("skipped as root: %s\n", file.name.c_str());
       continue;
@@ -95,14 +98,16 @@ TEST(HostileFilesThroughTheReader, EachEndsAsTheReadersRuleSays) {
       feeder = std::thread(file.feed, std::cref(stop));
     }
     if (file.beforeLoad) file.beforeLoad();
-    const Outcome got = loadAndGenerate(file);
+    const Outcome got = loadAndGenerate(file, letters);
     stop = true;
     if (feeder.joinable()) feeder.join();
-    if (file.whenRegularOnly == Outcome::kLoads) {
+    const Outcome want = letters == Letters::kAny && file.withAnyLetters
+                             ? *file.withAnyLetters
+                             : file.whenRegularOnly;
+    if (want == Outcome::kLoads) {
       EXPECT_NE(got, Outcome::kCannotOpen) << file.name;
     } else {
-      EXPECT_STREQ(outcomeName(got), outcomeName(file.whenRegularOnly))
-          << file.name;
+      EXPECT_STREQ(outcomeName(got), outcomeName(want)) << file.name;
     }
   }
 }
@@ -157,6 +162,11 @@ TEST(MemoryThatRunsOut, EndsALoadWithTheEmptySet) {
       {"bytes in memory",
        [](const std::string&, const std::string& bytes) {
          return readNameBytes(bytes.data(), bytes.size());
+       }},
+      {"a file, letters beyond A to Z",
+       [](const std::string& file, const std::string&) {
+         return loadNameFile(file.c_str(), FileKinds::kRegularOnly,
+                             Letters::kAny);
        }},
   };
   for (const auto& c : cases) {

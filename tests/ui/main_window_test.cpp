@@ -295,7 +295,8 @@ void MainWindowTest::windowMenuOpens() {
     QCOMPARE(items, (QStringList{
                         "&Restore", "&Move", "Mi&nimize", "-", "&Close\tAlt+F4",
                         "-", "Co&py Name\tCtrl+C", "Name &List...\tCtrl+L", "-",
-                        "No Repea&ts", "New Names &Only", "Recent &Files",
+                        "No Repea&ts", "New Names &Only", "&International Letters",
+                        "Recent &Files",
                         "Name &Sets", "-", "&About Mirrowgate Tharvel..."}));
     QVERIFY(main->isVisible());
     pressKey(main, Qt::Key_Escape);

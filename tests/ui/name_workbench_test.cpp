@@ -2,6 +2,7 @@
 // once, no repeats and new names only from both windows, favourites,
 // delete and undo, the session that the next run finds again, recent files
 // and name sets, and "more like this".
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,11 +18,13 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "tests/ui/window_driver.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
+#include "tharvel/letters.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/name_session.h"
@@ -159,6 +162,7 @@ class NameWorkbenchTest : public QObject {
   void keepingRunsOutWithNoRepeats();
   void theStatusLineCountsTheFileAndTheSlider();
   void enterCopiesARowAndF1OpensTheReadme();
+  void internationalLettersReadTheFileAgainAndAreRemembered();
 };
 
 void NameWorkbenchTest::manyNamesAtOnce_data() {
@@ -289,7 +293,8 @@ void NameWorkbenchTest::theSettingsAreOneInBothWindowsAndRemembered() {
     openWindowMenu(main);
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(items, (QStringList{"No Repea&ts Ctrl+R on",
-                                 "New Names &Only Ctrl+N off"}));
+                                 "New Names &Only Ctrl+N off",
+                                 "&International Letters  off"}));
     pressKey(main, Qt::Key_N, Qt::ControlModifier);
     QVERIFY(control<QCheckBox>(list, "newNamesOnlyBox")->isChecked());
     pressKey(main, Qt::Key_Escape);
@@ -665,6 +670,65 @@ void NameWorkbenchTest::enterCopiesARowAndF1OpensTheReadme() {
     QVERIFY2(script.finished(), qPrintable(script.report()));
     pressKey(main, Qt::Key_Escape);
   }));
+}
+
+// A file of Cyrillic names makes nothing with the default letters and says
+// why; International Letters, from the window menu, reads it again at once,
+// and is remembered.
+void NameWorkbenchTest::internationalLettersReadTheFileAgainAndAreRemembered() {
+  if (!tharvel::anyLettersAvailable()) QSKIP("built without utf8proc");
+  const QString path = writeNameFile(
+      "cyrillic.gen",
+      "Борис Людмила Наталья Александр Владимир Светлана Андрей Екатерина "
+      "Дмитрий Ольга Татьяна Сергей Михаил Анна Иван Мария\n");
+  const QRegularExpression cyrillic("^[\\x{0400}-\\x{04FF}]+$");
+  QVERIFY(runMainWindow([&](QDialog* main) {
+    const QStringList said = answeringMessages([&] { load(main, path); }, 1);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains("no names of 2 to 10 syllables"), qPrintable(said[0]));
+    QVERIFY2(said[0].endsWith(
+                 "Letters outside A to Z end a name, as in \u201C\u0411\u043E"
+                 "\u0440\u0438\u0441\u201D.\nTurn on International Letters "
+                 "in the window menu to read them."),
+             qPrintable(said[0]));
+    auto* item = main->findChild<QAction*>("internationalLettersAction");
+    QVERIFY(item);
+    QVERIFY(!item->isChecked());
+    chooseFromMenu([&] { openWindowMenu(main); }, {"&International Letters"});
+    QVERIFY(item->isChecked());
+    // Read again without a word, and the names are Cyrillic.
+    for (int i = 0; i < 5; ++i) {
+      click(main, "generateButton");
+      const QString name = control<QLineEdit>(main, "nameOutput")->text();
+      QVERIFY2(cyrillic.match(name).hasMatch(), qPrintable(name));
+    }
+    pressKey(main, Qt::Key_Escape);
+  }));
+  QVERIFY(runMainWindow(
+      [&](QDialog* main) {
+        auto* item = main->findChild<QAction*>("internationalLettersAction");
+        QVERIFY(item && item->isChecked());
+        load(main, path);  // no message box
+        click(main, "generateButton");
+        const QString name = control<QLineEdit>(main, "nameOutput")->text();
+        QVERIFY2(cyrillic.match(name).hasMatch(), qPrintable(name));
+        pressKey(main, Qt::Key_Escape);
+      },
+      Session::kKept));
+  // Off again, before a file is loaded: the default letters, and the file
+  // says why it makes nothing.
+  QVERIFY(runMainWindow(
+      [&](QDialog* main) {
+        auto* item = main->findChild<QAction*>("internationalLettersAction");
+        QVERIFY(item && item->isChecked());
+        chooseFromMenu([&] { openWindowMenu(main); }, {"&International Letters"});
+        QVERIFY(!item->isChecked());
+        const QStringList said = answeringMessages([&] { load(main, path); }, 1);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("International Letters"), qPrintable(said[0]));
+        pressKey(main, Qt::Key_Escape);
+      },
+      Session::kKept));
 }
 
 QTEST_MAIN(NameWorkbenchTest)

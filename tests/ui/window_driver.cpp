@@ -131,7 +131,8 @@ void forgetSession() {
            {session.fileName() + ".damaged*"}, QDir::Files))
     QFile::remove(session.dir().filePath(copy));
   QSettings settings(kCompanyName, "Tharvel");
-  for (const char* key : {"noRepeats", "newNamesOnly", "recentFiles"})
+  for (const char* key :
+       {"noRepeats", "newNamesOnly", "recentFiles", "internationalLetters"})
     settings.remove(key);
 }
 

@@ -109,6 +109,11 @@
         <source>Name &amp;List...</source>
         <translation>&amp;Lista de nombres...</translation>
     </message>
+    <message>
+        <source>&amp;International Letters</source>
+        <extracomment>Window menu: letters beyond A to Z, hyphens and apostrophes in names.</extracomment>
+        <translation>L&amp;etras internacionales</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -257,6 +262,23 @@ Save it as UTF-8 and open it again.</source>
         <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
         <translation>%1 está guardado como texto UTF-16, del que no se puede leer ningún nombre.
 Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.
+Turn on International Letters in the window menu to read them.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read. &quot;International Letters&quot; is the window menu&apos;s setting.</extracomment>
+        <translation>Las letras fuera de la A a la Z terminan un nombre, como en «%1».
+Active Letras internacionales en el menú de la ventana para leerlas.</translation>
+    </message>
+    <message>
+        <source>Bytes that are not UTF-8 cut %1 of this file&apos;s names short.</source>
+        <extracomment>%1 is a count of names (words) of the file.</extracomment>
+        <translation>Bytes que no son UTF-8 acortaron %1 de los nombres de este archivo.</translation>
+    </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
+        <translation>Las letras fuera de la A a la Z terminan un nombre, como en «%1».</translation>
     </message>
 </context>
 <context>
@@ -681,84 +703,6 @@ Shift+F10.
 </translation>
     </message>
     <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Only alphabetic characters are supported in this version.
-The next section tells more about these limits.
-
-</source>
-        <translation>INSTRUCCIONES PARA MODIFICAR O CREAR ARCHIVOS DE ENTRADA
-     Para hacer un archivo de nombres propio, cree un archivo de texto con cualquier editor de texto plano y escriba en él nombres separados por espacios o saltos de línea. Guárdelo con la extensión «.gen» o «.txt» y ya se puede cargar. Los archivos de nombres existentes se cambian de la misma manera. Puede guardar distintas clases de nombres en archivos separados: por ejemplo, nombres masculinos y femeninos, nombres de enanos y de elfos, o los nombres de cada región de su campaña.
-     Un archivo de nombres puede tener como mucho 400 nombres, y un nombre como mucho 20 letras. Los nombres o letras que pasen de estos límites se pasan por alto. En esta versión solo se admiten letras del alfabeto. La sección siguiente explica más sobre estos límites.
-
-</translation>
-    </message>
-    <message>
-        <source>KNOWN BUGS OR PROBLEMS
-     1.  Names of only one syllable should not be used in input
-         files, because the generator has no way to randomize them.
-         Tharvel ignores such names, but they still count toward the
-         maximum of 400 names.
-     2.  Tharvel reads no more than 400 names from one file; any words
-         after the 400th are not read at all. If your list of names is
-         longer, split it into several files.
-     3.  Support for hyphens in names had been planned, but this
-         version supports only alphabetic characters. Other
-         characters in an input file may have unexpected results: a
-         name is cut off at its first character that is not a letter.
-
-</source>
-        <translation>ERRORES O PROBLEMAS CONOCIDOS
-     1.  No deberían usarse nombres de una sola sílaba en los archivos de entrada, porque el generador no tiene forma de variarlos. Tharvel pasa por alto esos nombres, pero aun así cuentan para el máximo de 400 nombres.
-     2.  Tharvel no lee más de 400 nombres de un archivo; las palabras que siguen a la 400.ª no se leen en absoluto. Si su lista de nombres es más larga, repártala en varios archivos.
-     3.  Se había previsto admitir guiones en los nombres, pero esta versión solo admite letras del alfabeto. Otros caracteres en un archivo de entrada pueden tener resultados inesperados: un nombre se corta en su primer carácter que no sea una letra.
-
-</translation>
-    </message>
-    <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-     6.  Support for non-alphabetic characters, such as hyphens.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>EL FUTURO DE LA GENERACIÓN ALEATORIA DE NOMBRES DE FANTASÍA
-     El futuro de la generación aleatoria de nombres de fantasía depende del sector de los juegos de rol de lápiz y papel, y el futuro del propio Tharvel, del apoyo y el interés de sus usuarios. Si le ha gustado Tharvel, dígalo y envíe sus comentarios. Que haya versiones nuevas depende únicamente de la demanda. Una versión nueva de Tharvel traería estos cambios:
-
-     1.  Mejores métodos de generación de nombres.
-     2.  Combinaciones de este generador de nombres con juegos y generadores de personajes.
-     3.  Nombres aleatorios de una sílaba.
-     4.  Apellidos y títulos.
-     5.  Una generación de nombres más eficiente.
-     6.  Caracteres que no son letras, como los guiones.
-
-Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
-
-</translation>
-    </message>
-    <message>
         <source>COPYRIGHT INFORMATION
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
@@ -860,6 +804,86 @@ that come with Tharvel.
      La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
      Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Cada nombre indica el archivo del que viene, y «Archivo» muestra solo los nombres de un archivo. Supr elimina los nombres seleccionados, y «Vaciar» quita todos los nombres a la vista que no son favoritos; Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, del archivo del que viene, y Ctrl+Mayús+M más nombres que conservan la última. Estas órdenes están también en el menú propio de la lista: pulse Mayús+F10 o la tecla Menú, haga clic con el botón derecho en un nombre o haga clic en «Más». La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
      La lista se escribe en session.json, en su carpeta de datos (AppData\Roaming\tharvel en su carpeta de usuario), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
+
+</translation>
+    </message>
+    <message>
+        <source>KNOWN BUGS OR PROBLEMS
+     1.  Names of only one syllable should not be used in input
+         files, because the generator has no way to randomize them.
+         Tharvel ignores such names, but they still count toward the
+         maximum of 400 names.
+     2.  Tharvel reads no more than 400 names from one file; any words
+         after the 400th are not read at all. If your list of names is
+         longer, split it into several files.
+     3.  Without &apos;International Letters&apos;, only the letters A to Z
+         make names, and a name is cut off at its first other
+         character: Mara-Lin gives Mar and a, and a file of names in
+         other alphabets makes no names at all, as Tharvel says when
+         it loads the file.
+
+</source>
+        <translation>ERRORES O PROBLEMAS CONOCIDOS
+     1.  No deberían usarse nombres de una sola sílaba en los archivos de entrada, porque el generador no tiene forma de variarlos. Tharvel pasa por alto esos nombres, pero aun así cuentan para el máximo de 400 nombres.
+     2.  Tharvel no lee más de 400 nombres de un archivo; las palabras que siguen a la 400.ª no se leen en absoluto. Si su lista de nombres es más larga, repártala en varios archivos.
+     3.  Sin «Letras internacionales», solo las letras de la A a la Z forman nombres, y un nombre se corta en su primer otro carácter: Mara-Lin da Mar y a, y un archivo de nombres de otros alfabetos no da ningún nombre, como dice Tharvel al cargar el archivo.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  Support for surnames and titles.
+     5.  More efficient name generation.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>EL FUTURO DE LA GENERACIÓN ALEATORIA DE NOMBRES DE FANTASÍA
+     El futuro de la generación aleatoria de nombres de fantasía depende del sector de los juegos de rol de lápiz y papel, y el futuro del propio Tharvel, del apoyo y el interés de sus usuarios. Si le ha gustado Tharvel, dígalo y envíe sus comentarios. Que haya versiones nuevas depende únicamente de la demanda. Una versión nueva de Tharvel traería estos cambios:
+
+     1.  Mejores métodos de generación de nombres.
+     2.  Combinaciones de este generador de nombres con juegos y generadores de personajes.
+     3.  Nombres aleatorios de una sílaba.
+     4.  Apellidos y títulos.
+     5.  Una generación de nombres más eficiente.
+
+Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>INSTRUCCIONES PARA MODIFICAR O CREAR ARCHIVOS DE ENTRADA
+     Para hacer un archivo de nombres propio, cree un archivo de texto con cualquier editor de texto plano y escriba en él nombres separados por espacios o saltos de línea. Guárdelo con la extensión «.gen» o «.txt» y ya se puede cargar. Los archivos de nombres existentes se cambian de la misma manera. Puede guardar distintas clases de nombres en archivos separados: por ejemplo, nombres masculinos y femeninos, nombres de enanos y de elfos, o los nombres de cada región de su campaña.
+     Un archivo de nombres puede tener como mucho 400 nombres, y un nombre como mucho 20 letras. Los nombres o letras que pasen de estos límites se pasan por alto. Los nombres se forman con las letras de la A a la Z. Active «Letras internacionales» en el menú de la ventana para nombres con acentos o de otros alfabetos, como el griego o el cirílico, y para guiones y apóstrofos entre letras, como en Mara-Lin o D&apos;arveth; el archivo se lee entonces como texto UTF-8. La sección siguiente explica más sobre estos límites.
 
 </translation>
     </message>

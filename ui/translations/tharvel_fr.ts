@@ -109,6 +109,11 @@
         <source>Name &amp;List...</source>
         <translation>&amp;Liste des noms...</translation>
     </message>
+    <message>
+        <source>&amp;International Letters</source>
+        <extracomment>Window menu: letters beyond A to Z, hyphens and apostrophes in names.</extracomment>
+        <translation>Lettres &amp;internationales</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -257,6 +262,23 @@ Save it as UTF-8 and open it again.</source>
         <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
         <translation>%1 est enregistré en texte UTF-16, dont aucun nom ne peut être lu.
 Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.
+Turn on International Letters in the window menu to read them.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read. &quot;International Letters&quot; is the window menu&apos;s setting.</extracomment>
+        <translation>Les lettres hors de A à Z terminent un nom, comme dans « %1 ».
+Activez Lettres internationales dans le menu de la fenêtre pour les lire.</translation>
+    </message>
+    <message>
+        <source>Bytes that are not UTF-8 cut %1 of this file&apos;s names short.</source>
+        <extracomment>%1 is a count of names (words) of the file.</extracomment>
+        <translation>Des octets qui ne sont pas de l’UTF-8 ont tronqué %1 des noms de ce fichier.</translation>
+    </message>
+    <message>
+        <source>Letters outside A to Z end a name, as in “%1”.</source>
+        <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
+        <translation>Les lettres hors de A à Z terminent un nom, comme dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -681,84 +703,6 @@ Shift+F10.
 </translation>
     </message>
     <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Only alphabetic characters are supported in this version.
-The next section tells more about these limits.
-
-</source>
-        <translation>MODIFIER OU CRÉER DES FICHIERS D’ENTRÉE
-     Pour faire votre propre fichier de noms, créez un fichier texte avec n’importe quel éditeur de texte brut et tapez-y des noms, séparés par des espaces ou des retours à la ligne. Enregistrez-le avec l’extension « .gen » ou « .txt », et il est prêt à être chargé. Les fichiers de noms existants se modifient de la même façon. Vous pouvez ranger différentes sortes de noms dans des fichiers séparés : par exemple les noms masculins et féminins, les noms des nains et ceux des elfes, ou les noms de chaque région de votre campagne.
-     Un fichier de noms peut contenir au plus 400 noms, et un nom peut compter au plus 20 lettres. Les noms ou les lettres au-delà de ces limites sont ignorés. Seules les lettres de l’alphabet sont acceptées dans cette version. La section suivante en dit plus sur ces limites.
-
-</translation>
-    </message>
-    <message>
-        <source>KNOWN BUGS OR PROBLEMS
-     1.  Names of only one syllable should not be used in input
-         files, because the generator has no way to randomize them.
-         Tharvel ignores such names, but they still count toward the
-         maximum of 400 names.
-     2.  Tharvel reads no more than 400 names from one file; any words
-         after the 400th are not read at all. If your list of names is
-         longer, split it into several files.
-     3.  Support for hyphens in names had been planned, but this
-         version supports only alphabetic characters. Other
-         characters in an input file may have unexpected results: a
-         name is cut off at its first character that is not a letter.
-
-</source>
-        <translation>BOGUES ET PROBLÈMES CONNUS
-     1.  Les noms d’une seule syllabe ne devraient pas figurer dans les fichiers d’entrée, car le générateur n’a aucun moyen de les varier. Tharvel ignore ces noms, mais ils comptent quand même dans le maximum de 400 noms.
-     2.  Tharvel ne lit pas plus de 400 noms dans un même fichier ; les mots après le 400e ne sont pas lus du tout. Si votre liste de noms est plus longue, répartissez-la sur plusieurs fichiers.
-     3.  Les traits d’union dans les noms étaient prévus, mais cette version n’accepte que les lettres de l’alphabet. D’autres caractères dans un fichier d’entrée peuvent avoir des effets inattendus : un nom est coupé à son premier caractère qui n’est pas une lettre.
-
-</translation>
-    </message>
-    <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-     6.  Support for non-alphabetic characters, such as hyphens.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>L’AVENIR DE LA GÉNÉRATION ALÉATOIRE DE NOMS DE FANTASY
-     L’avenir de la génération aléatoire de noms de fantasy dépend de l’industrie du jeu de rôle sur table, et l’avenir de Tharvel lui-même du soutien et de l’intérêt de ses utilisateurs. Si Tharvel vous a plu, dites-le et envoyez vos remarques. De nouvelles versions ne verront le jour que s’il y a de la demande. Une nouvelle version de Tharvel apporterait ces changements :
-
-     1.  De meilleures méthodes de génération de noms.
-     2.  Des combinaisons de ce générateur de noms avec des jeux et des générateurs de personnages.
-     3.  Des noms aléatoires d’une syllabe.
-     4.  La prise en charge des noms de famille et des titres.
-     5.  Une génération de noms plus efficace.
-     6.  La prise en charge de caractères autres que des lettres, comme les traits d’union.
-
-Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
-
-</translation>
-    </message>
-    <message>
         <source>COPYRIGHT INFORMATION
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
@@ -860,6 +804,86 @@ that come with Tharvel.
      La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
      Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Chaque nom indique le fichier dont il vient, et « Fichier » n’affiche que les noms d’un seul fichier. Suppr supprime les noms sélectionnés, et « Vider » enlève tous les noms affichés qui ne sont pas des favoris ; Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, tirés du fichier dont il vient, et Ctrl+Maj+M d’autres qui gardent sa dernière. Ces commandes figurent aussi dans le menu propre de la liste : appuyez sur Maj+F10 ou sur la touche Menu, cliquez sur un nom avec le bouton droit, ou cliquez sur « Plus ». La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
      La liste est écrite dans session.json, dans votre dossier de données (AppData\Roaming\tharvel dans votre dossier personnel), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
+
+</translation>
+    </message>
+    <message>
+        <source>KNOWN BUGS OR PROBLEMS
+     1.  Names of only one syllable should not be used in input
+         files, because the generator has no way to randomize them.
+         Tharvel ignores such names, but they still count toward the
+         maximum of 400 names.
+     2.  Tharvel reads no more than 400 names from one file; any words
+         after the 400th are not read at all. If your list of names is
+         longer, split it into several files.
+     3.  Without &apos;International Letters&apos;, only the letters A to Z
+         make names, and a name is cut off at its first other
+         character: Mara-Lin gives Mar and a, and a file of names in
+         other alphabets makes no names at all, as Tharvel says when
+         it loads the file.
+
+</source>
+        <translation>BOGUES ET PROBLÈMES CONNUS
+     1.  Les noms d’une seule syllabe ne devraient pas figurer dans les fichiers d’entrée, car le générateur n’a aucun moyen de les varier. Tharvel ignore ces noms, mais ils comptent quand même dans le maximum de 400 noms.
+     2.  Tharvel ne lit pas plus de 400 noms dans un même fichier ; les mots après le 400e ne sont pas lus du tout. Si votre liste de noms est plus longue, répartissez-la sur plusieurs fichiers.
+     3.  Sans « Lettres internationales », seules les lettres A à Z forment des noms, et un nom est coupé à son premier autre caractère : Mara-Lin donne Mar et a, et un fichier de noms d’autres alphabets ne donne aucun nom, ce que Tharvel dit au chargement du fichier.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  Support for surnames and titles.
+     5.  More efficient name generation.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>L’AVENIR DE LA GÉNÉRATION ALÉATOIRE DE NOMS DE FANTASY
+     L’avenir de la génération aléatoire de noms de fantasy dépend de l’industrie du jeu de rôle sur table, et l’avenir de Tharvel lui-même du soutien et de l’intérêt de ses utilisateurs. Si Tharvel vous a plu, dites-le et envoyez vos remarques. De nouvelles versions ne verront le jour que s’il y a de la demande. Une nouvelle version de Tharvel apporterait ces changements :
+
+     1.  De meilleures méthodes de génération de noms.
+     2.  Des combinaisons de ce générateur de noms avec des jeux et des générateurs de personnages.
+     3.  Des noms aléatoires d’une syllabe.
+     4.  La prise en charge des noms de famille et des titres.
+     5.  Une génération de noms plus efficace.
+
+Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>MODIFIER OU CRÉER DES FICHIERS D’ENTRÉE
+     Pour faire votre propre fichier de noms, créez un fichier texte avec n’importe quel éditeur de texte brut et tapez-y des noms, séparés par des espaces ou des retours à la ligne. Enregistrez-le avec l’extension « .gen » ou « .txt », et il est prêt à être chargé. Les fichiers de noms existants se modifient de la même façon. Vous pouvez ranger différentes sortes de noms dans des fichiers séparés : par exemple les noms masculins et féminins, les noms des nains et ceux des elfes, ou les noms de chaque région de votre campagne.
+     Un fichier de noms peut contenir au plus 400 noms, et un nom peut compter au plus 20 lettres. Les noms ou les lettres au-delà de ces limites sont ignorés. Les noms sont faits des lettres A à Z. Activez « Lettres internationales » dans le menu de la fenêtre pour des noms accentués ou d’autres alphabets, comme le grec ou le cyrillique, et pour les traits d’union et les apostrophes entre deux lettres, comme dans Mara-Lin ou D&apos;arveth ; le fichier est alors lu comme du texte UTF-8. La section suivante en dit plus sur ces limites.
 
 </translation>
     </message>

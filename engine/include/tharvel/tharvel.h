@@ -113,6 +113,18 @@ typedef enum tharvel_load_end {
 /* A flag of tharvel_names_load: open regular files only, so that the load
    never waits on a FIFO or a device (for interactive programs). */
 #define THARVEL_LOAD_REGULAR_ONLY 1u
+/* A flag of tharvel_names_load_with and tharvel_names_from_bytes_with:
+   letters beyond A to Z. The file is read as UTF-8 (invalid bytes end a
+   word); a letter is any Unicode letter, hyphens and apostrophes between
+   two letters count as consonants, and names are UTF-8 in NFC, of up to
+   THARVEL_ANY_NAME_ROOM bytes with their terminator. A build without the
+   Unicode tables refuses it with THARVEL_OUT_OF_RANGE
+   (tharvel_any_letters_available says so beforehand). */
+#define THARVEL_LOAD_ANY_LETTERS 2u
+/* Bytes that always hold a name of a set read with THARVEL_LOAD_ANY_LETTERS
+   and its terminator: 10 syllables of at most 20 letters of up to 4 bytes,
+   and 1. THARVEL_NAME_ROOM always suffices without the flag. */
+#define THARVEL_ANY_NAME_ROOM 801
 
 typedef struct tharvel_names tharvel_names;
 typedef struct tharvel_generator tharvel_generator;
@@ -152,6 +164,17 @@ THARVEL_API tharvel_status tharvel_names_load(const char* path,
                                               tharvel_load_end* end,
                                               tharvel_error* error);
 
+/* tharvel_names_load with `flags` also taking THARVEL_LOAD_ANY_LETTERS. */
+THARVEL_API tharvel_status tharvel_names_load_with(const char* path,
+                                                   unsigned int flags,
+                                                   tharvel_names** names,
+                                                   tharvel_load_end* end,
+                                                   tharvel_error* error);
+
+/* 1 when this build reads letters beyond A to Z (THARVEL_LOAD_ANY_LETTERS),
+   else 0. */
+THARVEL_API int tharvel_any_letters_available(void);
+
 /* The same rules over `size` bytes at `bytes`, which may be null only when
    `size` is 0 (no names). `end` may be null; *end is
    THARVEL_LOAD_BYTE_BUDGET when more bytes were given than a file may
@@ -160,6 +183,31 @@ THARVEL_API tharvel_status tharvel_names_from_bytes(const char* bytes,
                                                     size_t size,
                                                     tharvel_names** names,
                                                     tharvel_load_end* end);
+
+/* tharvel_names_from_bytes with `flags`: 0 or THARVEL_LOAD_ANY_LETTERS. */
+THARVEL_API tharvel_status tharvel_names_from_bytes_with(const char* bytes,
+                                                         size_t size,
+                                                         unsigned int flags,
+                                                         tharvel_names** names,
+                                                         tharvel_load_end* end);
+
+/* How the load read letters: *any is 1 for a set read with
+   THARVEL_LOAD_ANY_LETTERS, else 0; with it, *invalid words were cut at
+   bytes that are not UTF-8; without it, *beyond_ascii words held a byte
+   beyond ASCII, which ended the name there (the reason a file of names in
+   other alphabets makes none). Any output may be null. */
+THARVEL_API tharvel_status tharvel_names_letters(const tharvel_names* names,
+                                                 int* any, int* invalid,
+                                                 int* beyond_ascii);
+
+/* The first word that held a byte beyond ASCII in a load without
+   THARVEL_LOAD_ANY_LETTERS, as read (its first 20 bytes, a letter cut
+   there left out), and its terminator, into `buffer` of `size` bytes
+   (THARVEL_NAME_ROOM always suffices): the example for a message that
+   letters outside A to Z end names. The empty text when there is none. */
+THARVEL_API tharvel_status
+tharvel_names_first_beyond_ascii(const tharvel_names* names, char* buffer,
+                                 size_t size);
 
 /* What the load made of the file's words: *kept were filed in a table,
    *cut of them had more than 20 characters, of which only the first 20
@@ -274,6 +322,14 @@ tharvel_options_set_new_only(tharvel_options* options, int on);
 THARVEL_API tharvel_status tharvel_options_add_exclude(tharvel_options* options,
                                                        const char* words,
                                                        size_t size);
+
+/* For names of a set read with THARVEL_LOAD_ANY_LETTERS, block-list words
+   match ignoring case as Unicode folds it, and with on = 1 ignoring
+   combining marks (accents) too: "zoe" then blocks "Zoëlla". Such words are
+   UTF-8 of letters, marks, hyphens and apostrophes. 0 or 1, else
+   THARVEL_OUT_OF_RANGE. Names of other sets are not affected. */
+THARVEL_API tharvel_status
+tharvel_options_set_ignore_marks(tharvel_options* options, int on);
 
 /* Keeps the first (THARVEL_KEEP_START) or last (THARVEL_KEEP_END) syllable
    of `name` (terminated; a name the same set made, or any other): the

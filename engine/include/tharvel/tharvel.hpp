@@ -287,7 +287,7 @@ class Generator {
  private:
   template <typename Call>
   std::optional<std::string> draw(Call call, const char* name) {
-    char text[THARVEL_NAME_ROOM];
+    char text[THARVEL_ANY_NAME_ROOM];
     const tharvel_status status = call(handle_.get(), text, sizeof text);
     if (status == THARVEL_GAVE_UP) return std::nullopt;
     detail::check(status, name);
@@ -447,19 +447,19 @@ class Stream {
   // Up to `count` names, each followed by a line feed, as many calls of
   // next() would give them: fewer only once the stream has ended.
   [[nodiscard]] std::string read(std::size_t count) {
-    // Each name with its line feed fits in THARVEL_NAME_ROOM bytes, so a
+    // Each name with its line feed fits in THARVEL_ANY_NAME_ROOM bytes, so a
     // batch of `chunk` names always fits its buffer.
     const std::size_t most = 1024;
     std::string text;
     while (count > 0 && ended_ == THARVEL_OK) {
       const std::size_t chunk = count < most ? count : most;
       const std::size_t at = text.size();
-      text.resize(at + chunk * THARVEL_NAME_ROOM);
+      text.resize(at + chunk * THARVEL_ANY_NAME_ROOM);
       std::size_t names = 0;
       std::size_t bytes = 0;
       const tharvel_status status =
           tharvel_stream_read(handle_.get(), chunk, &text[at],
-                              chunk * THARVEL_NAME_ROOM, &names, &bytes);
+                              chunk * THARVEL_ANY_NAME_ROOM, &names, &bytes);
       text.resize(at + bytes);
       count -= names;
       if (status != THARVEL_OK) {
@@ -524,7 +524,7 @@ class Stream {
 
   template <typename Call>
   std::optional<std::string> draw(Call call, const char* name) {
-    char text[THARVEL_NAME_ROOM];
+    char text[THARVEL_ANY_NAME_ROOM];
     const tharvel_status status = call(handle_.get(), text, sizeof text);
     if (status == THARVEL_OK) return std::string(text);
     if (status != THARVEL_GAVE_UP) endOrThrow(status, name);

@@ -14,9 +14,13 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+#include "tharvel/letters.h"
 
 namespace tharvel {
 
@@ -45,11 +49,22 @@ class BlockList {
   // when memory ran out: the list is then as it was before the call.
   bool addLines(std::string_view text);
 
+  // For names of letters beyond A to Z (Letters::kAny), before the first
+  // addLines: words are then read as UTF-8, kept when they hold letters,
+  // combining marks, hyphens and apostrophes only, and match ignoring case
+  // as Unicode folds it, and also ignoring combining marks (accents) when
+  // `ignoreMarks`. Such a list matches at letter boundaries: "e" is not in
+  // "é" unless marks are ignored.
+  void setLetters(Letters letters, bool ignoreMarks) {
+    m_anyLetters = letters == Letters::kAny && anyLettersAvailable();
+    m_ignoreMarks = ignoreMarks;
+  }
+
   // True when no word was kept: nothing is ever blocked.
-  bool empty() const { return m_ends.empty(); }
+  bool empty() const { return m_ends.empty() && m_foldedWords.empty(); }
 
   // Distinct words kept, ignoring case.
-  std::size_t size() const { return m_ends.size(); }
+  std::size_t size() const { return m_ends.size() + m_foldedWords.size(); }
 
   // True when `name` contains one of the words, ignoring ASCII case. Reads
   // each byte once and never allocates; safe to call from several threads
@@ -149,6 +164,8 @@ class BlockList {
 
   // The steps of addLines; each false when memory ran out.
   bool appendWords(std::string_view text);
+  bool addFoldedLines(std::string_view text);
+  bool foldedBlocks(const char* name, std::size_t length) const;
   bool sortWords(Array<char>& letters, Array<std::uint32_t>& ends) const;
   static bool compile(const Array<char>& letters,
                       const Array<std::uint32_t>& ends,
@@ -171,6 +188,14 @@ class BlockList {
   // The deeper ones, in breadth-first order; the children of a state are
   // one after another, in letter order.
   Array<State> m_deep;
+
+  // With letters beyond A to Z: the words folded (see foldForMatching),
+  // sorted and distinct, and their distinct lengths, in place of the
+  // automaton.
+  bool m_anyLetters = false;
+  bool m_ignoreMarks = false;
+  std::vector<std::u32string> m_foldedWords;
+  std::vector<std::size_t> m_foldedLengths;
 };
 
 }  // namespace tharvel

@@ -21,8 +21,11 @@ namespace tharvel {
 inline constexpr int kMinNamesPerTable = 5;
 // Passes of one press; the result of the last one is discarded.
 inline constexpr int kMaxAttempts = 100;
-// Longest name text, without its terminator.
-inline constexpr int kMaxNameLength = kMaxSyllables * (kSlotSize - 1);
+// Longest name, in letters, without its terminator; in bytes also, but
+// for letters beyond A to Z.
+inline constexpr int kMaxNameLength = kMaxSyllables * kMaxSyllableLetters;
+// Longest name text in bytes, without its terminator.
+inline constexpr int kMaxNameBytes = kMaxSyllables * (kSlotSize - 1);
 
 // The syllable counts a generator may make. Only 2 <= minSyllables <=
 // maxSyllables <= kMaxSyllables are valid; a generator or stream given
@@ -46,7 +49,7 @@ struct NameDraw {
 
 // A name as text, terminated; empty when the press gave up.
 struct GeneratedName {
-  char text[kMaxNameLength + 1];
+  char text[kMaxNameBytes + 1];
   bool empty() const { return text[0] == '\0'; }
 };
 

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "tharvel/letters.h"
 #include "tharvel/name_record.h"
 #include "tharvel/name_set.h"
 
@@ -34,8 +35,9 @@ namespace tharvel {
 // Words taken from one name file. Not more than kTableCapacity, so no table
 // can overflow even when every word has the same number of syllables.
 inline constexpr int kMaxNamesPerFile = 400;
-// Characters of a word that are used.
-inline constexpr int kMaxWordLength = 20;
+// Characters of a word that are used (code points, with letters beyond A
+// to Z).
+inline constexpr int kMaxWordLength = kMaxSyllableLetters;
 static_assert(kMaxNamesPerFile <= kTableCapacity);
 static_assert(kMaxWordLength < kSlotSize);
 
@@ -93,6 +95,14 @@ struct LoadResult {
   // letter, cannot be read; saved as UTF-8 they can. (A UTF-8 mark is
   // passed over.)
   bool utf16 = false;
+  // With letters beyond A to Z: words that bytes which are not UTF-8 cut
+  // short (kept up to those bytes).
+  int wordsInvalid = 0;
+  // In the default mode: words with a byte beyond ASCII, which ended the
+  // word's name there, and the first of them as read (up to
+  // kMaxWordLength bytes).
+  int wordsBeyondAscii = 0;
+  char firstBeyondAscii[kMaxWordLength + 1] = {};
 
   LoadEnd end() const {
     if (openError != 0) return LoadEnd::kOpenFailed;
@@ -113,10 +123,13 @@ int openNameFile(const char* path, FileKinds kinds);
 
 // The reader's core: the words read from the open descriptor `fd`, from its
 // current offset, within the limits above. Does not close `fd`.
-LoadResult readNameFile(int fd);
+// With Letters::kAny (where anyLettersAvailable()) the file is read as
+// UTF-8 (see letters.h).
+LoadResult readNameFile(int fd, Letters letters = Letters::kAscii);
 
 // The same rules over `size` bytes in memory.
-LoadResult readNameBytes(const char* bytes, std::size_t size);
+LoadResult readNameBytes(const char* bytes, std::size_t size,
+                         Letters letters = Letters::kAscii);
 
 // What readText gave.
 struct TextResult {
@@ -137,6 +150,7 @@ TextResult readText(int fd, std::size_t limit);
 
 // Opens the file at `path` with openNameFile, reads it with readNameFile and
 // closes it. The file is only read, never changed.
-LoadResult loadNameFile(const char* path, FileKinds kinds = FileKinds::kAny);
+LoadResult loadNameFile(const char* path, FileKinds kinds = FileKinds::kAny,
+                        Letters letters = Letters::kAscii);
 
 }  // namespace tharvel

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "tharvel/letters.h"
 #include "tharvel/name_record.h"
 
 namespace tharvel {
@@ -40,6 +41,10 @@ class NameSet {
   // are all empty.
   const NameRecord& record(int syllables, int index) const;
 
+  // How its words were read: letters beyond A to Z make syllables of UTF-8
+  // text, cut back by code points.
+  Letters letters() const { return m_anyLetters ? Letters::kAny : Letters::kAscii; }
+
  private:
   friend class NameSetBuilder;
   friend struct NameSetTables;
@@ -58,6 +63,7 @@ class NameSet {
 
   // Table n at index n - 1.
   Table m_tables[kMaxSyllables];
+  bool m_anyLetters = false;
 };
 
 // Fills a NameSet record by record, then hands it over.
@@ -76,6 +82,9 @@ class NameSetBuilder {
   // is not filed, and those before it stay.
   bool file(const NameRecord& record) noexcept;
 
+  // The set's letters (see NameSet::letters); the default until set.
+  void setLetters(Letters letters) noexcept { m_letters = letters; }
+
   // The records filed so far, as a set of their own; never null. Needs no
   // memory, so it cannot fail: a builder with no record gives the one
   // shared empty set, and the room to share any other was taken with it.
@@ -87,6 +96,7 @@ class NameSetBuilder {
   // block of memory that starts with the room to share it.
   unsigned char* m_block = nullptr;
   NameSet* m_set = nullptr;
+  Letters m_letters = Letters::kAscii;
 };
 
 }  // namespace tharvel

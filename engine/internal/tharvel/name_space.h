@@ -45,7 +45,7 @@ inline NameKey syllableIdPart(std::uint64_t id, int position) {
 class NameSpace {
  public:
   // Room `write` needs after the position it is given.
-  static constexpr int kWriteRoom = kMaxSyllables * 32 + 1;
+  static constexpr int kWriteRoom = kMaxSyllables * 96 + 1;
 
   // Reads `names`, which it does not keep. Counts from minSyllables to
   // maxSyllables (clamped as for a Generator) whose table holds at least
@@ -83,18 +83,10 @@ class NameSpace {
   // write(), for a draw of a generator of this space's set and limits,
   // which it does not check: the loops that draw them.
   char* writeMade(const NameDraw& draw, char* out) const {
-    const auto n = static_cast<std::size_t>(draw.syllables);
-    const Table& t = m_tables[n];
-    const char* const text = t.text.data();
-    const std::uint8_t* const length = t.length.data();
-    for (std::size_t j = 0; j < n; ++j) {
-      const std::size_t at = static_cast<std::size_t>(draw.records[j]) * n + j;
-      // Whole 32-byte strides: a fixed-size copy is cheaper than an exact
-      // one, and the bytes beyond the syllable are overwritten next.
-      std::memcpy(out, text + at * kStride, kStride);
-      out += length[at];
-    }
-    return out;
+    // Syllables of letters beyond A to Z may need the wide stride.
+    if (m_wide) [[unlikely]]
+      return writeStrides<kWideStride>(draw, out);
+    return writeStrides<kStride>(draw, out);
   }
 
   NameKey key(const NameDraw& draw) const {
@@ -177,12 +169,36 @@ class NameSpace {
   }
 
  private:
+  // Bytes a syllable takes in `text`: kStride while every syllable of the
+  // space fits (always so with ASCII letters), else kWideStride.
   static constexpr std::size_t kStride = 32;
-  static_assert(kStride >= kSlotSize);
+  static constexpr std::size_t kWideStride = 96;
+  static_assert(kStride > kMaxSyllableLetters);
+  static_assert(kWideStride >= kSlotSize);
+  static_assert(kWriteRoom > kMaxSyllables * kWideStride);
+
+  template <std::size_t Stride>
+  [[gnu::always_inline]] char* writeStrides(const NameDraw& draw,
+                                            char* out) const {
+    const auto n = static_cast<std::size_t>(draw.syllables);
+    const Table& t = m_tables[n];
+    const char* const text = t.text.data();
+    const std::uint8_t* const length = t.length.data();
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t at = static_cast<std::size_t>(draw.records[j]) * n + j;
+      // Whole strides: a fixed-size copy is cheaper than an exact one, and
+      // the bytes beyond the syllable are overwritten next.
+      std::memcpy(out, text + at * Stride, Stride);
+      out += length[at];
+    }
+    return out;
+  }
+
+  std::size_t stride() const { return m_wide ? kWideStride : kStride; }
 
   // One usable table, record by record and position by position.
   struct Table {
-    std::vector<char> text;                 // kStride bytes per syllable
+    std::vector<char> text;                 // stride() bytes per syllable
     std::vector<std::uint8_t> length;       // of each syllable
     std::vector<std::uint16_t> syllableId;  // among its position's distinct
     std::vector<std::uint64_t> rankPart;    // its share of the name's number
@@ -192,6 +208,7 @@ class NameSpace {
 
   int m_min;
   int m_max;
+  bool m_wide = false;
   Table m_tables[kMaxSyllables + 1];
   int m_stored[kMaxSyllables + 1] = {};  // records of each usable table
   bool m_ranksFit = false;

@@ -153,8 +153,9 @@ class NameStream {
 };
 
 // Cuts a generated name (any length) back into its syllables by the split
-// rule; names the set made always cut back into the syllables they were
-// made of.
-std::vector<std::string> syllablesOfName(std::string_view name);
+// rule of `letters`; names the set made always cut back into the syllables
+// they were made of.
+std::vector<std::string> syllablesOfName(std::string_view name,
+                                         Letters letters = Letters::kAscii);
 
 }  // namespace tharvel

@@ -20,6 +20,10 @@ bool isVowelAt(const char* word, int position);
 // True for the 52 ASCII letters, in any locale.
 bool isAsciiLetter(char c);
 
+// True when a stored syllable begins with a letter: an ASCII one, or one
+// beyond A to Z in a set read with them.
+bool beginsWithLetter(const char* syllable);
+
 // Cuts the terminated `word` (at most kMaxWordLength characters) into
 // syllables. Each syllable is an optional run of consonants (first syllable
 // only, in effect), a run of vowels and a run of consonants; the split stops
