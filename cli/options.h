@@ -22,6 +22,9 @@ struct Options {
   bool stats = false;
   bool json = false;
   std::string nameFile;  // "-" for standard input
+  std::string surnameFile;      // family names; empty for none
+  int surnameMaxSyllables = 0;  // 0: as maxSyllables
+  std::string titleFile;        // titles; empty for none
 };
 
 // Reads the arguments into `options`. Returns -1 when they were accepted;
