@@ -149,7 +149,6 @@ std::string helpText() {
       "      --titles FILE      set each name in a title of FILE: "
       "{name} the Bold",
       "  -h, --help, -V, --version  show this help, or the version, and exit",
-      "",
       "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
       "file.",
       "Details: man " + program,
