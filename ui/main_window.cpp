@@ -204,6 +204,8 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
           &MainWindow::generateInList);
   connect(m_nameList, &NameListDialog::keepRequested, this,
           &MainWindow::generateLike);
+  connect(m_nameList, &NameListDialog::partsChanged, this,
+          &MainWindow::updateFileSize);
   m_windowMenu->addSeparator();
   m_windowMenu->addAction(tr("&About Mirrowgate Tharvel..."), this,
                           &MainWindow::showAbout);
@@ -409,7 +411,9 @@ void MainWindow::updateFileSize() {
                               ? tr("No name files loaded")
                               : fileSizeText(QFileInfo(m_loadedPath).fileName(),
                                              *m_names,
-                                             m_maxLengthSlider->value()));
+                                             m_maxLengthSlider->value(),
+                                             m_nameList->drawSettings(),
+                                             m_nameList->partsNames()));
 }
 
 void MainWindow::showSliderValue() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,12 +20,16 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSpinBox>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/name_file_load.h"
 #include "ui/push_button.h"
 #include "ui/readme_dialog.h"
 #include "ui/window_menu.h"
@@ -68,6 +73,14 @@ QStringList textFileFilters() {
   for (const char* filter : kTextFileFilters)
     filters << QCoreApplication::translate("NameListDialog", filter);
   return filters;
+}
+
+// The main window's filters, for a family-name file.
+QStringList nameFileFilters() {
+  return {QCoreApplication::translate("MainWindow",
+                                      "Name Generation Files (*.gen)"),
+          QCoreApplication::translate("MainWindow", "Text Files (*.txt)"),
+          QCoreApplication::translate("MainWindow", "All Files (*)")};
 }
 
 }  // namespace
@@ -126,6 +139,16 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_status->setTextFormat(Qt::PlainText);
   m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_status->setWordWrap(true);
+  //: Chooses a file of family names, one of which follows every name.
+  m_familyButton = pushButton(tr("Famil&y Names..."), "familyNamesButton", this);
+  m_familyFile = new QLabel(this);
+  m_familyFile->setObjectName("familyNamesFile");
+  m_familyFile->setTextFormat(Qt::PlainText);
+  //: Chooses a file of titles, such as "{name} the Bold", one a line.
+  m_titlesButton = pushButton(tr("&Titles..."), "titlesButton", this);
+  m_titlesFile = new QLabel(this);
+  m_titlesFile->setObjectName("titlesFile");
+  m_titlesFile->setTextFormat(Qt::PlainText);
 
   // The list takes what room there is; the buttons keep the size of the
   // other windows' buttons, at the top right as in the readme.
@@ -158,6 +181,17 @@ NameListDialog::NameListDialog(QWidget* parent)
   settingsRow->addWidget(m_noRepeatsBox);
   settingsRow->addWidget(m_newNamesOnlyBox);
   settingsRow->addStretch();
+  // Family names and titles, each button beside the file it chose.
+  auto* partsRow = new QHBoxLayout;
+  partsRow->setSpacing(units.toPixelsX(4));
+  for (QPushButton* button : {m_familyButton, m_titlesButton}) {
+    button->setFixedSize(
+        std::max(units.toPixelsX(50), textWidth(button)), units.toPixelsY(14));
+  }
+  partsRow->addWidget(m_familyButton);
+  partsRow->addWidget(m_familyFile, 1);
+  partsRow->addWidget(m_titlesButton);
+  partsRow->addWidget(m_titlesFile, 1);
   auto* listRow = new QHBoxLayout;
   listRow->setSpacing(units.toPixelsX(4));
   listRow->addWidget(m_list);
@@ -172,6 +206,7 @@ NameListDialog::NameListDialog(QWidget* parent)
   layout->setSpacing(units.toPixelsY(4));
   layout->addLayout(generateRow);
   layout->addLayout(settingsRow);
+  layout->addLayout(partsRow);
   layout->addLayout(listRow, 1);
   layout->addWidget(m_favouritesOnlyBox, 0, Qt::AlignLeft);
   layout->addWidget(m_status);
@@ -313,6 +348,22 @@ NameListDialog::NameListDialog(QWidget* parent)
   m_list->installEventFilter(this);
   m_count->installEventFilter(this);
 
+  connect(m_familyButton, &QPushButton::clicked, this,
+          &NameListDialog::chooseFamilyNames);
+  connect(m_titlesButton, &QPushButton::clicked, this,
+          &NameListDialog::chooseTitles);
+  //: In the list's menu: names without family names from now on.
+  m_dropFamilyItem = new QAction(tr("No Family Names"), this);
+  m_dropFamilyItem->setObjectName("noFamilyNamesItem");
+  connect(m_dropFamilyItem, &QAction::triggered, this,
+          &NameListDialog::dropFamilyNames);
+  //: In the list's menu: names without titles from now on.
+  m_dropTitlesItem = new QAction(tr("No Titles"), this);
+  m_dropTitlesItem->setObjectName("noTitlesItem");
+  connect(m_dropTitlesItem, &QAction::triggered, this,
+          &NameListDialog::dropTitles);
+  showParts();
+
   new WindowMenu(this, true);
   if (!m_session->damage().isEmpty()) {
     m_note =
@@ -355,7 +406,105 @@ QStringList NameListDialog::names() const {
 }
 
 DrawSettings NameListDialog::drawSettings() const {
-  return {m_noRepeats->isChecked(), m_newNamesOnly->isChecked()};
+  return {m_noRepeats->isChecked(), m_newNamesOnly->isChecked(), m_surnames,
+          m_titles};
+}
+
+QString NameListDialog::partsNames() const {
+  QString names;
+  if (m_surnames) names += " + " + QFileInfo(m_familyPath).fileName();
+  if (m_titles) names += " + " + QFileInfo(m_titlesPath).fileName();
+  return names;
+}
+
+void NameListDialog::chooseFamilyNames() {
+  const QString folder = m_familyPath.isEmpty()
+                             ? QString()
+                             : QFileInfo(m_familyPath).absolutePath();
+  const QString path =
+      askForFile(this, QFileDialog::AcceptOpen, tr("Open a Family Name File"),
+                 nameFileFilters(), folder);
+  if (!path.isEmpty()) loadFamilyNames(path);
+}
+
+void NameListDialog::loadFamilyNames(const QString& path) {
+  const QFileInfo chosen(path);
+  const tharvel::LoadResult loaded = loadNameSet(chosen.absoluteFilePath());
+  if (loaded.openError != 0) {
+    showWarning(this, openErrorText(chosen.fileName(), loaded.openError));
+    return;
+  }
+  m_familyPath = chosen.absoluteFilePath();
+  m_surnames = loaded.names;
+  showParts();
+  emit partsChanged();
+  if (loaded.utf16) {
+    showWarning(this, utf16FileText(chosen.fileName()));
+  } else if (const QString unusable = unusableFileText(*m_surnames);
+             !unusable.isEmpty()) {
+    showWarning(this, unusable);
+  }
+}
+
+void NameListDialog::chooseTitles() {
+  const QString folder = m_titlesPath.isEmpty()
+                             ? QString()
+                             : QFileInfo(m_titlesPath).absolutePath();
+  const QString path =
+      askForFile(this, QFileDialog::AcceptOpen, tr("Open a Titles File"),
+                 textFileFilters(), folder);
+  if (!path.isEmpty()) loadTitles(path);
+}
+
+void NameListDialog::loadTitles(const QString& path) {
+  const QFileInfo chosen(path);
+  const QString name = chosen.fileName();
+  // Regular files only, as for name files, so that a FIFO cannot freeze
+  // the window.
+  const QByteArray encoded = QFile::encodeName(chosen.absoluteFilePath());
+  const int fd =
+      tharvel::openNameFile(encoded.constData(), tharvel::FileKinds::kRegularOnly);
+  if (fd < 0) {
+    showWarning(this, openErrorText(name, errno));
+    return;
+  }
+  const tharvel::TextResult read = tharvel::readText(
+      fd, static_cast<std::size_t>(tharvel::kMaxBytesPerFile));
+  ::close(fd);
+  const tharvel::TitleLoad load = tharvel::readTitleText(read.text);
+  if (!load.titles) {
+    showWarning(this, titlesRefusedText(name, load));
+    return;
+  }
+  m_titlesPath = chosen.absoluteFilePath();
+  m_titles = load.titles;
+  showParts();
+  emit partsChanged();
+}
+
+void NameListDialog::dropFamilyNames() {
+  m_surnames.reset();
+  m_familyPath.clear();
+  showParts();
+  emit partsChanged();
+}
+
+void NameListDialog::dropTitles() {
+  m_titles.reset();
+  m_titlesPath.clear();
+  showParts();
+  emit partsChanged();
+}
+
+void NameListDialog::showParts() {
+  //: Beside the Family Names and Titles buttons when no file is chosen.
+  const QString none = tr("(none)");
+  m_familyFile->setText(m_surnames ? QFileInfo(m_familyPath).fileName() : none);
+  m_familyFile->setToolTip(QDir::toNativeSeparators(m_familyPath));
+  m_titlesFile->setText(m_titles ? QFileInfo(m_titlesPath).fileName() : none);
+  m_titlesFile->setToolTip(QDir::toNativeSeparators(m_titlesPath));
+  m_dropFamilyItem->setEnabled(m_surnames != nullptr);
+  m_dropTitlesItem->setEnabled(m_titles != nullptr);
 }
 
 void NameListDialog::setFileSize(const QString& text) {
@@ -587,6 +736,9 @@ void NameListDialog::showListMenu(const QPoint& at) {
   menu.addSeparator();
   menu.addAction(m_deleteItem);
   menu.addAction(m_undoItem);
+  menu.addSeparator();
+  menu.addAction(m_dropFamilyItem);
+  menu.addAction(m_dropTitlesItem);
   menu.exec(m_list->viewport()->mapToGlobal(at));
 }
 

@@ -12,7 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "tharvel/generator.h"
+#include "tharvel/title_list.h"
 #include "ui/name_drawing.h"
 #include "ui/name_session.h"
 
@@ -57,12 +60,24 @@ class NameListDialog : public QDialog {
   // What the status line says of the loaded file ("elves.gen can make …").
   void setFileSize(const QString& text);
 
+  // The family-name file and the titles file chosen in this window, and
+  // their names as the status line adds them (" + dwarves.gen").
+  QString partsNames() const;
+  // Loads family names from `path`; a file that cannot be opened changes
+  // nothing, and one that can make no name is said at once.
+  void loadFamilyNames(const QString& path);
+  // Loads titles from `path`; a list refused (a line without {name}, ...)
+  // is said with its line and changes nothing.
+  void loadTitles(const QString& path);
+
  signals:
   // Generate in this window: `count` names from the main window's file.
   void generateRequested(int count);
   // "More like this" on `name`: `count` names that keep its start or end.
   void keepRequested(const SessionName& name, tharvel::KeepPart part,
                      int count);
+  // A family-name file or a titles file was chosen or put aside.
+  void partsChanged();
 
  public slots:
   // Shows the window, where and as large as the user last left it in this
@@ -90,8 +105,13 @@ class NameListDialog : public QDialog {
   void keepEnd();
   void showListMenu(const QPoint& at);
   void showReadme();
+  void chooseFamilyNames();
+  void chooseTitles();
+  void dropFamilyNames();
+  void dropTitles();
 
  private:
+  void showParts();
   void placeBesideMainWindow();
   void rebuild(int selectRow = -1);
   QListWidgetItem* makeItem(const SessionName& name) const;
@@ -114,6 +134,17 @@ class NameListDialog : public QDialog {
   QPushButton* m_clearButton;
   QPushButton* m_closeButton;
   QLabel* m_status;
+  QPushButton* m_familyButton;
+  QLabel* m_familyFile;
+  QPushButton* m_titlesButton;
+  QLabel* m_titlesFile;
+  QAction* m_dropFamilyItem;
+  QAction* m_dropTitlesItem;
+  // The family names and titles chosen, and their files' paths.
+  std::shared_ptr<const tharvel::NameSet> m_surnames;
+  std::shared_ptr<const tharvel::TitleList> m_titles;
+  QString m_familyPath;
+  QString m_titlesPath;
 
   QAction* m_noRepeats;
   QAction* m_newNamesOnly;
