@@ -206,8 +206,9 @@ NameListDialog::NameListDialog(QWidget* parent)
   layout->setSpacing(units.toPixelsY(4));
   layout->addLayout(generateRow);
   layout->addLayout(settingsRow);
-  layout->addLayout(partsRow);
   layout->addLayout(listRow, 1);
+  // Below the list, so that Tab still goes from the settings to the list.
+  layout->addLayout(partsRow);
   layout->addWidget(m_favouritesOnlyBox, 0, Qt::AlignLeft);
   layout->addWidget(m_status);
   auto* scroll = new QScrollArea(this);

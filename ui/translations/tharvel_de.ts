@@ -205,6 +205,11 @@ Es kann auch helfen, den Regler „Maximale Namenslänge“ nach rechts zu schie
         <extracomment>%1 is the name file, %2 a count, %3 &quot;name&quot; or &quot;names&quot;, %4 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
         <translation>%1 kann %2 %3 mit %4 bilden</translation>
     </message>
+    <message>
+        <source>%1 can make more names of %2 than can be counted</source>
+        <extracomment>%1 is the name files, &quot;elves.gen + dwarves.gen&quot;, %2 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
+        <translation>%1 kann mehr Namen mit %2 bilden, als sich zählen lassen</translation>
+    </message>
 </context>
 <context>
     <name>NameFileLoad</name>
@@ -251,6 +256,37 @@ Save it as UTF-8 and open it again.</source>
         <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
         <translation>%1 ist als UTF-16-Text gespeichert, aus dem sich keine Namen lesen lassen.
 Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds no {name}.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <extracomment>%1 is a line number, %2 the titles file. {name} stays as it is: it is what the file must hold.</extracomment>
+        <translation>Zeile %1 von %2 enthält kein {name}.
+Jede Zeile einer Titeldatei enthält einen Titel, mit {name} an der Stelle des Namens.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds {name} more than once.</source>
+        <translation>Zeile %1 von %2 enthält {name} mehr als einmal.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a NUL byte.</source>
+        <translation>Zeile %1 von %2 enthält ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 bytes.</source>
+        <extracomment>%3 is the most bytes a title may have, 200.</extracomment>
+        <translation>Zeile %1 von %2 ist länger als %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>%2 holds more than %3 titles (line %1).</source>
+        <extracomment>%3 is the most titles a file may hold, 1000.</extracomment>
+        <translation>%2 enthält mehr als %3 Titel (Zeile %1).</translation>
+    </message>
+    <message>
+        <source>%1 holds no titles.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <translation>%1 enthält keine Titel.
+Jede Zeile einer Titeldatei enthält einen Titel, mit {name} an der Stelle des Namens.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +477,39 @@ Speichern Sie die Datei als UTF-8 und öffnen Sie sie erneut.</translation>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>Nie einen der Namen aus der Datei selbst zeigen (%1)</translation>
     </message>
+    <message>
+        <source>Famil&amp;y Names...</source>
+        <extracomment>Chooses a file of family names, one of which follows every name.</extracomment>
+        <translation>Famil&amp;iennamen...</translation>
+    </message>
+    <message>
+        <source>&amp;Titles...</source>
+        <extracomment>Chooses a file of titles, such as &quot;{name} the Bold&quot;, one a line.</extracomment>
+        <translation>&amp;Titel...</translation>
+    </message>
+    <message>
+        <source>No Family Names</source>
+        <extracomment>In the list&apos;s menu: names without family names from now on.</extracomment>
+        <translation>Keine Familiennamen</translation>
+    </message>
+    <message>
+        <source>No Titles</source>
+        <extracomment>In the list&apos;s menu: names without titles from now on.</extracomment>
+        <translation>Keine Titel</translation>
+    </message>
+    <message>
+        <source>Open a Family Name File</source>
+        <translation>Familiennamen-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open a Titles File</source>
+        <translation>Titeldatei öffnen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Beside the Family Names and Titles buttons when no file is chosen.</extracomment>
+        <translation>(keine)</translation>
+    </message>
 </context>
 <context>
     <name>NameSession</name>
@@ -576,38 +645,6 @@ the window menu too: right-click the main window or press Shift+F10.
 </translation>
     </message>
     <message>
-        <source>THE NAME LIST
-     The name list (Ctrl+L) is a workbench for the names you keep. Type
-a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
-the count) to add that many names at once, from the main window&apos;s file
-and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
-the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
-own names; both hold for the main window too and are in its window
-menu. When the file has no other name to give, Tharvel says how many
-names it can make.
-     Space marks the selected names as favourites and &apos;Favourites Only&apos;
-shows just those. Delete removes the selected names, and Ctrl+Z brings
-back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
-cursor. Ctrl+M makes more names that keep the first syllable of that
-name, and Ctrl+Shift+M more that keep its last. The line at the bottom
-tells how many names the list holds and how many different names the
-file can make at the slider&apos;s setting. F1 opens this readme.
-     The list is written to session.json in your data folder
-(~/.local/share/tharvel/ on most desktops) after every change, so
-nothing is lost when Tharvel is closed or stops. It keeps the newest
-10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
-the window menu load a file used before, or one of the name files
-that come with Tharvel.
-
-</source>
-        <translation>DIE NAMENSLISTE
-     Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
-     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Entf löscht die ausgewählten Namen, und Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, und Strg+Umschalt+M weitere, die seine letzte behalten. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
-     Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
-
-</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
      To make a custom name file, create a text file with any plain
 text editor and type names into it, separated by spaces or line
@@ -651,41 +688,6 @@ The next section tells more about these limits.
 </translation>
     </message>
     <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-     6.  Support for non-alphabetic characters, such as hyphens.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>DIE ZUKUNFT DER ZUFÄLLIGEN FANTASY-NAMEN
-     Die Zukunft der zufälligen Fantasy-Namen hängt von der Branche der Pen-and-Paper-Rollenspiele ab, und die Zukunft von Tharvel selbst von der Unterstützung und dem Interesse seiner Nutzer. Wenn Ihnen Tharvel gefallen hat, sagen Sie es bitte und schicken Sie Ihre Rückmeldung. Ob neue Fassungen entstehen, hängt allein von der Nachfrage ab. Eine neue Fassung von Tharvel brächte diese Änderungen:
-
-     1.  Bessere Verfahren zur Namensbildung.
-     2.  Verbindungen dieses Namensgenerators mit Spielen und Charaktergeneratoren.
-     3.  Zufällige Namen aus einer Silbe.
-     4.  Unterstützung für Nachnamen und Titel.
-     5.  Effizientere Namensbildung.
-     6.  Unterstützung für Zeichen, die keine Buchstaben sind, etwa Bindestriche.
-
-Wenn Sie weitere Ideen zur Verbesserung von Tharvel haben, schicken Sie sie bitte ein (siehe die Kontaktinformationen unten).
-
-</translation>
-    </message>
-    <message>
         <source>COPYRIGHT INFORMATION
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
@@ -711,6 +713,78 @@ by the use of this program.
 </source>
         <translation>HAFTUNGSAUSSCHLUSS
      Da die Namen, die Tharvel erzeugt, zufällig sind und allein auf den Namensdateien beruhen, die Sie bereitstellen, kann der Urheber von Tharvel nicht für anstößige Wörter verantwortlich gemacht werden, die mit Tharvel oder seinen Namensdateien erzeugt werden. Ebenso wenig haftet der Urheber für Schäden, die durch die Benutzung dieses Programms entstehen.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  More efficient name generation.
+     5.  Support for non-alphabetic characters, such as hyphens.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>DIE ZUKUNFT DER ZUFÄLLIGEN FANTASY-NAMEN
+     Die Zukunft der zufälligen Fantasy-Namen hängt von der Branche der Pen-and-Paper-Rollenspiele ab, und die Zukunft von Tharvel selbst von der Unterstützung und dem Interesse seiner Nutzer. Wenn Ihnen Tharvel gefallen hat, sagen Sie es bitte und schicken Sie Ihre Rückmeldung. Ob neue Fassungen entstehen, hängt allein von der Nachfrage ab. Eine neue Fassung von Tharvel brächte diese Änderungen:
+
+     1.  Bessere Verfahren zur Namensbildung.
+     2.  Verbindungen dieses Namensgenerators mit Spielen und Charaktergeneratoren.
+     3.  Zufällige Namen aus einer Silbe.
+     4.  Effizientere Namensbildung.
+     5.  Unterstützung für Zeichen, die keine Buchstaben sind, etwa Bindestriche.
+
+Wenn Sie weitere Ideen zur Verbesserung von Tharvel haben, schicken Sie sie bitte ein (siehe die Kontaktinformationen unten).
+
+</translation>
+    </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Delete removes the selected names, and Ctrl+Z brings
+back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
+cursor. Ctrl+M makes more names that keep the first syllable of that
+name, and Ctrl+Shift+M more that keep its last. The line at the bottom
+tells how many names the list holds and how many different names the
+file can make at the slider&apos;s setting. F1 opens this readme.
+     The list is written to session.json in your data folder
+(~/.local/share/tharvel/ on most desktops) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
+
+</source>
+        <translation>DIE NAMENSLISTE
+     Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
+     Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Entf löscht die ausgewählten Namen, und Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, und Strg+Umschalt+M weitere, die seine letzte behalten. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
+     Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
+     „Familiennamen…“ wählt eine Datei mit Familiennamen: Jeder Name ist dann ein Vorname und ein Familienname, beide bis zur Länge des Reglers. „Titel…“ wählt eine Textdatei mit Titeln, einer je Zeile, jeder mit {name} an der Stelle des Namens („{name} der Kühne“, „Lady {name}“); eine Zeile ohne {name} wird abgelehnt. „Keine Familiennamen“ und „Keine Titel“ im Menü der Liste legen sie beiseite. „Keine Wiederholungen“ gilt für den ganzen Namen.
 
 </translation>
     </message>

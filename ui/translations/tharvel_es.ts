@@ -205,6 +205,11 @@ También puede ayudar mover a la derecha el control «Longitud máxima del nombr
         <extracomment>%1 is the name file, %2 a count, %3 &quot;name&quot; or &quot;names&quot;, %4 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
         <translation>%1 puede formar %2 %3 de %4</translation>
     </message>
+    <message>
+        <source>%1 can make more names of %2 than can be counted</source>
+        <extracomment>%1 is the name files, &quot;elves.gen + dwarves.gen&quot;, %2 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
+        <translation>%1 puede formar más nombres de %2 de los que se pueden contar</translation>
+    </message>
 </context>
 <context>
     <name>NameFileLoad</name>
@@ -251,6 +256,37 @@ Save it as UTF-8 and open it again.</source>
         <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
         <translation>%1 está guardado como texto UTF-16, del que no se puede leer ningún nombre.
 Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds no {name}.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <extracomment>%1 is a line number, %2 the titles file. {name} stays as it is: it is what the file must hold.</extracomment>
+        <translation>La línea %1 de %2 no contiene {name}.
+Cada línea de un archivo de títulos contiene un título, con {name} donde va el nombre.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds {name} more than once.</source>
+        <translation>La línea %1 de %2 contiene {name} más de una vez.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a NUL byte.</source>
+        <translation>La línea %1 de %2 contiene un byte NUL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 bytes.</source>
+        <extracomment>%3 is the most bytes a title may have, 200.</extracomment>
+        <translation>La línea %1 de %2 tiene más de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%2 holds more than %3 titles (line %1).</source>
+        <extracomment>%3 is the most titles a file may hold, 1000.</extracomment>
+        <translation>%2 contiene más de %3 títulos (línea %1).</translation>
+    </message>
+    <message>
+        <source>%1 holds no titles.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <translation>%1 no contiene títulos.
+Cada línea de un archivo de títulos contiene un título, con {name} donde va el nombre.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +477,39 @@ Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>No mostrar nunca uno de los nombres del propio archivo (%1)</translation>
     </message>
+    <message>
+        <source>Famil&amp;y Names...</source>
+        <extracomment>Chooses a file of family names, one of which follows every name.</extracomment>
+        <translation>&amp;Apellidos...</translation>
+    </message>
+    <message>
+        <source>&amp;Titles...</source>
+        <extracomment>Chooses a file of titles, such as &quot;{name} the Bold&quot;, one a line.</extracomment>
+        <translation>&amp;Títulos...</translation>
+    </message>
+    <message>
+        <source>No Family Names</source>
+        <extracomment>In the list&apos;s menu: names without family names from now on.</extracomment>
+        <translation>Sin apellidos</translation>
+    </message>
+    <message>
+        <source>No Titles</source>
+        <extracomment>In the list&apos;s menu: names without titles from now on.</extracomment>
+        <translation>Sin títulos</translation>
+    </message>
+    <message>
+        <source>Open a Family Name File</source>
+        <translation>Abrir un archivo de apellidos</translation>
+    </message>
+    <message>
+        <source>Open a Titles File</source>
+        <translation>Abrir un archivo de títulos</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Beside the Family Names and Titles buttons when no file is chosen.</extracomment>
+        <translation>(ninguno)</translation>
+    </message>
 </context>
 <context>
     <name>NameSession</name>
@@ -576,38 +645,6 @@ the window menu too: right-click the main window or press Shift+F10.
 </translation>
     </message>
     <message>
-        <source>THE NAME LIST
-     The name list (Ctrl+L) is a workbench for the names you keep. Type
-a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
-the count) to add that many names at once, from the main window&apos;s file
-and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
-the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
-own names; both hold for the main window too and are in its window
-menu. When the file has no other name to give, Tharvel says how many
-names it can make.
-     Space marks the selected names as favourites and &apos;Favourites Only&apos;
-shows just those. Delete removes the selected names, and Ctrl+Z brings
-back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
-cursor. Ctrl+M makes more names that keep the first syllable of that
-name, and Ctrl+Shift+M more that keep its last. The line at the bottom
-tells how many names the list holds and how many different names the
-file can make at the slider&apos;s setting. F1 opens this readme.
-     The list is written to session.json in your data folder
-(~/.local/share/tharvel/ on most desktops) after every change, so
-nothing is lost when Tharvel is closed or stops. It keeps the newest
-10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
-the window menu load a file used before, or one of the name files
-that come with Tharvel.
-
-</source>
-        <translation>LA LISTA DE NOMBRES
-     La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
-     Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Supr elimina los nombres seleccionados, y Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, y Ctrl+Mayús+M más nombres que conservan la última. La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
-     La lista se escribe en session.json, en su carpeta de datos (~/.local/share/tharvel/ en la mayoría de los escritorios), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
-
-</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
      To make a custom name file, create a text file with any plain
 text editor and type names into it, separated by spaces or line
@@ -651,41 +688,6 @@ The next section tells more about these limits.
 </translation>
     </message>
     <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-     6.  Support for non-alphabetic characters, such as hyphens.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>EL FUTURO DE LA GENERACIÓN ALEATORIA DE NOMBRES DE FANTASÍA
-     El futuro de la generación aleatoria de nombres de fantasía depende del sector de los juegos de rol de lápiz y papel, y el futuro del propio Tharvel, del apoyo y el interés de sus usuarios. Si le ha gustado Tharvel, dígalo y envíe sus comentarios. Que haya versiones nuevas depende únicamente de la demanda. Una versión nueva de Tharvel traería estos cambios:
-
-     1.  Mejores métodos de generación de nombres.
-     2.  Combinaciones de este generador de nombres con juegos y generadores de personajes.
-     3.  Nombres aleatorios de una sílaba.
-     4.  Apellidos y títulos.
-     5.  Una generación de nombres más eficiente.
-     6.  Caracteres que no son letras, como los guiones.
-
-Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
-
-</translation>
-    </message>
-    <message>
         <source>COPYRIGHT INFORMATION
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
@@ -711,6 +713,78 @@ by the use of this program.
 </source>
         <translation>DESCARGO DE RESPONSABILIDAD
      Como los nombres que genera Tharvel son aleatorios y se basan únicamente en los archivos de nombres que usted aporta, el creador de Tharvel no se hace responsable de las palabras ofensivas que Tharvel o sus archivos de nombres generen. Tampoco se le puede hacer responsable de ningún daño causado por el uso de este programa.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  More efficient name generation.
+     5.  Support for non-alphabetic characters, such as hyphens.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>EL FUTURO DE LA GENERACIÓN ALEATORIA DE NOMBRES DE FANTASÍA
+     El futuro de la generación aleatoria de nombres de fantasía depende del sector de los juegos de rol de lápiz y papel, y el futuro del propio Tharvel, del apoyo y el interés de sus usuarios. Si le ha gustado Tharvel, dígalo y envíe sus comentarios. Que haya versiones nuevas depende únicamente de la demanda. Una versión nueva de Tharvel traería estos cambios:
+
+     1.  Mejores métodos de generación de nombres.
+     2.  Combinaciones de este generador de nombres con juegos y generadores de personajes.
+     3.  Nombres aleatorios de una sílaba.
+     4.  Una generación de nombres más eficiente.
+     5.  Caracteres que no son letras, como los guiones.
+
+Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
+
+</translation>
+    </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Delete removes the selected names, and Ctrl+Z brings
+back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
+cursor. Ctrl+M makes more names that keep the first syllable of that
+name, and Ctrl+Shift+M more that keep its last. The line at the bottom
+tells how many names the list holds and how many different names the
+file can make at the slider&apos;s setting. F1 opens this readme.
+     The list is written to session.json in your data folder
+(~/.local/share/tharvel/ on most desktops) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
+
+</source>
+        <translation>LA LISTA DE NOMBRES
+     La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
+     Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Supr elimina los nombres seleccionados, y Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, y Ctrl+Mayús+M más nombres que conservan la última. La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
+     La lista se escribe en session.json, en su carpeta de datos (~/.local/share/tharvel/ en la mayoría de los escritorios), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
+     «Apellidos…» elige un archivo de apellidos: cada nombre es entonces un nombre de pila y un apellido, ambos hasta la longitud del control deslizante. «Títulos…» elige un archivo de texto de títulos, uno por línea, cada uno con {name} donde va el nombre («{name} el Audaz», «Dama {name}»); una línea sin {name} se rechaza. «Sin apellidos» y «Sin títulos», en el menú de la lista, los dejan de lado. «Sin repeticiones» vale para el nombre entero.
 
 </translation>
     </message>

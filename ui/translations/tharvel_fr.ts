@@ -205,6 +205,11 @@ Pousser vers la droite le curseur « Longueur maximale des noms » peut aussi ai
         <extracomment>%1 is the name file, %2 a count, %3 &quot;name&quot; or &quot;names&quot;, %4 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
         <translation>%1 peut former %2 %3 de %4</translation>
     </message>
+    <message>
+        <source>%1 can make more names of %2 than can be counted</source>
+        <extracomment>%1 is the name files, &quot;elves.gen + dwarves.gen&quot;, %2 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
+        <translation>%1 peut former plus de noms de %2 qu’on ne peut en compter</translation>
+    </message>
 </context>
 <context>
     <name>NameFileLoad</name>
@@ -251,6 +256,37 @@ Save it as UTF-8 and open it again.</source>
         <extracomment>%1 is the name file&apos;s name. UTF-16 and UTF-8 are the names of the encodings, as a text editor&apos;s &quot;Save as&quot; offers them.</extracomment>
         <translation>%1 est enregistré en texte UTF-16, dont aucun nom ne peut être lu.
 Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds no {name}.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <extracomment>%1 is a line number, %2 the titles file. {name} stays as it is: it is what the file must hold.</extracomment>
+        <translation>La ligne %1 de %2 ne contient pas {name}.
+Chaque ligne d’un fichier de titres contient un titre, avec {name} à la place du nom.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds {name} more than once.</source>
+        <translation>La ligne %1 de %2 contient {name} plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a NUL byte.</source>
+        <translation>La ligne %1 de %2 contient un octet NUL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 bytes.</source>
+        <extracomment>%3 is the most bytes a title may have, 200.</extracomment>
+        <translation>La ligne %1 de %2 dépasse %3 octets.</translation>
+    </message>
+    <message>
+        <source>%2 holds more than %3 titles (line %1).</source>
+        <extracomment>%3 is the most titles a file may hold, 1000.</extracomment>
+        <translation>%2 contient plus de %3 titres (ligne %1).</translation>
+    </message>
+    <message>
+        <source>%1 holds no titles.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <translation>%1 ne contient aucun titre.
+Chaque ligne d’un fichier de titres contient un titre, avec {name} à la place du nom.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +477,39 @@ Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
         <extracomment>%1 is the key that turns it on or off, Ctrl+N.</extracomment>
         <translation>Ne jamais montrer l’un des noms du fichier lui-même (%1)</translation>
     </message>
+    <message>
+        <source>Famil&amp;y Names...</source>
+        <extracomment>Chooses a file of family names, one of which follows every name.</extracomment>
+        <translation>Noms de &amp;famille...</translation>
+    </message>
+    <message>
+        <source>&amp;Titles...</source>
+        <extracomment>Chooses a file of titles, such as &quot;{name} the Bold&quot;, one a line.</extracomment>
+        <translation>&amp;Titres...</translation>
+    </message>
+    <message>
+        <source>No Family Names</source>
+        <extracomment>In the list&apos;s menu: names without family names from now on.</extracomment>
+        <translation>Pas de noms de famille</translation>
+    </message>
+    <message>
+        <source>No Titles</source>
+        <extracomment>In the list&apos;s menu: names without titles from now on.</extracomment>
+        <translation>Pas de titres</translation>
+    </message>
+    <message>
+        <source>Open a Family Name File</source>
+        <translation>Ouvrir un fichier de noms de famille</translation>
+    </message>
+    <message>
+        <source>Open a Titles File</source>
+        <translation>Ouvrir un fichier de titres</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Beside the Family Names and Titles buttons when no file is chosen.</extracomment>
+        <translation>(aucun)</translation>
+    </message>
 </context>
 <context>
     <name>NameSession</name>
@@ -576,38 +645,6 @@ the window menu too: right-click the main window or press Shift+F10.
 </translation>
     </message>
     <message>
-        <source>THE NAME LIST
-     The name list (Ctrl+L) is a workbench for the names you keep. Type
-a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
-the count) to add that many names at once, from the main window&apos;s file
-and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
-the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
-own names; both hold for the main window too and are in its window
-menu. When the file has no other name to give, Tharvel says how many
-names it can make.
-     Space marks the selected names as favourites and &apos;Favourites Only&apos;
-shows just those. Delete removes the selected names, and Ctrl+Z brings
-back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
-cursor. Ctrl+M makes more names that keep the first syllable of that
-name, and Ctrl+Shift+M more that keep its last. The line at the bottom
-tells how many names the list holds and how many different names the
-file can make at the slider&apos;s setting. F1 opens this readme.
-     The list is written to session.json in your data folder
-(~/.local/share/tharvel/ on most desktops) after every change, so
-nothing is lost when Tharvel is closed or stops. It keeps the newest
-10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
-the window menu load a file used before, or one of the name files
-that come with Tharvel.
-
-</source>
-        <translation>LA LISTE DES NOMS
-     La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
-     Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Suppr supprime les noms sélectionnés, et Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, et Ctrl+Maj+M d’autres qui gardent sa dernière. La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
-     La liste est écrite dans session.json, dans votre dossier de données (~/.local/share/tharvel/ sur la plupart des bureaux), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
-
-</translation>
-    </message>
-    <message>
         <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
      To make a custom name file, create a text file with any plain
 text editor and type names into it, separated by spaces or line
@@ -651,41 +688,6 @@ The next section tells more about these limits.
 </translation>
     </message>
     <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-     6.  Support for non-alphabetic characters, such as hyphens.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>L’AVENIR DE LA GÉNÉRATION ALÉATOIRE DE NOMS DE FANTASY
-     L’avenir de la génération aléatoire de noms de fantasy dépend de l’industrie du jeu de rôle sur table, et l’avenir de Tharvel lui-même du soutien et de l’intérêt de ses utilisateurs. Si Tharvel vous a plu, dites-le et envoyez vos remarques. De nouvelles versions ne verront le jour que s’il y a de la demande. Une nouvelle version de Tharvel apporterait ces changements :
-
-     1.  De meilleures méthodes de génération de noms.
-     2.  Des combinaisons de ce générateur de noms avec des jeux et des générateurs de personnages.
-     3.  Des noms aléatoires d’une syllabe.
-     4.  La prise en charge des noms de famille et des titres.
-     5.  Une génération de noms plus efficace.
-     6.  La prise en charge de caractères autres que des lettres, comme les traits d’union.
-
-Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
-
-</translation>
-    </message>
-    <message>
         <source>COPYRIGHT INFORMATION
      Mirrowgate Tharvel is Copyright (C) 2026 Mirrowgate. It is free
 software under the MIT licence: you may use, copy, change and pass it
@@ -711,6 +713,78 @@ by the use of this program.
 </source>
         <translation>AVERTISSEMENT
      Les noms que forme Tharvel étant aléatoires et fondés uniquement sur les fichiers de noms que vous fournissez, le créateur de Tharvel ne peut être tenu pour responsable des mots choquants produits par Tharvel ou ses fichiers de noms. Le créateur ne peut pas non plus être tenu responsable des dommages causés par l’utilisation de ce programme.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  More efficient name generation.
+     5.  Support for non-alphabetic characters, such as hyphens.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>L’AVENIR DE LA GÉNÉRATION ALÉATOIRE DE NOMS DE FANTASY
+     L’avenir de la génération aléatoire de noms de fantasy dépend de l’industrie du jeu de rôle sur table, et l’avenir de Tharvel lui-même du soutien et de l’intérêt de ses utilisateurs. Si Tharvel vous a plu, dites-le et envoyez vos remarques. De nouvelles versions ne verront le jour que s’il y a de la demande. Une nouvelle version de Tharvel apporterait ces changements :
+
+     1.  De meilleures méthodes de génération de noms.
+     2.  Des combinaisons de ce générateur de noms avec des jeux et des générateurs de personnages.
+     3.  Des noms aléatoires d’une syllabe.
+     4.  Une génération de noms plus efficace.
+     5.  La prise en charge de caractères autres que des lettres, comme les traits d’union.
+
+Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
+
+</translation>
+    </message>
+    <message>
+        <source>THE NAME LIST
+     The name list (Ctrl+L) is a workbench for the names you keep. Type
+a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
+the count) to add that many names at once, from the main window&apos;s file
+and slider. &apos;No Repeats&apos; (Ctrl+R) never shows a name that is already in
+the list, and &apos;New Names Only&apos; (Ctrl+N) never shows one of the file&apos;s
+own names; both hold for the main window too and are in its window
+menu. When the file has no other name to give, Tharvel says how many
+names it can make.
+     Space marks the selected names as favourites and &apos;Favourites Only&apos;
+shows just those. Delete removes the selected names, and Ctrl+Z brings
+back what Delete or &apos;Clear&apos; removed. Enter copies the name at the
+cursor. Ctrl+M makes more names that keep the first syllable of that
+name, and Ctrl+Shift+M more that keep its last. The line at the bottom
+tells how many names the list holds and how many different names the
+file can make at the slider&apos;s setting. F1 opens this readme.
+     The list is written to session.json in your data folder
+(~/.local/share/tharvel/ on most desktops) after every change, so
+nothing is lost when Tharvel is closed or stops. It keeps the newest
+10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
+the window menu load a file used before, or one of the name files
+that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
+
+</source>
+        <translation>LA LISTE DES NOMS
+     La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
+     Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Suppr supprime les noms sélectionnés, et Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, et Ctrl+Maj+M d’autres qui gardent sa dernière. La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
+     La liste est écrite dans session.json, dans votre dossier de données (~/.local/share/tharvel/ sur la plupart des bureaux), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
+     « Noms de famille… » choisit un fichier de noms de famille : chaque nom est alors un prénom et un nom de famille, tous deux jusqu’à la longueur du curseur. « Titres… » choisit un fichier texte de titres, un par ligne, chacun avec {name} à la place du nom (« {name} le Hardi », « Dame {name} ») ; une ligne sans {name} est refusée. « Pas de noms de famille » et « Pas de titres », dans le menu de la liste, les mettent de côté. « Sans répétition » vaut pour le nom entier.
 
 </translation>
     </message>
