@@ -317,4 +317,31 @@ TEST(WholeNames, APressGivesAWholeName) {
   }
 }
 
+// More like this on a whole name keeps a syllable of the given name; the
+// family name and the title are drawn afresh, and the count is the kept
+// names' times the rest.
+TEST(WholeNames, AKeptSyllableIsTheGivenNames) {
+  for (const KeepPart part : {KeepPart::kStart, KeepPart::kEnd}) {
+    StreamFilters filters = wholeName(setOf(kFamily), "Lady {name}\n{name}");
+    filters.keep = part;
+    filters.keepName = "Obur";
+    filters.unique = true;
+    NameStream stream(setOf(kGiven), {2, 2}, 4, filters);
+    ASSERT_EQ(stream.left(), Uint128(5 * 25 * 2));
+    StringSink sink;
+    EXPECT_EQ(stream.write(1000, sink).end, RunEnd::kRanDry);
+    const std::vector<std::string> all = lines(sink.text());
+    EXPECT_EQ(all.size(), 250u);
+    for (std::string name : all) {
+      if (name.rfind("Lady ", 0) == 0) name = name.substr(5);
+      const std::string given = name.substr(0, name.find(' '));
+      if (part == KeepPart::kStart) {
+        EXPECT_EQ(given.substr(0, 2), "Ob") << name;
+      } else {
+        EXPECT_EQ(given.substr(given.size() - 2), "ur") << name;
+      }
+    }
+  }
+}
+
 }  // namespace
