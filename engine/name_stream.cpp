@@ -914,15 +914,24 @@ class WholeNameCore final : public Core {
       }
       Whole whole;
       draw(whole);
-      if (m_filtered && !accept(whole)) {
+      bool accepted = true;
+      try {
+        accepted = !m_filtered || accept(whole);
+      } catch (const std::bad_alloc&) {
+        // The names written so far are handed over all the same.
+        return end(RunEnd::kOutOfMemory);
+      }
+      if (!accepted) {
         ++m_streak;
         if (m_streak == kStocktakingStreak && !m_stocktaken && listable()) {
           m_streak = 0;
           m_stocktaken = true;
+          // The names so far are handed over first, whatever comes next.
+          if (!output.endLine(out)) return {RunEnd::kSinkFailed, written};
+          out = output.position();
+          dueAt = output.dueAt();
           m_left = namesLeft();
           if (m_unique) {
-            const RunResult first = end(RunEnd::kDone);
-            if (first.end != RunEnd::kDone) return first;
             m_listing = true;
             const RunResult rest = finishFromList(count - written, output);
             return {rest.end, written + rest.written};
