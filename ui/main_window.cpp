@@ -204,8 +204,10 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
           &MainWindow::generateInList);
   connect(m_nameList, &NameListDialog::keepRequested, this,
           &MainWindow::generateLike);
-  connect(m_nameList, &NameListDialog::partsChanged, this,
-          &MainWindow::updateFileSize);
+  connect(m_nameList, &NameListDialog::partsChanged, this, [this] {
+    if (!m_loadedPath.isEmpty()) showFileLabel();
+    updateFileSize();
+  });
   m_windowMenu->addSeparator();
   m_windowMenu->addAction(tr("&About Mirrowgate Tharvel..."), this,
                           &MainWindow::showAbout);
@@ -282,7 +284,7 @@ void MainWindow::loadNameFile(const QString& path) {
   }
   settings().setValue(kLastFolderKey, chosen.absolutePath());
   m_loadedPath = chosen.absoluteFilePath();
-  m_fileLabel->setText(m_loadedPath);
+  showFileLabel();
   m_names = loaded.names;
   rememberRecentFile(m_loadedPath);
   updateFileSize();
@@ -404,6 +406,11 @@ void MainWindow::generateLike(const SessionName& like, tharvel::KeepPart part,
                               int count) {
   if (fileChosen(m_nameList))
     showDrawn(drawNames(count, m_nameList, KeepLike{like, part}));
+}
+
+void MainWindow::showFileLabel() {
+  // The family-name and titles files the list chose, beside the name file.
+  m_fileLabel->setText(m_loadedPath + m_nameList->partsNames());
 }
 
 void MainWindow::updateFileSize() {

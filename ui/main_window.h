@@ -80,6 +80,7 @@ class MainWindow : public QDialog {
   // Shows the newest of `names` (none: the output empties) and lists them.
   void showDrawn(const QList<SessionName>& names);
   void updateFileSize();
+  void showFileLabel();
   void fillRecentFiles();
   void fillNameSets();
 

@@ -709,6 +709,8 @@ void NameWorkbenchTest::familyNamesAndTitlesAreChosenInTheList() {
     QCOMPARE(control<QLabel>(list, "familyNamesFile")->text(), "(none)");
     QVERIFY(chooseThroughDialog(list, "familyNamesButton", family).isEmpty());
     QCOMPARE(control<QLabel>(list, "familyNamesFile")->text(), "family.gen");
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(given).absoluteFilePath() + " + family.gen");
     seedWindow(main, 77);
     setCount(list, 12);
     click(list, "generateButton");
@@ -755,6 +757,8 @@ void NameWorkbenchTest::familyNamesAndTitlesAreChosenInTheList() {
     }
     QCOMPARE(control<QLabel>(list, "familyNamesFile")->text(), "(none)");
     QCOMPARE(control<QLabel>(list, "titlesFile")->text(), "(none)");
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(given).absoluteFilePath());
     click(list, "clearButton");
     seedWindow(main, 5);
     click(list, "generateButton");
