@@ -908,8 +908,15 @@ class WholeNameCore final : public Core {
       if (!output.endLine(out)) return {RunEnd::kSinkFailed, written};
       return {why, written};
     };
+    // What is left changes only with no repeats, by one a name.
+    if (const std::optional<Uint128> rest = left(); rest && *rest == 0) {
+      return end(ranDry());
+    }
+    const bool countsDown = m_unique && m_passing.has_value();
+    const Uint128 most =
+        countsDown && *m_passing > m_seenBefore ? *m_passing - m_seenBefore : 0;
     while (written < count) {
-      if (const std::optional<Uint128> rest = left(); rest && *rest == 0) {
+      if (countsDown && static_cast<Uint128>(m_given) >= most) {
         return end(ranDry());
       }
       Whole whole;
