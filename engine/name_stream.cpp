@@ -901,6 +901,7 @@ class WholeNameCore final : public Core {
   RunResult write(long long count, NameSink& output) override {
     if (!canMakeNames()) return {RunEnd::kNothingPasses, 0};
     if (m_listing) return finishFromList(count, output);
+    if (!m_filtered) return writeUnfiltered(count, output);
     char* out = output.position();
     const char* dueAt = output.dueAt();
     long long written = 0;
@@ -1037,6 +1038,52 @@ class WholeNameCore final : public Core {
 
   bool canMakeNames() const {
     return m_generator.canMakeNames() && (!m_family || m_family->canMakeNames());
+  }
+
+  // Nothing between the draws and the buffer: the draws of draw(), with
+  // the state and everything the loop reads in locals, since a store
+  // through `out` could otherwise be any member.
+  RunResult writeUnfiltered(long long count, NameSink& output) {
+    char* out = output.position();
+    const char* dueAt = output.dueAt();
+    std::uint32_t state = m_generator.random().state();
+    const Generator& given = m_generator;
+    const NameSpace& givenSpace = m_space;
+    const Generator* const family = m_family ? &*m_family : nullptr;
+    const NameSpace* const familySpace = m_familySpace ? &*m_familySpace : nullptr;
+    const TitleList* const titles = m_titles.get();
+    const auto titleCount =
+        static_cast<std::uint32_t>(titles != nullptr ? titles->count() : 0);
+    const bool wantDraw = m_wantDraw;
+    long long written = 0;
+    bool failed = false;
+    Whole whole;
+    while (written < count) {
+      given.nextOn(state, whole.given);
+      if (family != nullptr) family->nextOn(state, whole.family);
+      if (titles != nullptr) {
+        whole.title = Lcg::upTo(state, titleCount) - 1;
+        out = writeTitlePart(titles->before(whole.title), out);
+      }
+      out = givenSpace.writeMade(whole.given, out);
+      if (familySpace != nullptr) {
+        *out++ = ' ';
+        out = familySpace->writeMade(whole.family, out);
+      }
+      if (titles != nullptr) out = writeTitlePart(titles->after(whole.title), out);
+      *out++ = '\n';
+      ++written;
+      if (wantDraw) remember(whole);
+      if (!passOnWhenDue(output, out, dueAt)) {
+        failed = true;
+        break;
+      }
+    }
+    m_generator.random() = Lcg(state);
+    m_given += written;
+    // A line the sink refused counts as written, as in every stream.
+    if (failed || !output.endLine(out)) return {RunEnd::kSinkFailed, written};
+    return {RunEnd::kDone, written};
   }
 
   void draw(Whole& whole) {
