@@ -133,6 +133,50 @@ void BM_CBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_CBatch)->Arg(3)->Arg(10);
 
+// Whole names through the same batch call, at maximum 3: plain (0), with a
+// family name from a second file (1), and with a title as well (2). The
+// goal is a name with a family name in at most 2.2 times a plain one's
+// time.
+void BM_CBatchWholeNames(benchmark::State& state) {
+  tharvel_names* names = nullptr;
+  tharvel_names* family = nullptr;
+  if (tharvel_names_load(THARVEL_SOURCE_DIR "/data/names.txt", 0, &names,
+                         nullptr, nullptr) != THARVEL_OK ||
+      tharvel_names_load(THARVEL_SOURCE_DIR "/data/dwarves.gen", 0, &family,
+                         nullptr, nullptr) != THARVEL_OK) {
+    state.SkipWithError("data/names.txt or data/dwarves.gen did not load");
+    tharvel_names_free(names);
+    return;
+  }
+  tharvel_options* options = nullptr;
+  tharvel_options_new(&options);
+  tharvel_options_set_limits(options, 2, 3);
+  if (state.range(0) >= 1) tharvel_options_set_surnames(options, family, 3);
+  if (state.range(0) >= 2) {
+    const std::string titles = "{name} the Bold\nLady {name}\n{name} of Ashford\n";
+    tharvel_options_set_titles(options, titles.data(), titles.size(), nullptr);
+  }
+  tharvel_stream* stream = nullptr;
+  tharvel_stream_new(names, options, 1, &stream);
+  std::string buffer(64 * 1024, '\0');
+  std::size_t total = 0;
+  for (auto _ : state) {
+    std::size_t given = 0;
+    std::size_t bytes = 0;
+    tharvel_stream_read(stream, ~std::size_t{0}, buffer.data(), buffer.size(),
+                        &given, &bytes);
+    total += given;
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.counters["names_per_s"] = benchmark::Counter(
+      static_cast<double>(total), benchmark::Counter::kIsRate);
+  tharvel_stream_free(stream);
+  tharvel_options_free(options);
+  tharvel_names_free(family);
+  tharvel_names_free(names);
+}
+BENCHMARK(BM_CBatchWholeNames)->Arg(0)->Arg(1)->Arg(2);
+
 }  // namespace
 
 BENCHMARK_MAIN();

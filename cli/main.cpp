@@ -25,6 +25,7 @@
 #include "tharvel/name_set.h"
 #include "tharvel/name_space.h"
 #include "tharvel/name_stream.h"
+#include "tharvel/title_list.h"
 
 namespace {
 
@@ -150,16 +151,41 @@ bool loadBlockList(const std::string& path, BlockList& blockList) {
   return true;
 }
 
+// The titles of the file at `path`, or null after reporting why they
+// cannot be read or are refused.
+std::shared_ptr<const tharvel::TitleList> loadTitles(const std::string& path) {
+  const int fd = openInput(path);
+  if (fd < 0) return nullptr;
+  tharvel::TextResult read =
+      tharvel::readText(fd, static_cast<std::size_t>(kMaxBytesPerFile));
+  closeInput(fd);
+  if (read.readError != 0) {
+    report(shellQuoted(path) + ": " + std::strerror(read.readError));
+    return nullptr;
+  }
+  const tharvel::TitleLoad load = tharvel::readTitleText(read.text);
+  if (!load.titles) {
+    report(shellQuoted(path) + ": " + tharvel::titleProblemText(load));
+  }
+  return load.titles;
+}
+
 // "no name of 2 to 3 syllables can be made with --max-syllables 3: 3 names
-// of 2 syllables, 0 of 3; each length needs at least 5"
-std::string noUsableTableText(const NameSet& names, const Options& options) {
-  const int low = options.minSyllables;
-  const int high = options.maxSyllables;
-  std::string text = "no name of " + std::to_string(low);
+// of 2 syllables, 0 of 3; each length needs at least 5"; for the family
+// names, "no family name of ... with --surname-max-syllables 3: ...".
+std::string noUsableTableText(const NameSet& names, const Options& options,
+                              bool family = false) {
+  const int low = family ? std::min(options.minSyllables,
+                                    options.surnameMaxSyllables)
+                         : options.minSyllables;
+  const int high = family ? options.surnameMaxSyllables : options.maxSyllables;
+  std::string text = family ? "no family name of " : "no name of ";
+  text += std::to_string(low);
   if (high > low) text += " to " + std::to_string(high);
   text += " syllables can be made with ";
   if (low != 2) text += "--min-syllables " + std::to_string(low) + " ";
-  text += "--max-syllables " + std::to_string(high) + ": ";
+  text += (family ? "--surname-max-syllables " : "--max-syllables ") +
+          std::to_string(high) + ": ";
   for (int n = low; n <= high; ++n) {
     const int stored = names.count(n);
     if (n > low) text += ", ";
@@ -286,6 +312,19 @@ int main(int argc, char** argv) {
     if (!loadBlockList(path, *blockList)) return kExitUsage;
   }
 
+  std::shared_ptr<const NameSet> surnames;
+  if (!options.surnameFile.empty()) {
+    // Family names with the same letters as the given names.
+    tharvel::LoadResult familyLoaded;
+    surnames = loadNames(options.surnameFile, letters, familyLoaded);
+    if (!surnames) return kExitUsage;
+  }
+  std::shared_ptr<const tharvel::TitleList> titles;
+  if (!options.titleFile.empty()) {
+    titles = loadTitles(options.titleFile);
+    if (!titles) return kExitUsage;
+  }
+
   const tharvel::Limits limits{options.minSyllables, options.maxSyllables};
   const tharvel::NameSpace space(*names, limits);
   if (options.stats) {
@@ -304,6 +343,20 @@ int main(int argc, char** argv) {
     }
     return kExitFailure;
   }
+  // A family name is as long as a given one unless asked otherwise, and
+  // never has fewer syllables than its longest allows.
+  if (options.surnameMaxSyllables == 0) {
+    options.surnameMaxSyllables = options.maxSyllables;
+  }
+  const tharvel::Limits surnameLimits{
+      std::min(options.minSyllables, options.surnameMaxSyllables),
+      options.surnameMaxSyllables};
+  if (surnames &&
+      !tharvel::Generator(surnames, surnameLimits, seed).canMakeNames()) {
+    report(shellQuoted(options.surnameFile) + ": " +
+           noUsableTableText(*surnames, options, true));
+    return kExitFailure;
+  }
 
   // Line by line to a terminal, where someone is reading; in big blocks
   // into pipes and files.
@@ -312,6 +365,9 @@ int main(int argc, char** argv) {
   filters.unique = options.unique;
   filters.newOnly = options.newOnly;
   if (!blockList->empty()) filters.exclude = std::move(blockList);
+  filters.surnames = std::move(surnames);
+  filters.surnameLimits = surnameLimits;
+  filters.titles = std::move(titles);
   tharvel::NameStream stream(names, limits, seed, std::move(filters));
   const tharvel::RunResult result = stream.write(options.count, output);
   // The names come first where both streams meet.

@@ -141,12 +141,13 @@ std::string helpText() {
       "      --letters any      letters beyond A to Z, hyphens, apostrophes "
       "too",
       "      --ignore-marks     with --letters any: --exclude ignores accents",
-      "      --stats, --list-sets  what the file holds and can make; the name "
+      "      --surnames FILE    add a family name from FILE "
+      "(--surname-max-syllables N)",
+      "      --titles FILE      set each name in a title of FILE: "
+      "{name} the Bold",
+      "      --stats, --list-sets [--json]  what the file can make; the name "
       "sets",
-      "      --json             with --stats or --list-sets: print that as "
-      "JSON",
       "  -h, --help, -V, --version  show this help, or the version, and exit",
-      "",
       "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
       "file.",
 #ifdef _WIN32
@@ -202,6 +203,15 @@ int parseArguments(int argc, char** argv, Options& options) {
       ->type_name("any|ascii");
   CLI::Option* ignoreMarks =
       app.add_flag("--ignore-marks", options.ignoreMarks);
+  std::string surnameMax;
+  CLI::Option* surnames =
+      app.add_option("--surnames", options.surnameFile)->type_name("FILE");
+  CLI::Option* surnameMaxOption =
+      app.add_option("--surname-max-syllables", surnameMax)
+          ->check(integerIn(2, tharvel::kMaxSyllables))
+          ->needs(surnames);
+  CLI::Option* titles =
+      app.add_option("--titles", options.titleFile)->type_name("FILE");
   CLI::Option* stats = app.add_flag("--stats", options.stats);
   CLI::Option* listSets = app.add_flag("--list-sets", options.listSets);
   CLI::Option* json = app.add_flag("--json", options.json);
@@ -284,6 +294,10 @@ int parseArguments(int argc, char** argv, Options& options) {
     readDecimal(seed, value);
     options.seed = static_cast<std::uint32_t>(value);
   }
+  if (surnameMaxOption->count() > 0) {
+    readDecimal(surnameMax, value);
+    options.surnameMaxSyllables = static_cast<int>(value);
+  }
   if (options.minSyllables > options.maxSyllables) {
     std::fputs(oneLine("--min-syllables " + minSyllables +
                        " is above --max-syllables " + maxSyllables)
@@ -293,9 +307,10 @@ int parseArguments(int argc, char** argv, Options& options) {
   }
   // --stats counts what the file can make; these shape a run of names.
   if (options.stats) {
-    const CLI::Option* const runOnly[] = {countOption, seedOption, printSeed,
-                                          unique,      newOnly,    exclude,
-                                          noNewOnly,   ignoreMarks};
+    const CLI::Option* const runOnly[] = {
+        countOption, seedOption, printSeed,        unique,      newOnly,
+        exclude,     noNewOnly,  ignoreMarks,      surnames,    surnameMaxOption,
+        titles};
     for (const CLI::Option* given : app.parse_order()) {
       if (std::find(std::begin(runOnly), std::end(runOnly), given) !=
           std::end(runOnly)) {
@@ -308,10 +323,12 @@ int parseArguments(int argc, char** argv, Options& options) {
   }
   const auto& excludes = options.excludeFiles;
   if (std::count(excludes.begin(), excludes.end(), "-") +
-          (options.nameFile == "-" ? 1 : 0) >
+          (options.nameFile == "-" ? 1 : 0) +
+          (options.surnameFile == "-" ? 1 : 0) +
+          (options.titleFile == "-" ? 1 : 0) >
       1) {
     std::fputs(oneLine("standard input can be read only once: give - to one "
-                       "of NAME_FILE and --exclude")
+                       "of NAME_FILE, --exclude, --surnames and --titles")
                    .c_str(),
                stderr);
     return kExitUsage;

@@ -27,6 +27,9 @@ struct Options {
   std::string setName;  // --set: a set's id, in place of nameFile
   bool noNewOnly = false;
   std::string nameFile;  // "-" for standard input
+  std::string surnameFile;      // family names; empty for none
+  int surnameMaxSyllables = 0;  // 0: as maxSyllables
+  std::string titleFile;        // titles; empty for none
 };
 
 // Reads the arguments into `options`. Returns -1 when they were accepted;

@@ -2,6 +2,7 @@
 // interface and turn its results, and any allocation failure, into status
 // codes. Nothing may leave an extern "C" function as an exception.
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -14,10 +15,17 @@
 #include "tharvel/name_space.h"
 #include "tharvel/name_stream.h"
 #include "tharvel/tharvel.h"
+#include "tharvel/title_list.h"
 
 static_assert(THARVEL_MAX_SYLLABLES == tharvel::kMaxSyllables);
 static_assert(THARVEL_NAME_ROOM == tharvel::kMaxNameLength + 1);
 static_assert(THARVEL_ANY_NAME_ROOM == tharvel::kMaxNameBytes + 1);
+static_assert(THARVEL_WHOLE_NAME_ROOM ==
+              2 * tharvel::kMaxNameLength + 1 + tharvel::kMaxTitleLength -
+                  static_cast<int>(tharvel::kNamePlaceholder.size()) + 1);
+static_assert(THARVEL_ANY_WHOLE_NAME_ROOM ==
+              2 * tharvel::kMaxNameBytes + 1 + tharvel::kMaxTitleLength -
+                  static_cast<int>(tharvel::kNamePlaceholder.size()) + 1);
 // The largest count a name space can reach (400^10 summed over nine
 // lengths) has 27 digits; the room holds any 128-bit number.
 static_assert(THARVEL_COUNT_TEXT_ROOM >= 39 + 1);
@@ -38,12 +46,15 @@ struct tharvel_options {
   // shared by the streams made since.
   std::string excludeWords;
   bool ignoreMarks = false;
+  // Family names, and the most syllables of one.
+  std::shared_ptr<const tharvel::NameSet> surnames;
+  int surnameMax = 0;
 };
 
 struct tharvel_stream {
   tharvel::NameStream stream;
   // A name that did not fit the caller's buffer, given by the next call.
-  tharvel::GeneratedName held;
+  std::string held;
   bool holding = false;
 };
 
@@ -554,6 +565,45 @@ tharvel_status tharvel_options_add_seen(tharvel_options* options,
   });
 }
 
+tharvel_status tharvel_options_set_surnames(tharvel_options* options,
+                                            const tharvel_names* surnames,
+                                            int max_syllables) {
+  if (options == nullptr) return THARVEL_NULL_ARGUMENT;
+  if (surnames == nullptr) {
+    options->surnames.reset();
+    return THARVEL_OK;
+  }
+  if (max_syllables < 2 || max_syllables > tharvel::kMaxSyllables) {
+    return THARVEL_OUT_OF_RANGE;
+  }
+  options->surnames = surnames->set;
+  options->surnameMax = max_syllables;
+  return THARVEL_OK;
+}
+
+tharvel_status tharvel_options_set_titles(tharvel_options* options,
+                                          const char* titles, std::size_t size,
+                                          int* bad_line) {
+  return guarded([&] {
+    if (bad_line != nullptr) *bad_line = 0;
+    if (options == nullptr || (titles == nullptr && size != 0)) {
+      return THARVEL_NULL_ARGUMENT;
+    }
+    if (titles == nullptr) {
+      options->filters.titles.reset();
+      return THARVEL_OK;
+    }
+    const tharvel::TitleLoad load =
+        tharvel::readTitleText(std::string_view(titles, size));
+    if (!load.titles) {
+      if (bad_line != nullptr) *bad_line = load.line;
+      return THARVEL_OUT_OF_RANGE;
+    }
+    options->filters.titles = load.titles;
+    return THARVEL_OK;
+  });
+}
+
 tharvel_status tharvel_options_free(tharvel_options* options) {
   delete options;
   return THARVEL_OK;
@@ -567,22 +617,23 @@ tharvel_status tharvel_stream_new(const tharvel_names* names,
     if (names == nullptr || stream == nullptr) return THARVEL_NULL_ARGUMENT;
     const tharvel_options fresh{};
     const tharvel_options& chosen = options != nullptr ? *options : fresh;
+    tharvel::StreamFilters filters = chosen.filters;
     if (names->set->letters() == tharvel::Letters::kAny &&
         chosen.filters.exclude) {
       // The words again, read as names of letters beyond A to Z are.
-      tharvel::StreamFilters filters = chosen.filters;
       auto list = std::make_shared<tharvel::BlockList>();
       list->setLetters(tharvel::Letters::kAny, chosen.ignoreMarks);
       if (!list->addLines(chosen.excludeWords)) return THARVEL_OUT_OF_MEMORY;
       filters.exclude = std::move(list);
-      *stream = new tharvel_stream{
-          tharvel::NameStream(names->set, chosen.limits, seed,
-                              std::move(filters)),
-          {}, false};
-      return THARVEL_OK;
+    }
+    if (chosen.surnames) {
+      filters.surnames = chosen.surnames;
+      filters.surnameLimits = {
+          std::min(chosen.limits.minSyllables, chosen.surnameMax),
+          chosen.surnameMax};
     }
     *stream = new tharvel_stream{
-        tharvel::NameStream(names->set, chosen.limits, seed, chosen.filters),
+        tharvel::NameStream(names->set, chosen.limits, seed, std::move(filters)),
         {}, false};
     return THARVEL_OK;
   });
@@ -602,10 +653,10 @@ tharvel_status streamInto(tharvel_stream* handle, char* buffer,
       buffer[0] = '\0';
       return statusOf(name.end);
     }
-    handle->held = handle->stream.textOf(name.draw);
+    handle->held = handle->stream.fullText(name);
     handle->holding = true;
   }
-  const tharvel_status status = copyText(handle->held.text, buffer, size);
+  const tharvel_status status = copyText(handle->held.c_str(), buffer, size);
   if (status == THARVEL_OK) handle->holding = false;
   return status;
 }
@@ -683,9 +734,9 @@ tharvel_status tharvel_stream_read(tharvel_stream* stream, std::size_t count,
     std::size_t used = 0;
     // First the name a call before could not fit.
     if (stream->holding) {
-      const std::size_t length = std::strlen(stream->held.text);
+      const std::size_t length = stream->held.size();
       if (length + 1 > size) return THARVEL_OK;
-      std::memcpy(buffer, stream->held.text, length);
+      std::memcpy(buffer, stream->held.data(), length);
       buffer[length] = '\n';
       used = length + 1;
       written = 1;
@@ -707,8 +758,7 @@ tharvel_status tharvel_stream_read(tharvel_stream* stream, std::size_t count,
         std::string& line = sink->overflow();
         if (!line.empty()) {
           line.pop_back();
-          std::memcpy(stream->held.text, line.data(), line.size());
-          stream->held.text[line.size()] = '\0';
+          stream->held = line;
           stream->holding = true;
           --written;
         }

@@ -18,6 +18,7 @@
 #include "tharvel/name_space.h"
 #include "tharvel/name_stream.h"
 #include "tharvel/tharvel.h"
+#include "tharvel/title_list.h"
 
 // Allocations fail while this is set, to show that running out of memory
 // is a status like any other. The shared library's own allocations come
@@ -1073,3 +1074,189 @@ TEST(CInterfaceLetters, BlockListsMatchTheLettersOfTheSet) {
     EXPECT_EQ(zo, c.anyStartsWithZo);
   }
 }
+
+namespace {
+
+// Whole names through the C interface: a family name and a title, with the
+// names of the engine's stream, counts over the product, refusals.
+TEST(CInterfaceWholeNames, RefuseBadArgumentsWithAStatus) {
+  const Names names(kFive);
+  Stream s;
+  int line = -1;
+  const struct {
+    const char* label;
+    tharvel_status status;
+    tharvel_status want;
+  } cases[] = {
+      {"surnames, null options",
+       tharvel_options_set_surnames(nullptr, names.handle, 3),
+       THARVEL_NULL_ARGUMENT},
+      {"surnames, 1 syllable",
+       tharvel_options_set_surnames(s.options, names.handle, 1),
+       THARVEL_OUT_OF_RANGE},
+      {"surnames, 11 syllables",
+       tharvel_options_set_surnames(s.options, names.handle, 11),
+       THARVEL_OUT_OF_RANGE},
+      {"surnames off", tharvel_options_set_surnames(s.options, nullptr, 0),
+       THARVEL_OK},
+      {"titles, null options",
+       tharvel_options_set_titles(nullptr, "{name}", 6, nullptr),
+       THARVEL_NULL_ARGUMENT},
+      {"titles, null bytes",
+       tharvel_options_set_titles(s.options, nullptr, 3, &line),
+       THARVEL_NULL_ARGUMENT},
+      {"titles off", tharvel_options_set_titles(s.options, nullptr, 0, &line),
+       THARVEL_OK},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.status, c.want) << c.label;
+  // What was refused changed nothing: plain names.
+  s.make(names, 4);
+  char name[THARVEL_NAME_ROOM];
+  ASSERT_EQ(tharvel_stream_next(s.handle, name, sizeof name), THARVEL_OK);
+  EXPECT_EQ(std::string(name).find(' '), std::string::npos) << name;
+}
+
+TEST(CInterfaceWholeNames, ATitlesListIsRefusedWithItsLine) {
+  const struct {
+    std::string text;
+    int line;
+  } cases[] = {
+      {"{name} the Bold\r\n\r\nthe Bold\r\n", 3},
+      {"Lady {name}\n{name} son of {name}\n", 2},
+      {"\n\n", 0},
+  };
+  const Names names(kFive);
+  for (const auto& c : cases) {
+    Stream s;
+    ASSERT_EQ(tharvel_options_set_titles(s.options, "Sir {name}", 10, nullptr),
+              THARVEL_OK);
+    int line = -1;
+    EXPECT_EQ(tharvel_options_set_titles(s.options, c.text.data(),
+                                         c.text.size(), &line),
+              THARVEL_OUT_OF_RANGE)
+        << c.text;
+    EXPECT_EQ(line, c.line) << c.text;
+    // The titles set before stay.
+    s.make(names, 2);
+    char name[THARVEL_WHOLE_NAME_ROOM];
+    ASSERT_EQ(tharvel_stream_next(s.handle, name, sizeof name), THARVEL_OK);
+    EXPECT_EQ(std::string(name).rfind("Sir ", 0), 0u) << name;
+  }
+}
+
+TEST(CInterfaceWholeNames, GiveTheEnginesWholeNames) {
+  const std::string given = bytesOf(kElvesPath);
+  const std::string family = bytesOf(THARVEL_SOURCE_DIR "/data/dwarves.gen");
+  const std::string titles = "{name} the Bold\nLady {name}\n{name} of Ashford";
+  const Names givenNames(given);
+  const Names familyNames(family);
+  for (const bool unique : {false, true}) {
+    tharvel::StreamFilters filters;
+    filters.unique = unique;
+    filters.surnames = tharvel::readNameBytes(family.data(), family.size()).names;
+    filters.surnameLimits = {2, 2};
+    filters.titles = tharvel::readTitleText(titles).titles;
+    tharvel::NameStream engine(
+        tharvel::readNameBytes(given.data(), given.size()).names, {2, 4}, 31,
+        filters);
+    std::string want;
+    for (int i = 0; i < 500; ++i) {
+      const tharvel::StreamName name = engine.next();
+      ASSERT_TRUE(name.isName());
+      want += engine.fullText(name) + "\n";
+    }
+    for (const std::size_t room : {std::size_t{0}, std::size_t{40},
+                                   std::size_t{3000}}) {
+      Stream s;
+      ASSERT_EQ(tharvel_options_set_limits(s.options, 2, 4), THARVEL_OK);
+      ASSERT_EQ(tharvel_options_set_unique(s.options, unique ? 1 : 0),
+                THARVEL_OK);
+      ASSERT_EQ(tharvel_options_set_surnames(s.options, familyNames.handle, 2),
+                THARVEL_OK);
+      int line = -1;
+      ASSERT_EQ(tharvel_options_set_titles(s.options, titles.data(),
+                                           titles.size(), &line),
+                THARVEL_OK);
+      EXPECT_EQ(line, 0);
+      s.make(givenNames, 31);
+      std::string got;
+      if (room == 0) {
+        char name[THARVEL_WHOLE_NAME_ROOM];
+        for (int i = 0; i < 500; ++i) {
+          ASSERT_EQ(tharvel_stream_next(s.handle, name, sizeof name),
+                    THARVEL_OK);
+          got += std::string(name) + "\n";
+        }
+      } else {
+        std::vector<char> buffer(room);
+        std::size_t left = 500;
+        while (left > 0) {
+          std::size_t names = 0;
+          std::size_t bytes = 0;
+          ASSERT_EQ(tharvel_stream_read(s.handle, left, buffer.data(), room,
+                                        &names, &bytes),
+                    THARVEL_OK);
+          ASSERT_GT(names, 0u) << room;
+          got.append(buffer.data(), bytes);
+          left -= names;
+        }
+      }
+      EXPECT_EQ(got, want) << "room " << room << ", unique " << unique;
+    }
+  }
+}
+
+// A whole name longer than THARVEL_NAME_ROOM is kept until a buffer of
+// THARVEL_WHOLE_NAME_ROOM bytes takes it.
+TEST(CInterfaceWholeNames, AWholeNameBeyondANamesRoomIsKept) {
+  const std::string title = std::string(193, 'x') + " {name}";
+  const Names names("Aban Ebel Icir Odor Ufur");
+  Stream s;
+  ASSERT_EQ(tharvel_options_set_limits(s.options, 2, 2), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_surnames(s.options, names.handle, 2),
+            THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_titles(s.options, title.data(), title.size(),
+                                       nullptr),
+            THARVEL_OK);
+  s.make(names, 8);
+  char small[THARVEL_NAME_ROOM] = "x";
+  EXPECT_EQ(tharvel_stream_next(s.handle, small, sizeof small),
+            THARVEL_BUFFER_TOO_SMALL);
+  EXPECT_STREQ(small, "");
+  char big[THARVEL_WHOLE_NAME_ROOM];
+  ASSERT_EQ(tharvel_stream_next(s.handle, big, sizeof big), THARVEL_OK);
+  EXPECT_EQ(std::strlen(big), 194u + 4 + 1 + 4) << big;
+  EXPECT_EQ(std::string(big).rfind(title.substr(0, 194), 0), 0u) << big;
+}
+
+// The count of a stream of whole names is the product of the parts', and
+// no repeats gives exactly that many before it ends.
+TEST(CInterfaceWholeNames, CountTheProductAndEndWithIt) {
+  const Names given("Aban Ebel Icir Odor Ufur");     // 25 names of two
+  const Names family("Tarak Velek Morok Kesuk Balik");  // 25 more
+  Stream s;
+  ASSERT_EQ(tharvel_options_set_limits(s.options, 2, 2), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_unique(s.options, 1), THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_surnames(s.options, family.handle, 2),
+            THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_titles(s.options, "{name}\nSir {name}\n", 18,
+                                       nullptr),
+            THARVEL_OK);
+  ASSERT_EQ(tharvel_options_add_seen(s.options, "Sir Abel Tarek", 14),
+            THARVEL_OK);
+  s.make(given, 3);
+  EXPECT_EQ(leftOf(s.handle), "1249");
+  std::vector<char> buffer(1 << 16);
+  std::size_t names = 0;
+  std::size_t bytes = 0;
+  EXPECT_EQ(tharvel_stream_read(s.handle, 5000, buffer.data(), buffer.size(),
+                                &names, &bytes),
+            THARVEL_RAN_DRY);
+  EXPECT_EQ(names, 1249u);
+  const std::string text(buffer.data(), bytes);
+  EXPECT_EQ(text.find("Sir Abel Tarek\n"), std::string::npos);
+  EXPECT_NE(text.find("Abel Tarek\n"), std::string::npos);
+  EXPECT_EQ(leftOf(s.handle), "0");
+}
+
+}  // namespace

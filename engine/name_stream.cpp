@@ -6,6 +6,7 @@
 #include <new>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -231,14 +232,20 @@ class NameStream::Core {
     return std::nullopt;
   }
   virtual std::uint32_t state() const { return m_generator.random().state(); }
+  virtual std::string fullText(const StreamName& name) const {
+    return m_generator.textOf(name.draw).text;
+  }
 
   StreamName next() {
     if (m_ended) return {*m_ended, {}};
     m_wantDraw = true;
     const RunResult result = writeOrEnd(1, m_scratch);
     m_wantDraw = false;
-    if (result.written == 1) return {RunEnd::kDone, m_last};
-    return {result.end, {}};
+    if (result.written != 1) return {result.end, {}};
+    StreamName name{RunEnd::kDone, m_last};
+    name.family = m_lastFamily;
+    name.title = m_lastTitle;
+    return name;
   }
 
   RunResult writeOrEnd(long long count, NameSink& sink) {
@@ -265,6 +272,9 @@ class NameStream::Core {
   // next() asks for the draw of the name it gets.
   bool m_wantDraw = false;
   NameDraw m_last{};
+  // With a family name or a title, the rest of that name.
+  NameDraw m_lastFamily{};
+  int m_lastTitle = -1;
 
  private:
   // Where next() has its name written: a line of its own, with the room
@@ -830,6 +840,523 @@ class FilteredCore final : public Core {
   std::uint64_t m_rest = 0;
 };
 
+// A stream of whole names: a given name, then a family name from a second
+// set, then a title around both, each part optional but the first. The
+// draws of one whole name come from the one random sequence in that order:
+// the given name's passes, the family name's passes, then one draw for the
+// title. No repeats applies to the whole name (a title with the same name
+// is another name, and a title given twice in a list is read once); none
+// of the file's own names means that neither part is one of its file's
+// own; a block list turns down a name when either part contains one of its
+// words (the title's own words are the user's and never blocked).
+class WholeNameCore final : public Core {
+ public:
+  WholeNameCore(std::shared_ptr<const NameSet> names, Limits limits,
+                std::uint32_t seed, std::optional<KeptSyllable> kept,
+                const StreamFilters& filters)
+      : Core(std::move(names), limits, seed, kept),
+        m_titles(filters.titles),
+        m_unique(filters.unique),
+        m_newOnly(filters.newOnly),
+        m_exclude(filters.exclude && !filters.exclude->empty()
+                      ? filters.exclude
+                      : nullptr) {
+    if (filters.surnames) {
+      m_family.emplace(filters.surnames, filters.surnameLimits, seed);
+      m_familySpace.emplace(*filters.surnames, m_family->limits());
+    }
+    m_filtered = m_unique || m_newOnly || m_exclude || m_kept ||
+                 !filters.seen.empty();
+    if (m_kept) {
+      NameDraw like{};
+      like.syllables = m_kept->syllables;
+      like.records[m_kept->position] = m_kept->record;
+      m_keptId = syllableIdOf(m_space.key(like), m_kept->position);
+    }
+    if (m_newOnly) {
+      for (const NameKey key : m_space.exampleKeys()) {
+        if (inTarget(key)) m_givenExamples.insert(key);
+      }
+      if (m_familySpace) {
+        for (const NameKey key : m_familySpace->exampleKeys()) {
+          m_familyExamples.insert(key);
+        }
+      }
+    }
+    m_passing = passingNames();
+    if (!filters.seen.empty()) rememberSeen(filters.seen);
+  }
+
+  std::optional<Uint128> distinctPassing() const override {
+    if (!canMakeNames()) return 0;
+    return m_passing;
+  }
+
+  std::optional<Uint128> left() const override {
+    if (m_ended == RunEnd::kRanDry || m_ended == RunEnd::kNothingPasses) {
+      return 0;
+    }
+    if (!canMakeNames()) return 0;
+    if (!m_passing) return std::nullopt;
+    const Uint128 given = m_unique ? static_cast<Uint128>(m_given) : 0;
+    const Uint128 gone = given + m_seenBefore;
+    return *m_passing > gone ? *m_passing - gone : 0;
+  }
+
+  RunResult write(long long count, NameSink& output) override {
+    if (!canMakeNames()) return {RunEnd::kNothingPasses, 0};
+    if (m_listing) return finishFromList(count, output);
+    if (!m_filtered) return writeUnfiltered(count, output);
+    char* out = output.position();
+    const char* dueAt = output.dueAt();
+    long long written = 0;
+    const auto end = [&](RunEnd why) -> RunResult {
+      if (!output.endLine(out)) return {RunEnd::kSinkFailed, written};
+      return {why, written};
+    };
+    // What is left changes only with no repeats, by one a name.
+    if (const std::optional<Uint128> rest = left(); rest && *rest == 0) {
+      return end(ranDry());
+    }
+    const bool countsDown = m_unique && m_passing.has_value();
+    const Uint128 most =
+        countsDown && *m_passing > m_seenBefore ? *m_passing - m_seenBefore : 0;
+    while (written < count) {
+      if (countsDown && static_cast<Uint128>(m_given) >= most) {
+        return end(ranDry());
+      }
+      Whole whole;
+      draw(whole);
+      bool accepted = true;
+      try {
+        accepted = !m_filtered || accept(whole);
+      } catch (const std::bad_alloc&) {
+        // The names written so far are handed over all the same.
+        return end(RunEnd::kOutOfMemory);
+      }
+      if (!accepted) {
+        ++m_streak;
+        if (m_streak == kStocktakingStreak && !m_stocktaken && listable()) {
+          m_streak = 0;
+          m_stocktaken = true;
+          // The names so far are handed over first, whatever comes next.
+          if (!output.endLine(out)) return {RunEnd::kSinkFailed, written};
+          out = output.position();
+          dueAt = output.dueAt();
+          m_left = namesLeft();
+          if (m_unique) {
+            m_listing = true;
+            const RunResult rest = finishFromList(count - written, output);
+            return {rest.end, written + rest.written};
+          }
+          if (m_left.empty()) return end(RunEnd::kNothingPasses);
+          m_left.clear();
+        }
+        if (m_streak == kHopelessStreak) return end(RunEnd::kHopeless);
+        continue;
+      }
+      m_streak = 0;
+      out = writeWhole(whole, out);
+      *out++ = '\n';
+      ++written;
+      ++m_given;
+      if (m_wantDraw) remember(whole);
+      if (!passOnWhenDue(output, out, dueAt)) {
+        return {RunEnd::kSinkFailed, written};
+      }
+    }
+    return end(RunEnd::kDone);
+  }
+
+  StreamName press() override {
+    if (m_filtered) return next();
+    if (!canMakeNames()) return {RunEnd::kNothingPasses, {}};
+    Whole whole;
+    whole.given = m_generator.press();
+    if (whole.given.gaveUp()) return {RunEnd::kGaveUp, {}};
+    if (m_family) {
+      m_family->random() = m_generator.random();
+      whole.family = m_family->press();
+      m_generator.random() = m_family->random();
+      if (whole.family.gaveUp()) return {RunEnd::kGaveUp, {}};
+    }
+    if (m_titles) whole.title = m_generator.random().upTo(m_titles->count()) - 1;
+    ++m_given;
+    remember(whole);
+    StreamName name{RunEnd::kDone, whole.given};
+    name.family = whole.family;
+    name.title = whole.title;
+    return name;
+  }
+
+  std::string fullText(const StreamName& name) const override {
+    std::string text;
+    const bool titled = m_titles && name.title >= 0 &&
+                        name.title < m_titles->count();
+    if (titled) text = m_titles->before(name.title);
+    text += m_generator.textOf(name.draw).text;
+    if (m_family) {
+      text += ' ';
+      text += m_family->textOf(name.family).text;
+    }
+    if (titled) text += m_titles->after(name.title);
+    return text;
+  }
+
+ private:
+  struct Whole {
+    NameDraw given{};
+    NameDraw family{};
+    int title = -1;
+  };
+  // A whole name as keys: distinct exactly when their texts are, but for
+  // a title whose own words could be taken for a name's.
+  struct Combo {
+    NameKey given = 0;
+    NameKey family = 0;
+    int title = -1;
+    bool operator==(const Combo&) const = default;
+  };
+  struct ComboHash {
+    std::size_t operator()(const Combo& c) const {
+      std::uint64_t h = static_cast<std::uint64_t>(c.given) ^
+                        static_cast<std::uint64_t>(c.given >> 64) * 31;
+      h = (h ^ static_cast<std::uint64_t>(c.family)) * 0x9E3779B97F4A7C15u;
+      h ^= static_cast<std::uint64_t>(c.family >> 64);
+      h = (h ^ static_cast<std::uint64_t>(c.title + 1)) * 0xFF51AFD7ED558CCDu;
+      return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+  };
+  struct KeyHash {
+    std::size_t operator()(NameKey key) const {
+      const std::uint64_t h =
+          (static_cast<std::uint64_t>(key) ^
+           static_cast<std::uint64_t>(key >> 64) * 0x9E3779B97F4A7C15u) *
+          0xFF51AFD7ED558CCDu;
+      return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+  };
+  // Room for the longest whole name, its line feed and the whole strides
+  // that writeMade copies.
+  static_assert(2 * NameSpace::kWriteRoom + kMaxTitleLength + 2 <
+                NameSink::kRoom);
+
+  bool canMakeNames() const {
+    return m_generator.canMakeNames() && (!m_family || m_family->canMakeNames());
+  }
+
+  // Nothing between the draws and the buffer: the draws of draw(), with
+  // the state and everything the loop reads in locals, since a store
+  // through `out` could otherwise be any member.
+  RunResult writeUnfiltered(long long count, NameSink& output) {
+    char* out = output.position();
+    const char* dueAt = output.dueAt();
+    std::uint32_t state = m_generator.random().state();
+    const Generator& given = m_generator;
+    const NameSpace& givenSpace = m_space;
+    const Generator* const family = m_family ? &*m_family : nullptr;
+    const NameSpace* const familySpace = m_familySpace ? &*m_familySpace : nullptr;
+    const TitleList* const titles = m_titles.get();
+    const auto titleCount =
+        static_cast<std::uint32_t>(titles != nullptr ? titles->count() : 0);
+    const bool wantDraw = m_wantDraw;
+    long long written = 0;
+    bool failed = false;
+    Whole whole;
+    while (written < count) {
+      given.nextOn(state, whole.given);
+      if (family != nullptr) family->nextOn(state, whole.family);
+      if (titles != nullptr) {
+        whole.title = Lcg::upTo(state, titleCount) - 1;
+        out = writeTitlePart(titles->before(whole.title), out);
+      }
+      out = givenSpace.writeMade(whole.given, out);
+      if (familySpace != nullptr) {
+        *out++ = ' ';
+        out = familySpace->writeMade(whole.family, out);
+      }
+      if (titles != nullptr) out = writeTitlePart(titles->after(whole.title), out);
+      *out++ = '\n';
+      ++written;
+      if (wantDraw) remember(whole);
+      if (!passOnWhenDue(output, out, dueAt)) {
+        failed = true;
+        break;
+      }
+    }
+    m_generator.random() = Lcg(state);
+    m_given += written;
+    // A line the sink refused counts as written, as in every stream.
+    if (failed || !output.endLine(out)) return {RunEnd::kSinkFailed, written};
+    return {RunEnd::kDone, written};
+  }
+
+  void draw(Whole& whole) {
+    whole.given = m_generator.next();
+    if (m_family) {
+      m_family->random() = m_generator.random();
+      whole.family = m_family->next();
+      m_generator.random() = m_family->random();
+    }
+    if (m_titles) whole.title = m_generator.random().upTo(m_titles->count()) - 1;
+  }
+
+  void remember(const Whole& whole) {
+    m_last = whole.given;
+    m_lastFamily = whole.family;
+    m_lastTitle = whole.title;
+  }
+
+  char* writeTitlePart(std::string_view part, char* out) const {
+    std::memcpy(out, part.data(), part.size());
+    return out + part.size();
+  }
+
+  char* writeWhole(const Whole& whole, char* out) const {
+    if (m_titles) out = writeTitlePart(m_titles->before(whole.title), out);
+    out = m_space.writeMade(whole.given, out);
+    if (m_family) {
+      *out++ = ' ';
+      out = m_familySpace->writeMade(whole.family, out);
+    }
+    if (m_titles) out = writeTitlePart(m_titles->after(whole.title), out);
+    return out;
+  }
+
+  char* writeCombo(const Combo& combo, char* out) const {
+    if (m_titles) out = writeTitlePart(m_titles->before(combo.title), out);
+    out = m_space.write(combo.given, out);
+    if (m_family) {
+      *out++ = ' ';
+      out = m_familySpace->write(combo.family, out);
+    }
+    if (m_titles) out = writeTitlePart(m_titles->after(combo.title), out);
+    return out;
+  }
+
+  Combo comboOf(const Whole& whole) const {
+    return {m_space.key(whole.given),
+            m_family ? m_familySpace->key(whole.family) : NameKey{0},
+            whole.title};
+  }
+
+  bool inTarget(NameKey key) const {
+    return !m_kept || syllableIdOf(key, m_kept->position) == m_keptId;
+  }
+
+  bool blocked(const NameSpace& space, NameKey key) const {
+    char text[NameSpace::kWriteRoom];
+    const char* const end = space.write(key, text);
+    return m_exclude->blocks(text, static_cast<std::size_t>(end - text));
+  }
+
+  // Whether the name passes every filter but no repeats and the names
+  // given before.
+  bool passesParts(const Combo& combo) const {
+    if (!inTarget(combo.given)) return false;
+    if (m_newOnly && (m_givenExamples.count(combo.given) != 0 ||
+                      (m_family && m_familyExamples.count(combo.family) != 0))) {
+      return false;
+    }
+    if (m_exclude && (blocked(m_space, combo.given) ||
+                      (m_family && blocked(*m_familySpace, combo.family)))) {
+      return false;
+    }
+    return true;
+  }
+
+  // Turns down what the filters turn down; remembers a name that passes
+  // for no repeats.
+  bool accept(const Whole& whole) {
+    const Combo combo = comboOf(whole);
+    if (!passesParts(combo)) return false;
+    if (m_never.count(combo) != 0) return false;
+    return !m_unique || m_seen.insert(combo).second;
+  }
+
+  // Distinct whole names the filters let pass, names given before
+  // included; none with a block list, or beyond 128 bits.
+  std::optional<Uint128> passingNames() const {
+    if (m_exclude) return std::nullopt;
+    Uint128 given = targetNames();
+    if (m_newOnly) given -= m_givenExamples.size();
+    Uint128 product = given;
+    const auto times = [&](Uint128 factor) {
+      if (factor != 0 && product > ~Uint128{0} / factor) return false;
+      product *= factor;
+      return true;
+    };
+    if (m_familySpace) {
+      Uint128 family = m_familySpace->distinctNames();
+      if (m_newOnly) family -= m_familyExamples.size();
+      if (!times(family)) return std::nullopt;
+    }
+    if (m_titles && !times(static_cast<Uint128>(m_titles->count()))) {
+      return std::nullopt;
+    }
+    return product;
+  }
+
+  Uint128 targetNames() const {
+    if (!m_kept) return m_space.distinctNames();
+    Uint128 product = 1;
+    for (int j = 0; j < m_kept->syllables; ++j) {
+      if (j != m_kept->position) {
+        product *= static_cast<Uint128>(
+            m_space.distinctSyllables(m_kept->syllables, j));
+      }
+    }
+    return product;
+  }
+
+  // Names given before, as whole names: never given again.
+  void rememberSeen(const std::vector<std::string>& seen) {
+    const SyllableIndex givenIndex(m_space, m_generator.names().letters());
+    std::optional<SyllableIndex> familyIndex;
+    if (m_familySpace)
+      familyIndex.emplace(*m_familySpace, m_family->names().letters());
+    const auto keysOf = [&](std::string_view name, int title) {
+      std::optional<Combo> combo;
+      std::string_view given = name;
+      std::string_view family;
+      if (familyIndex) {
+        const std::size_t space = name.find(' ');
+        if (space == std::string_view::npos) return combo;
+        given = name.substr(0, space);
+        family = name.substr(space + 1);
+      }
+      const std::optional<NameKey> givenKey = givenIndex.keyOf(given);
+      if (!givenKey) return combo;
+      NameKey familyKey = 0;
+      if (familyIndex) {
+        const std::optional<NameKey> key = familyIndex->keyOf(family);
+        if (!key) return combo;
+        familyKey = *key;
+      }
+      combo = Combo{*givenKey, familyKey, title};
+      return combo;
+    };
+    const auto add = [&](const std::optional<Combo>& combo) {
+      if (!combo || !passesParts(*combo)) return;
+      const bool fresh = m_unique ? m_seen.insert(*combo).second
+                                  : m_never.insert(*combo).second;
+      if (fresh) ++m_seenBefore;
+    };
+    for (const std::string& text : seen) {
+      const std::string_view whole = text;
+      if (!m_titles) {
+        add(keysOf(whole, -1));
+        continue;
+      }
+      for (int i = 0; i < m_titles->count(); ++i) {
+        const std::string_view before = m_titles->before(i);
+        const std::string_view after = m_titles->after(i);
+        if (whole.size() < before.size() + after.size() ||
+            whole.substr(0, before.size()) != before ||
+            whole.substr(whole.size() - after.size()) != after) {
+          continue;
+        }
+        add(keysOf(whole.substr(before.size(),
+                                whole.size() - before.size() - after.size()),
+                   i));
+      }
+    }
+  }
+
+  RunEnd ranDry() const {
+    return m_given == 0 && m_seenBefore == 0 ? RunEnd::kNothingPasses
+                                             : RunEnd::kRanDry;
+  }
+
+  bool listable() const {
+    Uint128 all = m_space.distinctNames();
+    if (m_familySpace) all *= m_familySpace->distinctNames();
+    if (m_titles) all *= static_cast<Uint128>(m_titles->count());
+    // Each factor is at most the listing limit here, so nothing overflows.
+    return m_space.distinctNames() <= kListingLimit &&
+           (!m_familySpace || m_familySpace->distinctNames() <= kListingLimit) &&
+           all <= kListingLimit;
+  }
+
+  // Every whole name that passes and was not given, in the order of the
+  // given name, the family name and the title.
+  std::vector<Combo> namesLeft() const {
+    std::vector<Combo> left;
+    const int titles = m_titles ? m_titles->count() : 1;
+    m_space.forEachName([&](NameKey given) {
+      const auto visit = [&](NameKey family) {
+        for (int t = 0; t < titles; ++t) {
+          const Combo combo{given, family, m_titles ? t : -1};
+          if (!passesParts(combo) || m_never.count(combo) != 0 ||
+              m_seen.count(combo) != 0) {
+            continue;
+          }
+          left.push_back(combo);
+        }
+        return true;
+      };
+      if (m_familySpace) {
+        m_familySpace->forEachName(visit);
+      } else {
+        visit(0);
+      }
+      return true;
+    });
+    return left;
+  }
+
+  // The names not found yet, in an order drawn from the same sequence.
+  RunResult finishFromList(long long count, NameSink& output) {
+    for (long long written = 0; written < count; ++written) {
+      if (m_listed == m_left.size()) return {ranDry(), written};
+      const std::size_t i = m_listed;
+      const std::size_t rest = m_left.size() - i;
+      Lcg& random = m_generator.random();
+      const std::size_t wide =
+          static_cast<std::size_t>(random.upTo(32768) - 1) << 15 |
+          static_cast<std::size_t>(random.upTo(32768) - 1);
+      std::swap(m_left[i], m_left[i + wide % rest]);
+      ++m_listed;
+      const Combo& combo = m_left[i];
+      m_seen.insert(combo);
+      char* const begin = output.position();
+      char* end = writeCombo(combo, begin);
+      *end++ = '\n';
+      ++m_given;
+      if (m_wantDraw) {
+        m_last = m_space.drawOf(combo.given);
+        m_lastFamily =
+            m_familySpace ? m_familySpace->drawOf(combo.family) : NameDraw{};
+        m_lastTitle = combo.title;
+      }
+      if (!output.endLine(end)) return {RunEnd::kSinkFailed, written + 1};
+    }
+    return {RunEnd::kDone, count};
+  }
+
+  std::optional<Generator> m_family;
+  std::optional<NameSpace> m_familySpace;
+  const std::shared_ptr<const TitleList> m_titles;
+  const bool m_unique;
+  const bool m_newOnly;
+  const std::shared_ptr<const BlockList> m_exclude;
+  bool m_filtered = false;
+  int m_keptId = -1;
+  std::unordered_set<NameKey, KeyHash> m_givenExamples;
+  std::unordered_set<NameKey, KeyHash> m_familyExamples;
+  // Names given (with no repeats), names given before among them.
+  std::unordered_set<Combo, ComboHash> m_seen;
+  // Names given before, without no repeats: never given.
+  std::unordered_set<Combo, ComboHash> m_never;
+  std::optional<Uint128> m_passing;
+  Uint128 m_seenBefore = 0;
+  long long m_streak = 0;
+  bool m_stocktaken = false;
+  bool m_listing = false;
+  std::vector<Combo> m_left;
+  std::size_t m_listed = 0;
+};
+
 // The record of table n whose syllable at `position` is `syllable`.
 std::optional<int> recordWith(const NameSet& names, int n, int position,
                               std::string_view syllable) {
@@ -861,6 +1388,14 @@ std::unique_ptr<Core> makeCore(std::shared_ptr<const NameSet> names,
   } else if (!limits.valid()) {
     return std::make_unique<EndedCore>(std::move(names),
                                        RunEnd::kNothingPasses);
+  }
+  if (filters.surnames || filters.titles) {
+    if (filters.surnames && !filters.surnameLimits.valid()) {
+      return std::make_unique<EndedCore>(std::move(names),
+                                         RunEnd::kNothingPasses);
+    }
+    return std::make_unique<WholeNameCore>(std::move(names), limits, seed,
+                                           kept, filters);
   }
   const bool exclude = filters.exclude && !filters.exclude->empty();
   const bool others = filters.unique || filters.newOnly ||
@@ -929,6 +1464,11 @@ long long NameStream::given() const { return m_core->m_given; }
 std::uint32_t NameStream::state() const { return m_core->state(); }
 GeneratedName NameStream::textOf(const NameDraw& draw) const {
   return m_core->m_generator.textOf(draw);
+}
+
+std::string NameStream::fullText(const StreamName& name) const {
+  if (!name.isName()) return "";
+  return m_core->fullText(name);
 }
 
 }  // namespace tharvel

@@ -213,6 +213,13 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   connect(m_nameSetsMenu, &QMenu::aboutToShow, this, &MainWindow::fillNameSets);
   // Names drawn in either window show here too.
   connect(m_workbench, &Workbench::drawn, this, &MainWindow::showDrawn);
+  // The family-name and titles files the list chose, beside the name file.
+  connect(m_workbench, &Workbench::fileChanged, this, [this] {
+    if (!m_workbench->hasFile()) return;
+    m_fileLabel->setText(QDir::toNativeSeparators(m_workbench->filePath()) +
+                         m_workbench->partsNames());
+    m_fileLabel->setToolTip(m_workbench->fileText());
+  });
   connect(m_nameList->setPicker(), &NameSetPicker::setChosen, this,
           &MainWindow::chooseNameSet);
   m_windowMenu->addSeparator();
@@ -295,10 +302,9 @@ void MainWindow::loadNameFile(const QString& path) {
   }
   app_settings::setLastFolder(chosen.absolutePath());
   const QString loadedPath = chosen.absoluteFilePath();
-  // As the system writes paths: backslashes on Windows.
-  m_fileLabel->setText(QDir::toNativeSeparators(loadedPath));
+  // As the system writes paths: backslashes on Windows (the label follows
+  // the workbench's file).
   m_workbench->setFile(loadedPath, loaded.names, loaded.moreWords);
-  m_fileLabel->setToolTip(m_workbench->fileText());
   rememberRecentFile(loadedPath);
   if (loaded.utf16) {
     showWarning(this, utf16FileText(chosen.fileName()));
@@ -422,7 +428,6 @@ void MainWindow::showSliderValue() {
   m_maxLengthSlider->setToolTip(text);
   m_maxLengthSlider->setAccessibleDescription(text);
   m_workbench->setMaxSyllables(value);
-  if (m_workbench->hasFile()) m_fileLabel->setToolTip(m_workbench->fileText());
   // While it moves, the value shows beside the handle.
   if (!m_maxLengthSlider->isSliderDown() && !m_maxLengthSlider->hasFocus())
     return;

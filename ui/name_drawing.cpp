@@ -19,13 +19,17 @@ struct NameDrawing {
 };
 
 SessionName sessionName(const tharvel::NameStream& stream,
-                        const tharvel::NameDraw& draw, const QString& file) {
+                        const tharvel::StreamName& drawn, const QString& file,
+                        bool whole) {
+  const tharvel::NameDraw& draw = drawn.draw;
   SessionName name;
+  // The given name's syllables: "more like this" keeps one of them.
   for (int j = 0; j < draw.syllables; ++j) {
     name.syllables << QString::fromUtf8(
         stream.names().syllable(draw.syllables, draw.records[j], j));
   }
-  name.text = name.syllables.join(QString());
+  name.text = whole ? QString::fromStdString(stream.fullText(drawn))
+                    : name.syllables.join(QString());
   name.file = file;
   return name;
 }
@@ -110,7 +114,16 @@ DrawnNames drawNames(const std::shared_ptr<const tharvel::NameSet>& names,
     filters.keep = keep->part;
     filters.keepName = keep->name.syllables.join(QString()).toStdString();
   }
-  if (settings.noRepeats) {
+  const bool whole = settings.surnames || settings.titles;
+  filters.surnames = settings.surnames;
+  filters.surnameLimits = {2, maxSyllables};
+  filters.titles = settings.titles;
+  if (settings.noRepeats && whole) {
+    // Whole names are told apart by their whole text, titles' letters
+    // beyond ASCII included.
+    for (const SessionName& shown : session.names())
+      filters.seen.push_back(shown.text.toStdString());
+  } else if (settings.noRepeats) {
     filters.seen.reserve(static_cast<std::size_t>(session.names().size()));
     // Names are ASCII letters; anything else can match no name anyway.
     for (const SessionName& shown : session.names()) {
@@ -132,7 +145,7 @@ DrawnNames drawNames(const std::shared_ptr<const tharvel::NameSet>& names,
       drawn.message = endMessage(stream, next.end, keep, settings.newNamesOnly);
       break;
     }
-    drawn.names.prepend(sessionName(stream, next.draw, file));
+    drawn.names.prepend(sessionName(stream, next, file, whole));
   }
   randomState = stream.state();
   return drawn;
@@ -162,5 +175,38 @@ QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
       .arg(fileName, groupedNumber(count),
            count == 1 ? NameDrawing::tr("name", "one of them")
                       : NameDrawing::tr("names", "many"),
+           lengths);
+}
+
+QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
+                     int maxSyllables, const DrawSettings& settings,
+                     const QString& partsNames) {
+  if (!settings.surnames && !settings.titles) {
+    return fileSizeText(fileName, names, maxSyllables);
+  }
+  Uint128 count = NameSpace(names, 2, maxSyllables).distinctNames();
+  // Beyond 128 bits, the count is not told.
+  bool counted = true;
+  const auto times = [&](Uint128 factor) {
+    if (factor != 0 && count > ~Uint128{0} / factor) counted = false;
+    count *= factor;
+  };
+  if (settings.surnames) {
+    times(NameSpace(*settings.surnames, 2, maxSyllables).distinctNames());
+  }
+  if (settings.titles) times(static_cast<Uint128>(settings.titles->count()));
+  QString lengths = NameDrawing::tr("2 to %1 syllables").arg(maxSyllables);
+  if (maxSyllables <= 2) lengths = NameDrawing::tr("2 syllables");
+  const QString files = fileName + partsNames;
+  if (!counted) {
+    //: %1 is the name files, "elves.gen + dwarves.gen", %2 "2 to 5
+    //: syllables" or "2 syllables".
+    return NameDrawing::tr("%1 can make more names of %2 than can be counted")
+        .arg(files, lengths);
+  }
+  return NameDrawing::tr("%1 can make %2 %3 of %4")
+      .arg(files, groupedNumber(count),
+           count == 1 ? NameDrawing::tr("name", "one of them")
+                       : NameDrawing::tr("names", "many"),
            lengths);
 }

@@ -15,11 +15,16 @@
 #include "tharvel/generator.h"
 #include "tharvel/name_set.h"
 #include "tharvel/name_space.h"
+#include "tharvel/title_list.h"
 #include "ui/name_session.h"
 
 struct DrawSettings {
   bool noRepeats = false;
   bool newNamesOnly = false;
+  // A family name after each name, made from this set within the same
+  // limits, and a title around it; none when null.
+  std::shared_ptr<const tharvel::NameSet> surnames;
+  std::shared_ptr<const tharvel::TitleList> titles;
 };
 
 // The name whose first or last syllable "more like this" keeps.
@@ -52,3 +57,10 @@ QString groupedNumber(tharvel::Uint128 value);
 // list's status line.
 QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
                      int maxSyllables);
+
+// The same for whole names, "elves.gen + dwarves.gen can make ...": the
+// product of the two files' names and the titles. Plain fileSizeText when
+// `settings` has neither.
+QString fileSizeText(const QString& fileName, const tharvel::NameSet& names,
+                     int maxSyllables, const DrawSettings& settings,
+                     const QString& partsNames);

@@ -98,3 +98,44 @@ QString utf16FileText(const QString& fileName) {
              "Save it as UTF-8 and open it again.")
       .arg(fileName);
 }
+
+QString titlesRefusedText(const QString& fileName,
+                          const tharvel::TitleLoad& load) {
+  using tharvel::TitleProblem;
+  switch (load.problem) {
+    case TitleProblem::kNoPlaceholder:
+      //: %1 is a line number, %2 the titles file. {name} stays as it is:
+      //: it is what the file must hold.
+      return NameFileLoad::tr("Line %1 of %2 holds no {name}.\nEach line of "
+                              "a titles file holds one title, with {name} "
+                              "where the name goes.")
+          .arg(load.line)
+          .arg(fileName);
+    case TitleProblem::kTwoPlaceholders:
+      return NameFileLoad::tr("Line %1 of %2 holds {name} more than once.")
+          .arg(load.line)
+          .arg(fileName);
+    case TitleProblem::kNulByte:
+      return NameFileLoad::tr("Line %1 of %2 holds a NUL byte.")
+          .arg(load.line)
+          .arg(fileName);
+    case TitleProblem::kTooLong:
+      //: %3 is the most bytes a title may have, 200.
+      return NameFileLoad::tr("Line %1 of %2 is longer than %3 bytes.")
+          .arg(load.line)
+          .arg(fileName)
+          .arg(tharvel::kMaxTitleLength);
+    case TitleProblem::kTooMany:
+      //: %3 is the most titles a file may hold, 1000.
+      return NameFileLoad::tr("%2 holds more than %3 titles (line %1).")
+          .arg(load.line)
+          .arg(fileName)
+          .arg(tharvel::kMaxTitles);
+    case TitleProblem::kNoTitles:
+    case TitleProblem::kNone:
+      break;
+  }
+  return NameFileLoad::tr("%1 holds no titles.\nEach line of a titles file "
+                          "holds one title, with {name} where the name goes.")
+      .arg(fileName);
+}

@@ -8,6 +8,7 @@
 
 #include "tharvel/name_file_reader.h"
 #include "tharvel/name_set.h"
+#include "tharvel/title_list.h"
 
 // Loads `path`, regular files only, so that a FIFO or a device cannot
 // freeze the window.
@@ -36,3 +37,8 @@ QString invalidBytesText(const tharvel::LoadResult& loaded);
 // The message for a file saved as UTF-16 text, from which no name can be
 // read: its name (`fileName`, no folder) and what to do.
 QString utf16FileText(const QString& fileName);
+
+// The message for a titles file refused at load: its name (`fileName`, no
+// folder), the line at fault and why.
+QString titlesRefusedText(const QString& fileName,
+                          const tharvel::TitleLoad& load);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -25,9 +26,17 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <algorithm>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "tharvel/letters.h"
+#include "tharvel/name_file_reader.h"
+#include "tharvel/title_list.h"
 #include "product/product_info.h"
 #include "ui/dialog_units.h"
+#include "ui/app_settings.h"
+#include "ui/name_file_load.h"
 #include "ui/file_dialog.h"
 #include "ui/mark_boxes.h"
 #include "ui/message_box.h"
@@ -90,6 +99,14 @@ QStringList textFileFilters() {
   for (const char* filter : kTextFileFilters)
     filters << QCoreApplication::translate("NameListDialog", filter);
   return filters;
+}
+
+// The main window's filters, for a family-name file.
+QStringList nameFileFilters() {
+  return {QCoreApplication::translate("MainWindow",
+                                      "Name Generation Files (*.gen)"),
+          QCoreApplication::translate("MainWindow", "Text Files (*.txt)"),
+          QCoreApplication::translate("MainWindow", "All Files (*)")};
 }
 
 }  // namespace
@@ -168,6 +185,16 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   m_status->setTextFormat(Qt::PlainText);
   m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_status->setWordWrap(true);
+  //: Chooses a file of family names, one of which follows every name.
+  m_familyButton = pushButton(tr("Famil&y Names..."), "familyNamesButton", this);
+  m_familyFile = new QLabel(this);
+  m_familyFile->setObjectName("familyNamesFile");
+  m_familyFile->setTextFormat(Qt::PlainText);
+  //: Chooses a file of titles, such as "{name} the Bold", one a line.
+  m_titlesButton = pushButton(tr("&Titles..."), "titlesButton", this);
+  m_titlesFile = new QLabel(this);
+  m_titlesFile->setObjectName("titlesFile");
+  m_titlesFile->setTextFormat(Qt::PlainText);
 
   // The list takes what room there is; the buttons keep the size of the
   // other windows' buttons, at the top right as in the readme.
@@ -200,6 +227,17 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   settingsRow->addWidget(m_noRepeatsBox);
   settingsRow->addWidget(m_newNamesOnlyBox);
   settingsRow->addStretch();
+  // Family names and titles, each button beside the file it chose.
+  auto* partsRow = new QHBoxLayout;
+  partsRow->setSpacing(units.toPixelsX(4));
+  for (QPushButton* button : {m_familyButton, m_titlesButton}) {
+    button->setFixedSize(
+        std::max(units.toPixelsX(50), textWidth(button)), units.toPixelsY(14));
+  }
+  partsRow->addWidget(m_familyButton);
+  partsRow->addWidget(m_familyFile, 1);
+  partsRow->addWidget(m_titlesButton);
+  partsRow->addWidget(m_titlesFile, 1);
   auto* listRow = new QHBoxLayout;
   listRow->setSpacing(units.toPixelsX(4));
   listRow->addWidget(m_list);
@@ -224,6 +262,8 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   filterRow->addWidget(m_fileFilter);
   filterRow->addStretch();
   layout->addLayout(filterRow);
+  // Below the list, so that Tab still goes from the settings to the list.
+  layout->addLayout(partsRow);
   layout->addWidget(m_status);
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("listScrollArea");
@@ -427,6 +467,22 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   // Enter on a row copies it; Ctrl+Enter in the count generates.
   m_list->installEventFilter(this);
   m_count->installEventFilter(this);
+
+  connect(m_familyButton, &QPushButton::clicked, this,
+          &NameListDialog::chooseFamilyNames);
+  connect(m_titlesButton, &QPushButton::clicked, this,
+          &NameListDialog::chooseTitles);
+  //: In the list's menu: names without family names from now on.
+  m_dropFamilyItem = new QAction(tr("No Family Names"), this);
+  m_dropFamilyItem->setObjectName("noFamilyNamesItem");
+  connect(m_dropFamilyItem, &QAction::triggered, this,
+          &NameListDialog::dropFamilyNames);
+  //: In the list's menu: names without titles from now on.
+  m_dropTitlesItem = new QAction(tr("No Titles"), this);
+  m_dropTitlesItem->setObjectName("noTitlesItem");
+  connect(m_dropTitlesItem, &QAction::triggered, this,
+          &NameListDialog::dropTitles);
+  showParts();
 
   new WindowMenu(this, true);
   updateButtons();
@@ -713,6 +769,90 @@ void NameListDialog::keepStart() { keep(tharvel::KeepPart::kStart); }
 
 void NameListDialog::keepEnd() { keep(tharvel::KeepPart::kEnd); }
 
+void NameListDialog::chooseFamilyNames() {
+  const QString& chosen = m_workbench->familyPath();
+  const QString path = askForFile(
+      this, QFileDialog::AcceptOpen, tr("Open a Family Name File"),
+      nameFileFilters(),
+      chosen.isEmpty() ? QString() : QFileInfo(chosen).absolutePath());
+  if (!path.isEmpty()) loadFamilyNames(path);
+}
+
+void NameListDialog::loadFamilyNames(const QString& path) {
+  const QFileInfo chosen(path);
+  const tharvel::LoadResult loaded = loadNameSet(
+      chosen.absoluteFilePath(), app_settings::internationalLetters() &&
+                                     tharvel::anyLettersAvailable());
+  if (loaded.openError != 0) {
+    showWarning(this, openErrorText(chosen.fileName(), loaded.openError));
+    return;
+  }
+  m_workbench->setFamilyNames(chosen.absoluteFilePath(), loaded.names);
+  showParts();
+  if (loaded.utf16) {
+    showWarning(this, utf16FileText(chosen.fileName()));
+  } else if (const QString unusable = unusableFileText(*loaded.names);
+             !unusable.isEmpty()) {
+    showWarning(this, unusable);
+  }
+}
+
+void NameListDialog::chooseTitles() {
+  const QString& chosen = m_workbench->titlesPath();
+  const QString path = askForFile(
+      this, QFileDialog::AcceptOpen, tr("Open a Titles File"),
+      textFileFilters(),
+      chosen.isEmpty() ? QString() : QFileInfo(chosen).absolutePath());
+  if (!path.isEmpty()) loadTitles(path);
+}
+
+void NameListDialog::loadTitles(const QString& path) {
+  const QFileInfo chosen(path);
+  const QString name = chosen.fileName();
+  // Regular files only, as for name files, so that a FIFO cannot freeze
+  // the window.
+  const QByteArray encoded = QFile::encodeName(chosen.absoluteFilePath());
+  const int fd = tharvel::openNameFile(encoded.constData(),
+                                       tharvel::FileKinds::kRegularOnly);
+  if (fd < 0) {
+    showWarning(this, openErrorText(name, errno));
+    return;
+  }
+  const tharvel::TextResult read = tharvel::readText(
+      fd, static_cast<std::size_t>(tharvel::kMaxBytesPerFile));
+  ::close(fd);
+  const tharvel::TitleLoad load = tharvel::readTitleText(read.text);
+  if (!load.titles) {
+    showWarning(this, titlesRefusedText(name, load));
+    return;
+  }
+  m_workbench->setTitles(chosen.absoluteFilePath(), load.titles);
+  showParts();
+}
+
+void NameListDialog::dropFamilyNames() {
+  m_workbench->setFamilyNames({}, nullptr);
+  showParts();
+}
+
+void NameListDialog::dropTitles() {
+  m_workbench->setTitles({}, nullptr);
+  showParts();
+}
+
+void NameListDialog::showParts() {
+  //: Beside the Family Names and Titles buttons when no file is chosen.
+  const QString none = tr("(none)");
+  const QString& family = m_workbench->familyPath();
+  const QString& titles = m_workbench->titlesPath();
+  m_familyFile->setText(family.isEmpty() ? none : QFileInfo(family).fileName());
+  m_familyFile->setToolTip(QDir::toNativeSeparators(family));
+  m_titlesFile->setText(titles.isEmpty() ? none : QFileInfo(titles).fileName());
+  m_titlesFile->setToolTip(QDir::toNativeSeparators(titles));
+  m_dropFamilyItem->setEnabled(m_workbench->hasFamilyNames());
+  m_dropTitlesItem->setEnabled(m_workbench->hasTitles());
+}
+
 void NameListDialog::showListMenu(const QPoint& at) {
   updateButtons();
   QMenu menu(this);
@@ -728,6 +868,9 @@ void NameListDialog::showListMenu(const QPoint& at) {
   menu.addSeparator();
   menu.addAction(m_deleteItem);
   menu.addAction(m_undoItem);
+  menu.addSeparator();
+  menu.addAction(m_dropFamilyItem);
+  menu.addAction(m_dropTitlesItem);
   menu.exec(m_list->viewport()->mapToGlobal(at));
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "tharvel/generator.h"
 #include "ui/name_session.h"
 
@@ -50,6 +52,13 @@ class NameListDialog : public QDialog {
   // The name sets to choose from, at the top of the window.
   NameSetPicker* setPicker() const { return m_setPicker; }
 
+  // Loads family names from `path`; a file that cannot be opened changes
+  // nothing, and one that can make no name is said at once.
+  void loadFamilyNames(const QString& path);
+  // Loads titles from `path`; a list refused (a line without {name}, ...)
+  // is said with its line and changes nothing.
+  void loadTitles(const QString& path);
+
  public slots:
   // Shows the window, where and as large as the user last left it in this
   // run (beside the main window the first time), and brings it to the
@@ -78,8 +87,13 @@ class NameListDialog : public QDialog {
   void showReadme();
   void showNewNames(const QList<SessionName>& names);
   void fillFileFilter();
+  void chooseFamilyNames();
+  void chooseTitles();
+  void dropFamilyNames();
+  void dropTitles();
 
  private:
+  void showParts();
   void placeBesideMainWindow();
   // The session's rows of the names selected in view, in order.
   QList<int> selectedRows() const;
@@ -112,6 +126,12 @@ class NameListDialog : public QDialog {
   QPushButton* m_menuButton;
   QPushButton* m_closeButton;
   QLabel* m_status;
+  QPushButton* m_familyButton;
+  QLabel* m_familyFile;
+  QPushButton* m_titlesButton;
+  QLabel* m_titlesFile;
+  QAction* m_dropFamilyItem;
+  QAction* m_dropTitlesItem;
 
   QAction* m_favouriteItem;
   QAction* m_keepStartItem;

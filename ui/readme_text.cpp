@@ -125,6 +125,12 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "10,000 names and every favourite. 'Recent Files' and 'Name Sets' in\n"
     "the window menu load a file used before, or one of the name files\n"
     "that come with Tharvel.\n"
+    "     'Family Names...' picks a file of family names: each name is then\n"
+    "a given name and a family name, both up to the slider's length.\n"
+    "'Titles...' picks a text file of titles, one a line, each with {name}\n"
+    "where the name goes ('{name} the Bold', 'Lady {name}'); a line\n"
+    "without it is refused. 'No Family Names' and 'No Titles' in the\n"
+    "list's menu put them aside. No Repeats holds for the whole name.\n"
     "\n"),
 
 #else
@@ -156,6 +162,12 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "10,000 names and every favourite. 'Recent Files' and 'Name Sets' in\n"
     "the window menu load a file used before, or one of the name files\n"
     "that come with Tharvel.\n"
+    "     'Family Names...' picks a file of family names: each name is then\n"
+    "a given name and a family name, both up to the slider's length.\n"
+    "'Titles...' picks a text file of titles, one a line, each with {name}\n"
+    "where the name goes ('{name} the Bold', 'Lady {name}'); a line\n"
+    "without it is refused. 'No Family Names' and 'No Titles' in the\n"
+    "list's menu put them aside. No Repeats holds for the whole name.\n"
     "\n"),
 
 #endif
@@ -206,8 +218,7 @@ const char* const kReadmeSections[kReadmeSectionCount] = {
     "     2.  Hybrid combinations of this name generator with games and\n"
     "         character generators.\n"
     "     3.  Random names of one syllable.\n"
-    "     4.  Support for surnames and titles.\n"
-    "     5.  More efficient name generation.\n"
+    "     4.  More efficient name generation.\n"
     "\n"
     "If you have any further ideas for improving Tharvel, please send them\n"
     "in (see the contact information below).\n"

@@ -155,7 +155,7 @@ TEST(ReadmeText, ParagraphsAndListsAreIndented) {
   // section 11 closes with the date line.
   constexpr Expectation kExpected[kReadmeSectionCount] = {
       {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1},
-      {3, -1}, {5, 2},  {0, -1}, {0, -1}, {0, 1},
+      {3, -1}, {4, 2},  {0, -1}, {0, -1}, {0, 1},
   };
 
   enum class Prev { kBlockStart, kParagraph, kItem };

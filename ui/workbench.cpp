@@ -29,6 +29,12 @@ Workbench::Workbench(std::uint32_t seed, QObject* parent)
   connect(m_noRepeats, &QAction::toggled, this, &app_settings::setNoRepeats);
   connect(m_newNamesOnly, &QAction::toggled, this,
           &app_settings::setNewNamesOnly);
+  // With a family name, New Names Only changes what the file can make.
+  connect(m_newNamesOnly, &QAction::toggled, this, [this] {
+    if (!m_surnames && !m_titles) return;
+    updateFileText();
+    emit fileChanged();
+  });
 }
 
 void Workbench::setFile(const QString& path,
@@ -39,6 +45,34 @@ void Workbench::setFile(const QString& path,
   m_moreWords = moreWords;
   updateFileText();
   emit fileChanged();
+}
+
+void Workbench::setFamilyNames(const QString& path,
+                               std::shared_ptr<const tharvel::NameSet> names) {
+  m_surnames = std::move(names);
+  m_familyPath = m_surnames ? path : QString();
+  updateFileText();
+  emit fileChanged();
+}
+
+void Workbench::setTitles(const QString& path,
+                          std::shared_ptr<const tharvel::TitleList> titles) {
+  m_titles = std::move(titles);
+  m_titlesPath = m_titles ? path : QString();
+  updateFileText();
+  emit fileChanged();
+}
+
+QString Workbench::partsNames() const {
+  QString names;
+  if (m_surnames) names += " + " + QFileInfo(m_familyPath).fileName();
+  if (m_titles) names += " + " + QFileInfo(m_titlesPath).fileName();
+  return names;
+}
+
+DrawSettings Workbench::drawSettings() const {
+  return {m_noRepeats->isChecked(), m_newNamesOnly->isChecked(), m_surnames,
+          m_titles};
 }
 
 void Workbench::setMaxSyllables(int maxSyllables) {
@@ -53,8 +87,8 @@ void Workbench::updateFileText() {
 
 QString Workbench::describeFile() const {
   if (m_path.isEmpty()) return tr("No name files loaded");
-  QString text =
-      fileSizeText(QFileInfo(m_path).fileName(), *m_names, m_maxSyllables);
+  QString text = fileSizeText(QFileInfo(m_path).fileName(), *m_names,
+                              m_maxSyllables, drawSettings(), partsNames());
   if (m_moreWords)
     //: Follows "elves.gen can make 1,234 names of 2 to 3 syllables"; %1 is
     //: how many names of a file are read, 400.
@@ -89,8 +123,7 @@ DrawnNames Workbench::draw(int count, const std::optional<KeepLike>& keep) {
     none.message = openErrorText(QFileInfo(file).fileName(), error);
     return none;
   }
-  const DrawSettings settings{m_noRepeats->isChecked(),
-                              m_newNamesOnly->isChecked()};
+  const DrawSettings settings = drawSettings();
   DrawnNames result = ::drawNames(names, file, m_maxSyllables, m_randomState,
                                   *m_session, settings, keep, count);
   m_model->add(result.names);

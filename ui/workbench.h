@@ -14,6 +14,7 @@
 
 #include "tharvel/generator.h"
 #include "tharvel/name_set.h"
+#include "tharvel/title_list.h"
 #include "ui/name_drawing.h"
 #include "ui/name_session.h"
 
@@ -46,6 +47,19 @@ class Workbench : public QObject {
   bool hasFile() const { return !m_path.isEmpty(); }
   const QString& filePath() const { return m_path; }
   void setMaxSyllables(int maxSyllables);
+
+  // A family name after every name, made from the names at `path`, and a
+  // title around it from the titles at `path`; null puts either aside.
+  void setFamilyNames(const QString& path,
+                      std::shared_ptr<const tharvel::NameSet> names);
+  void setTitles(const QString& path,
+                 std::shared_ptr<const tharvel::TitleList> titles);
+  bool hasFamilyNames() const { return m_surnames != nullptr; }
+  bool hasTitles() const { return m_titles != nullptr; }
+  const QString& familyPath() const { return m_familyPath; }
+  const QString& titlesPath() const { return m_titlesPath; }
+  // The two files as the status line adds them (" + dwarves.gen").
+  QString partsNames() const;
   // The status line's words on the loaded file ("elves.gen can make …").
   const QString& fileText() const { return m_fileText; }
 
@@ -69,6 +83,7 @@ class Workbench : public QObject {
 
   void updateFileText();
   QString describeFile() const;
+  DrawSettings drawSettings() const;
 
   NameSession* m_session;
   NameListModel* m_model;
@@ -76,6 +91,10 @@ class Workbench : public QObject {
   QAction* m_newNamesOnly;
   QString m_path;
   std::shared_ptr<const tharvel::NameSet> m_names;
+  std::shared_ptr<const tharvel::NameSet> m_surnames;
+  QString m_familyPath;
+  std::shared_ptr<const tharvel::TitleList> m_titles;
+  QString m_titlesPath;
   bool m_moreWords = false;
   int m_maxSyllables = 3;
   std::uint32_t m_randomState;

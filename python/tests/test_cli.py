@@ -251,3 +251,41 @@ def test_a_closed_standard_input(cli: str, data: str) -> None:
                                   capture_output=True, check=False)
             results.append((done.returncode, done.stdout, done.stderr))
     assert results[:2] == results[2:]
+
+
+def test_family_names_and_titles(both: Callable[[Case], None], data: str,
+                                 tmp_path: "os.PathLike[str]") -> None:
+    elves = os.path.join(data, "elves.gen")
+    dwarves = os.path.join(data, "dwarves.gen")
+    titles = os.path.join(tmp_path, "titles.txt")
+    with open(titles, "wb") as out:
+        out.write(b"\xef\xbb\xbf{name} the Bold\r\n\r\n  Lady {name} \r\n")
+    bad: list[str] = []
+    for i, text in enumerate([b"{name}\n\nthe Bold\n", b"{name} of {name}",
+                              b"\n\n", b"{name}" + b"x" * 195,
+                              b"{name}\nLa\0dy {name}\n",
+                              b"".join(b"%d {name}\n" % n
+                                       for n in range(1001))]):
+        path = os.path.join(tmp_path, "bad%d.txt" % i)
+        with open(path, "wb") as out:
+            out.write(text)
+        bad.append(path)
+    rows: list[list[str]] = [
+        ["-s", "3", "-n", "500", "--surnames", dwarves, elves],
+        ["-s", "3", "-n", "500", "-m", "4", "--surnames", dwarves,
+         "--surname-max-syllables", "2", elves],
+        ["-s", "9", "-n", "500", "--titles", titles, elves],
+        ["-s", "9", "-n", "500", "--surnames", dwarves, "--titles", titles,
+         "--unique", "--new-only", elves],
+        ["-s", "1", "-n", "100000", "-m", "2", "--unique", "--surnames",
+         dwarves, "--surname-max-syllables", "2", elves],
+        ["--surname-max-syllables", "3", elves],
+        ["--surnames", dwarves, "--surname-max-syllables", "11", elves],
+        ["--stats", "--titles", titles, elves],
+        ["--surnames", "-", "--titles", "-", elves],
+        ["--surnames", os.path.join(tmp_path, "missing"), elves],
+        ["-n", "0", "--titles", bad[0], elves],
+        *[["--titles", path, elves] for path in bad],
+    ]
+    for arguments in rows:
+        both((arguments, None))

@@ -370,3 +370,29 @@ def test_the_readme_snippet_prints_the_readme_names(data: str) -> None:
     out = subprocess.run([sys.executable, "-c", snippet], cwd=root,
                          capture_output=True, check=True).stdout
     assert out.decode("ascii").split("\n")[:-1] == README_NAMES
+
+
+def test_whole_names_equal_tharvel_cli(data: str, cli: str,
+                                       tmp_path: "os.PathLike[str]") -> None:
+    titles = "{name} the Bold\nLady {name}\n"
+    path = os.path.join(tmp_path, "titles.txt")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(titles)
+    with tharvel.NameSet.from_file(os.path.join(data, "elves.gen")) as names, \
+            tharvel.NameSet.from_file(os.path.join(data, "dwarves.gen")) as \
+            family:
+        generator = tharvel.Generator(names, seed=5, surnames=family,
+                                      surname_max_syllables=2, titles=titles)
+        assert generator.read(300) == cli_names(
+            cli, "-s", "5", "-n", "300", "--surnames",
+            os.path.join(data, "dwarves.gen"), "--surname-max-syllables", "2",
+            "--titles", path, os.path.join(data, "elves.gen"))
+        with pytest.raises(tharvel.TitlesError) as refused:
+            tharvel.Generator(names, titles="Lady {name}\n\nthe Bold\n")
+        assert refused.value.line == 3
+        small = tharvel.NameSet.from_text(SMALL)
+        unique = tharvel.Generator(small, max_syllables=2, seed=1,
+                                   unique=True, surnames=small,
+                                   titles="{name}\nSir {name}")
+        assert unique.left == 20 * 20 * 2
+        assert len(set(unique)) == 800

@@ -48,7 +48,8 @@ __all__ = [
     "Error", "FileCutError", "FileError", "FileErrorCode", "Generator",
     "HopelessError", "IsADirectoryNameFileError", "LimitError", "LoadEnd",
     "MAX_SYLLABLES", "NameFileNotFoundError", "NameSet", "NothingPassesError",
-    "OutOfMemoryError", "Status", "__version__", "library_version",
+    "OutOfMemoryError", "Status", "TitlesError", "__version__",
+    "library_version",
 ]
 
 PathLike = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
@@ -130,6 +131,16 @@ class Error(Exception):
 
 class LimitError(Error, ValueError):
     """A syllable limit, seed or count outside what the engine takes."""
+
+
+class TitlesError(LimitError):
+    """A list of titles was refused: ``line`` (counted from 1, empty lines
+    included) holds no ``{name}``, holds it twice, holds a NUL byte or is
+    longer than 200 bytes, or is title 1001; 0 for a list without titles."""
+
+    def __init__(self, message: str, line: int) -> None:
+        super().__init__(message, Status.OUT_OF_RANGE)
+        self.line = line
 
 
 class ClosedError(Error, ValueError):
@@ -463,6 +474,15 @@ class Generator(_Handle):
     ``letters="any"`` the words match ignoring case as Unicode folds it,
     and with ``ignore_marks`` ignoring accents too.
 
+    Whole names: ``surnames``, a second :class:`NameSet`, adds a family
+    name after a space, of at most ``surname_max_syllables`` syllables
+    (default ``max_syllables``), drawn after the given name from the same
+    random sequence; ``titles``, the text of a titles file (one title a
+    line, each holding ``{name}`` once), sets each name in one title, drawn
+    after the name. ``unique`` then holds for the whole name, ``new_only``
+    and ``exclude`` for each part of it. A list of titles refused raises
+    :class:`TitlesError` with the line at fault.
+
     Iterating gives one name at a time and ends when every distinct name
     that passes was given (``end`` is then :attr:`Status.RAN_DRY`); when no
     name can pass at all it raises :class:`NothingPassesError`.
@@ -485,7 +505,10 @@ class Generator(_Handle):
                  min_syllables: int = 2, seed: Optional[int] = None,
                  unique: bool = False, new_only: bool = False,
                  exclude: Iterable[Union[str, bytes]] = (),
-                 ignore_marks: bool = False) -> None:
+                 ignore_marks: bool = False,
+                 surnames: Optional[NameSet] = None,
+                 surname_max_syllables: Optional[int] = None,
+                 titles: Union[str, bytes, None] = None) -> None:
         self._stream: Optional[ctypes.c_void_p] = None
         self._lock = threading.Lock()
         _check_limits(min_syllables, max_syllables)
@@ -504,6 +527,18 @@ class Generator(_Handle):
                 f"no name of {min_syllables} to {max_syllables} syllables "
                 f"can be made: names of each length {counts}; each length "
                 "needs at least 5", Status.GAVE_UP)
+        family_most = (max_syllables if surname_max_syllables is None
+                       else surname_max_syllables)
+        if surnames is not None:
+            family_fewest = min(min_syllables, family_most)
+            _check_limits(family_fewest, family_most)
+            if not surnames.can_make_names(family_most, family_fewest):
+                raise CannotMakeNamesError(
+                    f"no family name of {family_fewest} to {family_most} "
+                    "syllables can be made; each length needs at least 5",
+                    Status.GAVE_UP)
+        title_bytes = (titles.encode("utf-8") if isinstance(titles, str)
+                       else titles)
         # The Python reference keeps the set alive beside the stream's own
         # hold, so that `names` always answers.
         self.names = names
@@ -525,6 +560,18 @@ class Generator(_Handle):
                                                        len(words)))
             _raise_for(lib.tharvel_options_set_ignore_marks(
                 options, int(bool(ignore_marks))))
+            if surnames is not None:
+                _raise_for(lib.tharvel_options_set_surnames(
+                    options, surnames._live(), family_most))
+            if title_bytes is not None:
+                line = ctypes.c_int()
+                status = lib.tharvel_options_set_titles(
+                    options, title_bytes, len(title_bytes), ctypes.byref(line))
+                if status == Status.OUT_OF_RANGE:
+                    raise TitlesError(
+                        f"line {line.value} of the titles cannot be a title"
+                        if line.value else "no titles", line.value)
+                _raise_for(status)
             stream = ctypes.c_void_p()
             _raise_for(lib.tharvel_stream_new(handle, options, seed,
                                               ctypes.byref(stream)))

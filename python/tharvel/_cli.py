@@ -5,6 +5,7 @@ carry, so that a script may call either."""
 
 from __future__ import annotations
 
+import ctypes
 import os
 import secrets
 import sys
@@ -14,6 +15,7 @@ from typing import Optional, Sequence
 
 from . import (Error, FileError, Generator, LoadEnd, NameSet, OutOfMemoryError,
                Status)
+from ._native import lib
 
 PROGRAM = "tharvel-cli"
 EXIT_FAILURE = 1
@@ -131,6 +133,9 @@ class Options:
     exclude_files: list[bytes] = field(default_factory=list)
     letters: str = "ascii"
     ignore_marks: bool = False
+    surname_file: Optional[bytes] = None
+    surname_max_syllables: int = 0  # 0: max_syllables
+    title_file: Optional[bytes] = None
     stats: bool = False
     json: bool = False
     name_file: bytes = b""
@@ -161,12 +166,16 @@ _OPTIONS = [
     _Option(("--exclude",), "exclude", True),
     _Option(("--letters",), "letters", True),
     _Option(("--ignore-marks",), "ignore_marks", False),
+    _Option(("--surnames",), "surnames", True),
+    _Option(("--surname-max-syllables",), "surname_max", True),
+    _Option(("--titles",), "titles", True),
     _Option(("--stats",), "stats", False),
     _Option(("--json",), "json", False),
 ]
 _BY_NAME = {name: option for option in _OPTIONS for name in option.names}
 _RANGES = {"count": (0, 2 ** 63 - 1), "max": (2, MAX_SYLLABLES),
-           "min": (2, MAX_SYLLABLES), "seed": (0, 2 ** 32 - 1)}
+           "min": (2, MAX_SYLLABLES), "seed": (0, 2 ** 32 - 1),
+           "surname_max": (2, MAX_SYLLABLES)}
 
 
 def _read_decimal(text: bytes) -> Optional[int]:
@@ -326,11 +335,13 @@ HELP_LINES = [
     "too",
     "      --letters any      letters beyond A to Z, hyphens, apostrophes too",
     "      --ignore-marks     with --letters any: --exclude ignores accents",
-    "      --stats, --list-sets  what the file holds and can make; the name "
+    "      --surnames FILE    add a family name from FILE "
+    "(--surname-max-syllables N)",
+    "      --titles FILE      set each name in a title of FILE: "
+    "{name} the Bold",
+    "      --stats, --list-sets [--json]  what the file can make; the name "
     "sets",
-    "      --json             with --stats or --list-sets: print that as JSON",
     "  -h, --help, -V, --version  show this help, or the version, and exit",
-    "",
     "Exit status: 0 all printed, 1 fewer or output failed, 2 bad usage or "
     "file.",
     f"Details: man {PROGRAM}",
@@ -384,6 +395,8 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
         if "help" in flags:
             return _stdout_text("".join(line + "\n" for line in HELP_LINES)),\
                 options
+        if "surname_max" in last and "surnames" not in last:
+            raise _Usage(b"--surname-max-syllables requires --surnames")
         if "json" in flags and "stats" not in flags:
             raise _Usage(b"--json requires --stats")
         if "no_file" in flags:
@@ -410,6 +423,10 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
     options.json = "json" in flags
     options.exclude_files = [value for option, value in given
                              if option.key == "exclude"]
+    options.surname_file = last.get("surnames")
+    if "surname_max" in last:
+        options.surname_max_syllables = int(last["surname_max"])
+    options.title_file = last.get("titles")
     try:
         if options.ignore_marks and options.letters != "any":
             raise _Usage(b"--ignore-marks needs --letters any")
@@ -419,13 +436,17 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
         if options.stats:
             for option, _ in given:
                 if option.key in ("count", "seed", "print_seed", "unique",
-                                  "new_only", "exclude", "ignore_marks"):
+                                  "new_only", "exclude", "ignore_marks",
+                                  "surnames", "surname_max", "titles"):
                     raise _Usage(option.long.encode() +
                                  b" cannot be used with --stats")
         if (options.exclude_files.count(b"-") +
-                (1 if options.name_file == b"-" else 0) > 1):
+                (1 if options.name_file == b"-" else 0) +
+                (1 if options.surname_file == b"-" else 0) +
+                (1 if options.title_file == b"-" else 0) > 1):
             raise _Usage(b"standard input can be read only once: give - to "
-                         b"one of NAME_FILE and --exclude")
+                         b"one of NAME_FILE, --exclude, --surnames and "
+                         b"--titles")
     except _Usage as usage:
         _report(_one_line(usage.args[0]))
         return EXIT_USAGE, options
@@ -526,15 +547,66 @@ def _load_block_list(path: bytes) -> Optional[bytes]:
     return text
 
 
-def _no_usable_table_text(names: NameSet, options: Options) -> bytes:
+def _title_problem(text: bytes, line: int) -> bytes:
+    """Why the library refused line ``line`` of a titles file (0: none),
+    by the reader's rules, in tharvel-cli's words."""
+    if line == 0:
+        return (b"no titles: each line holds one, with {name} where the name "
+                b"goes")
+    if text.startswith(b"\xef\xbb\xbf"):
+        text = text[3:]
+    held = text.split(b"\n")[line - 1]
+    if held.endswith(b"\r"):
+        held = held[:-1]
+    held = held.strip(b" \t")
+    where = b"line %d" % line
+    if b"\0" in held:
+        return where + b" holds a NUL byte"
+    if len(held) > 200:
+        return where + b" is longer than 200 bytes"
+    if b"{name}" not in held:
+        return where + b" holds no {name}"
+    if held.count(b"{name}") > 1:
+        return where + b" holds {name} more than once"
+    return where + b" is title 1001, beyond the most a list may hold"
+
+
+def _load_titles(path: bytes) -> Optional[bytes]:
+    try:
+        text = _read_input(path, MAX_BYTES_PER_FILE)
+    except OSError as error:
+        _report(shell_quoted(path) + b": " +
+                os.strerror(error.errno or 0).encode())
+        return None
+    # Refused at load, as tharvel-cli refuses it, before any other check.
+    options = ctypes.c_void_p()
+    if lib.tharvel_options_new(ctypes.byref(options)) != 0:
+        _report(shell_quoted(path) + b": out of memory")
+        return None
+    line = ctypes.c_int()
+    status = lib.tharvel_options_set_titles(options, text, len(text),
+                                            ctypes.byref(line))
+    lib.tharvel_options_free(options)
+    if status != 0:
+        _report(shell_quoted(path) + b": " + _title_problem(text, line.value))
+        return None
+    return text
+
+
+def _no_usable_table_text(names: NameSet, options: Options,
+                          family: bool = False) -> bytes:
     low, high = options.min_syllables, options.max_syllables
-    text = f"no name of {low}"
+    if family:
+        low = min(low, options.surname_max_syllables)
+        high = options.surname_max_syllables
+    text = f"no family name of {low}" if family else f"no name of {low}"
     if high > low:
         text += f" to {high}"
     text += " syllables can be made with "
     if low != 2:
         text += f"--min-syllables {low} "
-    text += f"--max-syllables {high}: "
+    text += ("--surname-max-syllables" if family else "--max-syllables") + \
+        f" {high}: "
     for n in range(low, high + 1):
         stored = names.count(n)
         if n > low:
@@ -636,6 +708,17 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
             return EXIT_USAGE
         block_lists.append(words)
 
+    surnames = None
+    if options.surname_file is not None:
+        surnames = _load_names(options.surname_file, options.letters)
+        if surnames is None:
+            return EXIT_USAGE
+    titles = None
+    if options.title_file is not None:
+        titles = _load_titles(options.title_file)
+        if titles is None:
+            return EXIT_USAGE
+
     if options.stats:
         return _stdout_text(_stats_json(names, options) if options.json
                             else _stats_text(names, options))
@@ -648,12 +731,23 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         if why:
             _report(why)
         return EXIT_FAILURE
+    if options.surname_max_syllables == 0:
+        options.surname_max_syllables = options.max_syllables
+    if surnames is not None and not surnames.can_make_names(
+            options.surname_max_syllables,
+            min(options.min_syllables, options.surname_max_syllables)):
+        assert options.surname_file is not None
+        _report(shell_quoted(options.surname_file) + b": " +
+                _no_usable_table_text(surnames, options, True))
+        return EXIT_FAILURE
 
-    generator = Generator(names, max_syllables=options.max_syllables,
-                          min_syllables=options.min_syllables, seed=seed,
-                          unique=options.unique, new_only=options.new_only,
-                          exclude=block_lists,
-                          ignore_marks=options.ignore_marks)
+    generator = Generator(
+        names, max_syllables=options.max_syllables,
+        min_syllables=options.min_syllables, seed=seed,
+        unique=options.unique, new_only=options.new_only,
+        exclude=block_lists, ignore_marks=options.ignore_marks,
+        surnames=surnames,
+        surname_max_syllables=options.surname_max_syllables, titles=titles)
     # A name a line to a terminal, where someone is reading; in big blocks
     # into pipes and files.
     chunk = 1 if os.isatty(1) else CHUNK_NAMES

@@ -334,7 +334,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--new-only", "--no-new-only", "FILE"},
                      "--new-only and --no-new-only contradict each other"},
         BadArguments{{"--stats", "--no-new-only", "FILE"},
-                     "--no-new-only cannot be used with --stats"}));
+                     "--no-new-only cannot be used with --stats"},
+        // Family names and titles.
+        BadArguments{{"--surnames", "-", "--titles", "-", "FILE"},
+                     "standard input can be read only once"},
+        BadArguments{{"--surnames", "-", "-"},
+                     "standard input can be read only once"},
+        BadArguments{{"--surname-max-syllables", "2", "FILE"}, "--surnames"},
+        BadArguments{{"--surnames", "FILE", "--surname-max-syllables", "11",
+                      "FILE"},
+                     "--surname-max-syllables"},
+        BadArguments{{"--surnames", "FILE", "--surname-max-syllables", "1",
+                      "FILE"},
+                     "--surname-max-syllables"},
+        BadArguments{{"--surnames=", "FILE"}, "--surnames needs a value"},
+        BadArguments{{"--titles"}, "--titles"},
+        BadArguments{{"--stats", "--surnames", "FILE", "FILE"},
+                     "--surnames cannot be used with --stats"},
+        BadArguments{{"--stats", "--titles", "FILE", "FILE"},
+                     "--titles cannot be used with --stats"}));
 
 struct GoodArguments {
   std::vector<std::string> arguments;  // the name file is appended
@@ -428,6 +446,7 @@ TEST(Cli, HelpDescribesOptionsAndFileOnStandardOutput) {
           "--min-syllables", "-s, --seed", "--print-seed", "--unique",
           "--new-only", "--exclude", "may be given again", "--stats", "--json",
           "-h, --help", "-V, --version", "standard input", "plain text",
+          "--surnames", "--surname-max-syllables", "--titles", "{name}",
           "man tharvel-cli"}) {
       EXPECT_NE(run.out.find(text), std::string::npos) << flag << ": " << text;
     }
@@ -1758,3 +1777,243 @@ TEST(CliLetters, ExcludeMatchesLettersBeyondAToZ) {
 }
 
 }  // namespace
+
+// --- Family names and titles -----------------------------------------------
+
+// Whole names by the documented order of their draws, from the one random
+// sequence: the given name's passes, the family name's passes, then one draw
+// for the title (up to the number of titles).
+class WholeReference {
+ public:
+  WholeReference(const std::vector<Split>& given,
+                 const std::vector<Split>& family,
+                 std::vector<std::pair<std::string, std::string>> titles,
+                 std::uint32_t seed)
+      : m_titles(std::move(titles)), m_state(seed) {
+    for (const Split& name : given) m_given[name.size()].push_back(name);
+    for (const Split& name : family) m_family[name.size()].push_back(name);
+  }
+
+  std::string next(int maxSyllables, int familyMax, int minSyllables = 2) {
+    std::string name = nameOf(m_given, maxSyllables, minSyllables);
+    if (!m_family.empty()) {
+      name += " " + nameOf(m_family, familyMax,
+                           std::min(minSyllables, familyMax));
+    }
+    if (m_titles.empty()) return name;
+    const auto& title = m_titles[upTo(m_titles.size()) - 1];
+    return title.first + name + title.second;
+  }
+
+ private:
+  using Tables = std::map<std::size_t, std::vector<Split>>;
+  std::string nameOf(const Tables& tables, int most, int fewest) {
+    for (;;) {
+      for (int pass = 1; pass <= 100; ++pass) {
+        const std::size_t n = upTo(static_cast<std::size_t>(most));
+        const auto table = tables.find(n);
+        if (n < static_cast<std::size_t>(fewest) || table == tables.end() ||
+            table->second.size() < 5) {
+          continue;
+        }
+        std::string name;
+        for (std::size_t j = 0; j < n; ++j)
+          name += table->second[upTo(table->second.size()) - 1][j];
+        if (pass < 100) return name;
+      }
+    }
+  }
+  std::size_t upTo(std::size_t n) {
+    m_state = m_state * 214013u + 2531011u;
+    return ((m_state >> 16) & 0x7FFFu) % n + 1;
+  }
+
+  Tables m_given;
+  Tables m_family;
+  std::vector<std::pair<std::string, std::string>> m_titles;
+  std::uint32_t m_state;
+};
+
+const std::vector<Split> kFamilyNames = {
+    {"Dun", "ar"},       {"Kes", "el"},       {"Mar", "osh"},
+    {"Thorn", "at"},     {"Bal", "un"},       {"Bel", "ow", "en"},
+    {"Cal", "ad", "orn"}, {"Dar", "um", "ir"}, {"Fen", "ol", "ash"},
+    {"Hol", "ow", "ell"}, {"Ir", "on", "ald"}, {"Quen", "ash"}};
+
+TEST(Cli, FamilyNamesAndTitlesFollowTheDocumentedDraws) {
+  const std::string family = fixtureOf("family.txt", kFamilyNames);
+  const std::string titles = writeFixture(
+      "titles.txt", "\xEF\xBB\xBF{name} the Bold\r\n\r\nLady {name}\r\n"
+                    "  {name} of Ashford  \r\nLady {name}\r\n");
+  const std::vector<std::pair<std::string, std::string>> titleParts = {
+      {"", " the Bold"}, {"Lady ", ""}, {"", " of Ashford"}};
+  const struct {
+    const char* label;
+    bool family;
+    bool titles;
+    int max;
+    int familyMax;  // 0: not given
+    int min;
+  } cases[] = {
+      {"family", true, false, 3, 0, 2},
+      {"family, shorter", true, false, 4, 2, 2},
+      {"family, longer", true, false, 2, 3, 2},
+      {"family, fewest syllables", true, false, 3, 3, 3},
+      {"titles", false, true, 4, 0, 2},
+      {"both", true, true, 3, 2, 2},
+  };
+  for (const auto& c : cases) {
+    for (const std::uint32_t seed : {1u, 4242u}) {
+      std::vector<std::string> arguments = {
+          "-n", "40", "-s", std::to_string(seed), "-m", std::to_string(c.max),
+          "--min-syllables", std::to_string(c.min)};
+      if (c.family) arguments.insert(arguments.end(), {"--surnames", family});
+      if (c.familyMax != 0) {
+        arguments.insert(arguments.end(), {"--surname-max-syllables",
+                                           std::to_string(c.familyMax)});
+      }
+      if (c.titles) arguments.insert(arguments.end(), {"--titles", titles});
+      arguments.push_back(wideFile());
+      const ProgramRun run = cli(arguments);
+      EXPECT_EQ(run.status, 0) << c.label << ": " << run.err;
+      EXPECT_EQ(run.err, "") << c.label;
+      WholeReference reference(
+          kWide, c.family ? kFamilyNames : std::vector<Split>{},
+          c.titles ? titleParts
+                   : std::vector<std::pair<std::string, std::string>>{},
+          seed);
+      std::string want;
+      for (int i = 0; i < 40; ++i) {
+        want += reference.next(c.max, c.familyMax != 0 ? c.familyMax : c.max,
+                               c.min) +
+                "\n";
+      }
+      EXPECT_EQ(run.out, want) << c.label << ", seed " << seed;
+    }
+  }
+}
+
+// No repeats over whole names: every one of the product once, then the
+// count of what could be made.
+TEST(Cli, UniqueWholeNamesPrintTheProductThenStop) {
+  const std::string given = fixtureOf("five-two.txt", kFiveTwoSyllable);
+  const std::string family = fixtureOf(
+      "family-two.txt", {{"Dun", "ar"}, {"Kes", "el"}, {"Mar", "osh"},
+                         {"Thorn", "at"}, {"Bal", "un"}});
+  const std::string titles = writeFixture("two-titles.txt",
+                                          "Lady {name}\n{name} the Bold\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::size_t want;
+    const char* message;
+  } cases[] = {
+      {{"--surnames", family}, 25 * 25,
+       "only 625 distinct names can be made within these limits"},
+      {{"--surnames", family, "--titles", titles}, 25 * 25 * 2,
+       "only 1250 distinct names can be made within these limits"},
+      {{"--surnames", family, "--new-only"}, 20 * 20,
+       "only 400 distinct names can be made with these options"},
+      {{"--titles", titles, "--new-only"}, 20 * 2,
+       "only 40 distinct names can be made with these options"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"--unique", "-n", "5000", "-m", "2",
+                                          "-s", "3"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.push_back(given);
+    const ProgramRun run = cli(arguments);
+    const std::vector<std::string> names = lines(run.out);
+    EXPECT_EQ(run.status, 1) << joined(arguments);
+    EXPECT_EQ(names.size(), c.want) << joined(arguments);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(),
+              c.want)
+        << joined(arguments);
+    EXPECT_EQ(run.err, kPrefix + c.message + "; all were printed\n");
+  }
+}
+
+// A block list reads each part of a whole name, never the title's words.
+TEST(Cli, ExcludeReadsTheNamesPartsNotTheTitle) {
+  const std::string family = fixtureOf("family-block.txt", kFamilyNames);
+  const std::string titles = writeFixture("lady.txt", "Lady {name}\n");
+  const std::string block = writeFixture("block.txt", "lady\nASH\n");
+  const ProgramRun run =
+      cli({"-n", "300", "-s", "8", "--surnames", family, "--titles", titles,
+           "--exclude", block, wideFile()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> names = lines(run.out);
+  ASSERT_EQ(names.size(), 300u);
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.rfind("Lady ", 0), 0u) << name;
+    EXPECT_EQ(lowerAscii(name).find("ash"), std::string::npos) << name;
+  }
+}
+
+// A titles file is refused at load, naming its line; so is an unreadable
+// family-name file. Nothing is printed, and the status is that of a bad
+// file.
+TEST(Cli, ABadTitlesOrFamilyFileIsRefusedWithStatusTwo) {
+  const std::string missing = (fixtureFolder() / "missing.txt").string();
+  const struct {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {"a line without {name}",
+       {"--titles", writeFixture("t1.txt", "{name} the Bold\n\nthe Bold\n")},
+       "line 3 holds no {name}"},
+      {"CRLF lines",
+       {"--titles", writeFixture("t2.txt", "Lady {name}\r\nSir\r\n")},
+       "line 2 holds no {name}"},
+      {"{name} twice",
+       {"--titles", writeFixture("t3.txt", "{name} son of {name}\n")},
+       "line 1 holds {name} more than once"},
+      {"no titles", {"--titles", writeFixture("t4.txt", "\n\n")},
+       "no titles"},
+      {"missing titles", {"--titles", missing}, "No such file or directory"},
+      {"missing family names", {"--surnames", missing},
+       "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back(wideFile());
+    const ProgramRun run = cli(arguments);
+    EXPECT_EQ(run.status, 2) << c.label;
+    EXPECT_EQ(run.out, "") << c.label;
+    EXPECT_EQ(run.err.rfind(kPrefix + "'" + c.arguments[1] + "': ", 0) == 0 ||
+                  run.err.rfind(kPrefix + c.arguments[1] + ": ", 0) == 0,
+              true)
+        << c.label << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos)
+        << c.label << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+// A family-name file that can make no name within its limits says so at
+// once, as a given-name file does.
+TEST(Cli, AFamilyFileWithoutAUsableTableSaysSo) {
+  const std::string family = fixtureOf(
+      "family-short.txt",
+      {{"Dun", "ar"}, {"Kes", "el"}, {"Bel", "ow", "en"}, {"Cal", "ad", "orn"}});
+  const ProgramRun run = cli({"--surnames", family, "--surname-max-syllables",
+                              "2", "-n", "3", wideFile()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("no family name of 2 syllables can be made with "
+                         "--surname-max-syllables 2: 2 names of 2 syllables"),
+            std::string::npos)
+      << run.err;
+}
+
+// Family names and titles from standard input.
+TEST(Cli, FamilyNamesAndTitlesMayComeFromStandardInput) {
+  const std::string family = fixtureOf("family-stdin.txt", kFamilyNames);
+  const ProgramRun fromFile =
+      cli({"-n", "20", "-s", "6", "--surnames", family, wideFile()});
+  const ProgramRun fromInput = runProgram(
+      THARVEL_CLI, {"-n", "20", "-s", "6", "--surnames", "-", wideFile()},
+      Output::kPipe, family);
+  EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+  EXPECT_EQ(fromInput.out, fromFile.out);
+}

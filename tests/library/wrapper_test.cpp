@@ -454,3 +454,63 @@ TEST(Wrapper, VersionsAreTheLibrarys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Family names and titles through the wrapper: the names of the C calls,
+// one at a time and in batches, also where a whole name is longer than
+// THARVEL_NAME_ROOM; a list of titles refused throws and names its line.
+TEST(Wrapper, WholeNamesAreThoseOfTheCCalls) {
+  const std::string title = std::string(190, 'x') + " {name}\nLady {name}";
+  const CNames cGiven(kData + "elves.gen");
+  const CNames cFamily(kData + "dwarves.gen");
+  const COptions cOptions;
+  ASSERT_EQ(tharvel_options_set_surnames(cOptions.handle, cFamily.handle, 3),
+            THARVEL_OK);
+  ASSERT_EQ(tharvel_options_set_titles(cOptions.handle, title.data(),
+                                       title.size(), nullptr),
+            THARVEL_OK);
+  const CStream cStream(cGiven, cOptions, 14);
+  std::vector<std::string> want;
+  for (int i = 0; i < 400; ++i) {
+    char name[THARVEL_WHOLE_NAME_ROOM];
+    ASSERT_EQ(tharvel_stream_next(cStream.handle, name, sizeof name),
+              THARVEL_OK);
+    want.emplace_back(name);
+  }
+
+  const tharvelpp::Names given = tharvelpp::Names::load(kData + "elves.gen");
+  const tharvelpp::Names family = tharvelpp::Names::load(kData + "dwarves.gen");
+  tharvelpp::Options options;
+  int line = -1;
+  options.setSurnames(family, 3).setTitles(title, &line);
+  EXPECT_EQ(line, 0);
+  tharvelpp::Stream one(given, options, 14);
+  std::vector<std::string> got;
+  for (int i = 0; i < 400; ++i) got.push_back(one.next().value_or("(none)"));
+  EXPECT_EQ(got, want);
+  tharvelpp::Stream batch(given, options, 14);
+  std::string lines;
+  for (const std::string& name : want) lines += name + "\n";
+  EXPECT_EQ(batch.read(400), lines);
+
+  try {
+    options.setTitles("Lady {name}\n\nthe Bold\n", &line);
+    ADD_FAILURE() << "a line without {name} was taken";
+  } catch (const tharvelpp::Error& error) {
+    EXPECT_EQ(error.status(), THARVEL_OUT_OF_RANGE);
+  }
+  EXPECT_EQ(line, 3);
+  // Without family names the titles set before stay.
+  options.clearSurnames();
+  tharvelpp::Stream titled(given, options, 14);
+  const std::string name = titled.next().value_or("");
+  EXPECT_TRUE(name.rfind(std::string(190, 'x') + " ", 0) == 0 ||
+              name.rfind("Lady ", 0) == 0)
+      << name;
+  EXPECT_EQ(name.find(' ', name.rfind("Lady ", 0) == 0 ? 5 : 191),
+            std::string::npos)
+      << name;
+}
+
+}  // namespace

@@ -25,6 +25,8 @@
 #include "tharvel/generator.h"
 #include "tharvel/name_file_reader.h"
 #include "tharvel/letters.h"
+#include "tharvel/name_stream.h"
+#include "tharvel/title_list.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 #include "ui/name_session.h"
@@ -163,6 +165,9 @@ class NameWorkbenchTest : public QObject {
   void theStatusLineCountsTheFileAndTheSlider();
   void enterCopiesARowAndF1OpensTheReadme();
   void internationalLettersReadTheFileAgainAndAreRemembered();
+  void familyNamesAndTitlesAreChosenInTheList();
+  void aTitlesFileWithoutNameIsRefusedWithItsLine();
+  void noRepeatsCountsWholeNames();
 };
 
 void NameWorkbenchTest::manyNamesAtOnce_data() {
@@ -729,6 +734,184 @@ void NameWorkbenchTest::internationalLettersReadTheFileAgainAndAreRemembered() {
         pressKey(main, Qt::Key_Escape);
       },
       Session::kKept));
+}
+
+namespace {
+
+// Five family names of two syllables: 25 names, none a given name's.
+const QByteArray kFamily = "Dunar Kesel Marosh Thornat Balun\n";
+
+// Chooses `path` through the real file dialog that `button` of the list
+// opens, answering `messages` message boxes after it; returns their texts.
+QStringList chooseThroughDialog(QDialog* list, const char* button,
+                                const QString& path, int messages = 0) {
+  QStringList texts;
+  ModalScript script;
+  script.expect("file", [&](QWidget* w) { answerFileDialog(w, &path); });
+  for (int i = 0; i < messages; ++i) {
+    script.expect("message", [&](QWidget* w) {
+      QString text;
+      pressOk(w, nullptr, &text);
+      texts << text;
+    });
+  }
+  click(list, button);
+  if (!script.finished()) texts << "script: " + script.report();
+  return texts;
+}
+
+// The whole names `count` presses give, replayed on the engine's stream.
+QStringList wholeNames(const QString& given, const QString& family,
+                       const QString& titles, std::uint32_t state,
+                       int maxSyllables, int count) {
+  tharvel::StreamFilters filters;
+  filters.surnames =
+      tharvel::loadNameFile(QFile::encodeName(family).constData()).names;
+  filters.surnameLimits = {2, maxSyllables};
+  if (!titles.isEmpty()) {
+    QFile file(titles);
+    file.open(QIODevice::ReadOnly);
+    filters.titles = tharvel::readTitleText(file.readAll().toStdString()).titles;
+  }
+  tharvel::NameStream stream(
+      tharvel::loadNameFile(QFile::encodeName(given).constData()).names,
+      {2, maxSyllables}, state, filters);
+  QStringList names;
+  for (int i = 0; i < count; ++i)
+    names.prepend(QString::fromStdString(stream.fullText(stream.press())));
+  return names;
+}
+
+}  // namespace
+
+// A family-name file and a titles file chosen with the list's buttons
+// through the file dialog: each shown beside its button, and every name
+// then a given name, a family name and a title, as the engine's stream
+// draws them.
+void NameWorkbenchTest::familyNamesAndTitlesAreChosenInTheList() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    const QString given = writeNameFile("distinct.gen", kDistinct);
+    const QString family = writeNameFile("family.gen", kFamily);
+    const QString titles =
+        writeNameFile("titles.txt", "{name} the Bold\r\nLady {name}\r\n");
+    load(main, given);
+    QDialog* list = openList(main);
+    QVERIFY(list);
+    QCOMPARE(control<QLabel>(list, "familyNamesFile")->text(), "(none)");
+    QVERIFY(chooseThroughDialog(list, "familyNamesButton", family).isEmpty());
+    QCOMPARE(control<QLabel>(list, "familyNamesFile")->text(), "family.gen");
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(given).absoluteFilePath() + " + family.gen");
+    seedWindow(main, 77);
+    setCount(list, 12);
+    click(list, "generateButton");
+    QCOMPARE(listed(main), wholeNames(given, family, QString(), 77, 3, 12));
+    for (const QString& name : listed(main)) {
+      const QStringList parts = name.split(' ');
+      QCOMPARE(parts.size(), 2);
+    }
+    // The main window's Generate gives whole names too.
+    activate(main);
+    const std::uint32_t state = windowRandomState(main);
+    click(main, "generateButton");
+    QCOMPARE(control<QLineEdit>(main, "nameOutput")->text(),
+             wholeNames(given, family, QString(), state, 3, 1).first());
+    QCOMPARE(statusLine(main),
+             "13 names \u00b7 distinct.gen + family.gen can make 3,125 "
+             "names of 2 to 3 syllables");
+
+    activate(list);
+    QVERIFY(chooseThroughDialog(list, "titlesButton", titles).isEmpty());
+    QCOMPARE(control<QLabel>(list, "titlesFile")->text(), "titles.txt");
+    click(list, "clearButton");
+    seedWindow(main, 5);
+    click(list, "generateButton");
+    QCOMPARE(listed(main), wholeNames(given, family, titles, 5, 3, 12));
+    for (const QString& name : listed(main)) {
+      QVERIFY2(name.startsWith("Lady ") || name.endsWith(" the Bold"),
+               qPrintable(name));
+    }
+    QCOMPARE(statusLine(main),
+             "12 names \u00b7 distinct.gen + family.gen + titles.txt can make "
+             "6,250 names of 2 to 3 syllables");
+
+    // Put aside from the list's menu, names are plain again.
+    QTreeView* names = listOf(main);
+    const QPoint row =
+        names->viewport()->mapTo(list, rowRect(names, 0).center());
+    for (const char* item : {"No Family Names", "No Titles"}) {
+      chooseFromMenu(
+          [&] {
+            QTest::mouseClick(list->windowHandle(), Qt::RightButton, {}, row);
+          },
+          {item});
+    }
+    QCOMPARE(control<QLabel>(list, "familyNamesFile")->text(), "(none)");
+    QCOMPARE(control<QLabel>(list, "titlesFile")->text(), "(none)");
+    QCOMPARE(control<QLineEdit>(main, "fileLabel")->text(),
+             QFileInfo(given).absoluteFilePath());
+    click(list, "clearButton");
+    seedWindow(main, 5);
+    click(list, "generateButton");
+    QStringList plain = pressedNames(given, 5, 3, 12);
+    std::reverse(plain.begin(), plain.end());
+    QCOMPARE(listed(main), plain);
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+// A titles file with a line that holds no {name} is refused with that
+// line, and the names go on without titles.
+void NameWorkbenchTest::aTitlesFileWithoutNameIsRefusedWithItsLine() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    load(main, writeNameFile("distinct.gen", kDistinct));
+    QDialog* list = openList(main);
+    QVERIFY(list);
+    const QString bad =
+        writeNameFile("bad.txt", "{name} the Bold\n\nthe Bold\n");
+    QCOMPARE(chooseThroughDialog(list, "titlesButton", bad, 1),
+             QStringList{"Line 3 of bad.txt holds no {name}.\nEach line of a "
+                         "titles file holds one title, with {name} where the "
+                         "name goes."});
+    QCOMPARE(control<QLabel>(list, "titlesFile")->text(), "(none)");
+    const QString twice = writeNameFile("twice.txt", "{name} son of {name}\n");
+    QCOMPARE(chooseThroughDialog(list, "titlesButton", twice, 1),
+             QStringList{"Line 1 of twice.txt holds {name} more than once."});
+    click(list, "generateButton");
+    for (const QString& name : listed(main))
+      QVERIFY2(!name.contains(' '), qPrintable(name));
+    pressKey(main, Qt::Key_Escape);
+  }));
+}
+
+// No Repeats over whole names: every one of the product once, then the
+// message with their number.
+void NameWorkbenchTest::noRepeatsCountsWholeNames() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    load(main, writeNameFile("small.gen", kSmall));
+    QDialog* list = openList(main);
+    QVERIFY(list);
+    const QString titles = writeNameFile("two.txt", "Sir {name}\n{name}\n");
+    const QString family = writeNameFile("tiny.gen", "Dunar Kesel\n");
+    QVERIFY(chooseThroughDialog(list, "titlesButton", titles).isEmpty());
+    click(list, "noRepeatsBox");
+    setCount(list, 100);
+    const QStringList texts =
+        answeringMessages([&] { click(list, "generateButton"); }, 1);
+    QCOMPARE(texts,
+             QStringList{"Only 50 distinct names can be made within these "
+                         "limits; all have been shown."});
+    const QStringList names = listed(main);
+    QCOMPARE(names.size(), 50);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 50);
+    // A family-name file that can make no name is said at once.
+    const QStringList said = chooseThroughDialog(list, "familyNamesButton",
+                                                 family, 1);
+    QCOMPARE(said, QStringList{"No name can be made from this file at any "
+                               "slider value.\nIt holds 2 names of 2 "
+                               "syllables; each length needs at least 5."});
+    pressKey(main, Qt::Key_Escape);
+  }));
 }
 
 QTEST_MAIN(NameWorkbenchTest)

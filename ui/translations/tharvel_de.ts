@@ -216,6 +216,11 @@ Es kann auch helfen, den Regler „Maximale Namenslänge“ nach rechts zu schie
         <extracomment>%1 is the name file, %2 a count, %3 &quot;name&quot; or &quot;names&quot;, %4 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
         <translation>%1 kann %2 %3 mit %4 bilden</translation>
     </message>
+    <message>
+        <source>%1 can make more names of %2 than can be counted</source>
+        <extracomment>%1 is the name files, &quot;elves.gen + dwarves.gen&quot;, %2 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
+        <translation>%1 kann mehr Namen mit %2 bilden, als sich zählen lassen</translation>
+    </message>
 </context>
 <context>
     <name>NameFileLoad</name>
@@ -279,6 +284,37 @@ Schalten Sie Internationale Buchstaben im Fenstermenü ein, um sie zu lesen.</tr
         <source>Letters outside A to Z end a name, as in “%1”.</source>
         <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
         <translation>Buchstaben außerhalb von A bis Z beenden einen Namen, wie in „%1“.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds no {name}.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <extracomment>%1 is a line number, %2 the titles file. {name} stays as it is: it is what the file must hold.</extracomment>
+        <translation>Zeile %1 von %2 enthält kein {name}.
+Jede Zeile einer Titeldatei enthält einen Titel, mit {name} an der Stelle des Namens.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds {name} more than once.</source>
+        <translation>Zeile %1 von %2 enthält {name} mehr als einmal.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a NUL byte.</source>
+        <translation>Zeile %1 von %2 enthält ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 bytes.</source>
+        <extracomment>%3 is the most bytes a title may have, 200.</extracomment>
+        <translation>Zeile %1 von %2 ist länger als %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>%2 holds more than %3 titles (line %1).</source>
+        <extracomment>%3 is the most titles a file may hold, 1000.</extracomment>
+        <translation>%2 enthält mehr als %3 Titel (Zeile %1).</translation>
+    </message>
+    <message>
+        <source>%1 holds no titles.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <translation>%1 enthält keine Titel.
+Jede Zeile einer Titeldatei enthält einen Titel, mit {name} an der Stelle des Namens.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +541,39 @@ Schalten Sie Internationale Buchstaben im Fenstermenü ein, um sie zu lesen.</tr
         <source>The last session was damaged (%1), but every name in it was kept.</source>
         <extracomment>%1 says what was wrong with the session file.</extracomment>
         <translation>Die letzte Sitzung war beschädigt (%1), aber jeder Name darin wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Famil&amp;y Names...</source>
+        <extracomment>Chooses a file of family names, one of which follows every name.</extracomment>
+        <translation>Famil&amp;iennamen...</translation>
+    </message>
+    <message>
+        <source>&amp;Titles...</source>
+        <extracomment>Chooses a file of titles, such as &quot;{name} the Bold&quot;, one a line.</extracomment>
+        <translation>&amp;Titel...</translation>
+    </message>
+    <message>
+        <source>No Family Names</source>
+        <extracomment>In the list&apos;s menu: names without family names from now on.</extracomment>
+        <translation>Keine Familiennamen</translation>
+    </message>
+    <message>
+        <source>No Titles</source>
+        <extracomment>In the list&apos;s menu: names without titles from now on.</extracomment>
+        <translation>Keine Titel</translation>
+    </message>
+    <message>
+        <source>Open a Family Name File</source>
+        <translation>Familiennamen-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open a Titles File</source>
+        <translation>Titeldatei öffnen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Beside the Family Names and Titles buttons when no file is chosen.</extracomment>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>
@@ -734,6 +803,53 @@ by the use of this program.
 </translation>
     </message>
     <message>
+        <source>KNOWN BUGS OR PROBLEMS
+     1.  Names of only one syllable should not be used in input
+         files, because the generator has no way to randomize them.
+         Tharvel ignores such names, but they still count toward the
+         maximum of 400 names.
+     2.  Tharvel reads no more than 400 names from one file; any words
+         after the 400th are not read at all. If your list of names is
+         longer, split it into several files.
+     3.  Without &apos;International Letters&apos;, only the letters A to Z
+         make names, and a name is cut off at its first other
+         character: Mara-Lin gives Mar and a, and a file of names in
+         other alphabets makes no names at all, as Tharvel says when
+         it loads the file.
+
+</source>
+        <translation>BEKANNTE FEHLER UND PROBLEME
+     1.  Namen aus nur einer Silbe sollten in Eingabedateien nicht verwendet werden, weil der Generator sie auf keine Weise zufällig verändern kann. Tharvel übergeht solche Namen, sie zählen aber trotzdem zum Höchstwert von 400 Namen.
+     2.  Tharvel liest nicht mehr als 400 Namen aus einer Datei; Wörter nach dem 400. werden gar nicht gelesen. Ist Ihre Namensliste länger, teilen Sie sie auf mehrere Dateien auf.
+     3.  Ohne „Internationale Buchstaben“ bilden nur die Buchstaben A bis Z Namen, und ein Name wird an seinem ersten anderen Zeichen abgeschnitten: Aus Mara-Lin wird Mar und a, und eine Datei mit Namen in anderen Alphabeten ergibt gar keine Namen, was Tharvel beim Laden der Datei sagt.
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>ANLEITUNG ZUM ÄNDERN ODER ANLEGEN VON EINGABEDATEIEN
+     Um eine eigene Namensdatei anzulegen, erstellen Sie mit einem beliebigen einfachen Texteditor eine Textdatei und tippen Namen hinein, getrennt durch Leerzeichen oder Zeilenumbrüche. Speichern Sie sie mit der Endung „.gen“ oder „.txt“, und schon kann sie geladen werden. Vorhandene Namensdateien lassen sich auf dieselbe Weise ändern. Verschiedene Arten von Namen können Sie in getrennten Dateien halten: zum Beispiel männliche und weibliche Namen, die Namen von Zwergen und von Elfen oder die Namen jeder Region Ihrer Kampagne.
+     Eine Namensdatei darf höchstens 400 Namen enthalten, und ein Name darf höchstens 20 Buchstaben lang sein. Namen oder Buchstaben jenseits dieser Grenzen werden übergangen. Namen bestehen aus den Buchstaben A bis Z. Schalten Sie „Internationale Buchstaben“ im Fenstermenü ein, für Namen mit Akzenten oder in anderen Alphabeten wie dem griechischen oder kyrillischen und für Bindestriche und Apostrophe zwischen Buchstaben wie in Mara-Lin oder D&apos;arveth; die Datei wird dann als UTF-8-Text gelesen. Der nächste Abschnitt sagt mehr über diese Grenzen.
+
+</translation>
+    </message>
+    <message>
         <source>THE NAME LIST
      The name list (Ctrl+L) is a workbench for the names you keep. Type
 a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
@@ -761,12 +877,50 @@ nothing is lost when Tharvel is closed or stops. It keeps the newest
 10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
 the window menu load a file used before, or one of the name files
 that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
 
 </source>
         <translation>DIE NAMENSLISTE
      Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
      Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Bei jedem Namen steht die Datei, aus der er stammt, und „Datei“ zeigt nur die Namen einer Datei. Entf löscht die ausgewählten Namen, und „Leeren“ entfernt jeden angezeigten Namen, der kein Favorit ist; Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, aus der Datei, aus der er stammt, und Strg+Umschalt+M weitere, die seine letzte behalten. Diese Befehle stehen auch im eigenen Menü der Liste: Drücken Sie Umschalt+F10 oder die Menütaste, klicken Sie mit der rechten Maustaste auf einen Namen oder klicken Sie auf „Mehr“. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
      Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (auf den meisten Desktops ~/.local/share/tharvel/), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
+     „Familiennamen…“ wählt eine Datei mit Familiennamen: Jeder Name ist dann ein Vorname und ein Familienname, beide bis zur Länge des Reglers. „Titel…“ wählt eine Textdatei mit Titeln, einer je Zeile, jeder mit {name} an der Stelle des Namens („{name} der Kühne“, „Lady {name}“); eine Zeile ohne {name} wird abgelehnt. „Keine Familiennamen“ und „Keine Titel“ im Menü der Liste legen sie beiseite. „Keine Wiederholungen“ gilt für den ganzen Namen.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  More efficient name generation.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>DIE ZUKUNFT DER ZUFÄLLIGEN FANTASY-NAMEN
+     Die Zukunft der zufälligen Fantasy-Namen hängt von der Branche der Pen-and-Paper-Rollenspiele ab, und die Zukunft von Tharvel selbst von der Unterstützung und dem Interesse seiner Nutzer. Wenn Ihnen Tharvel gefallen hat, sagen Sie es bitte und schicken Sie Ihre Rückmeldung. Ob neue Fassungen entstehen, hängt allein von der Nachfrage ab. Eine neue Fassung von Tharvel brächte diese Änderungen:
+
+     1.  Bessere Verfahren zur Namensbildung.
+     2.  Verbindungen dieses Namensgenerators mit Spielen und Charaktergeneratoren.
+     3.  Zufällige Namen aus einer Silbe.
+     4.  Effizientere Namensbildung.
+
+Wenn Sie weitere Ideen zur Verbesserung von Tharvel haben, schicken Sie sie bitte ein (siehe die Kontaktinformationen unten).
 
 </translation>
     </message>
@@ -798,92 +952,19 @@ nothing is lost when Tharvel is closed or stops. It keeps the newest
 10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
 the window menu load a file used before, or one of the name files
 that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
 
 </source>
         <translation>DIE NAMENSLISTE
      Die Namensliste (Strg+L) ist eine Werkbank für die Namen, die Sie behalten. Geben Sie eine Anzahl von 1 bis 100 ein und klicken Sie auf „Erzeugen“ (Strg+G oder Strg+Enter im Anzahlfeld), um so viele Namen auf einmal hinzuzufügen, mit der Datei und dem Regler des Hauptfensters. „Keine Wiederholungen“ (Strg+R) zeigt nie einen Namen, der schon in der Liste steht, und „Nur neue Namen“ (Strg+N) nie einen der Namen aus der Datei selbst; beide gelten auch für das Hauptfenster und stehen in seinem Fenstermenü. Hat die Datei keinen weiteren Namen mehr zu bieten, sagt Tharvel, wie viele Namen sie bilden kann.
      Die Leertaste markiert die ausgewählten Namen als Favoriten, und „Nur Favoriten“ zeigt nur diese. Bei jedem Namen steht die Datei, aus der er stammt, und „Datei“ zeigt nur die Namen einer Datei. Entf löscht die ausgewählten Namen, und „Leeren“ entfernt jeden angezeigten Namen, der kein Favorit ist; Strg+Z holt zurück, was Entf oder „Leeren“ entfernt hat. Enter kopiert den Namen an der Schreibmarke. Strg+M bildet weitere Namen, die die erste Silbe dieses Namens behalten, aus der Datei, aus der er stammt, und Strg+Umschalt+M weitere, die seine letzte behalten. Diese Befehle stehen auch im eigenen Menü der Liste: Drücken Sie Umschalt+F10 oder die Menütaste, klicken Sie mit der rechten Maustaste auf einen Namen oder klicken Sie auf „Mehr“. Die Zeile ganz unten sagt, wie viele Namen die Liste enthält und wie viele verschiedene Namen die Datei bei der Stellung des Reglers bilden kann. F1 öffnet diese Anleitung.
      Die Liste wird nach jeder Änderung in session.json in Ihrem Datenordner geschrieben (AppData\Roaming\tharvel in Ihrem Benutzerordner), so dass nichts verloren geht, wenn Tharvel geschlossen wird oder abbricht. Sie behält die neuesten 10.000 Namen und jeden Favoriten. „Zuletzt geöffnet“ und „Namenssammlungen“ im Fenstermenü laden eine schon einmal benutzte Datei oder eine der Namensdateien, die mit Tharvel geliefert werden.
-
-</translation>
-    </message>
-    <message>
-        <source>KNOWN BUGS OR PROBLEMS
-     1.  Names of only one syllable should not be used in input
-         files, because the generator has no way to randomize them.
-         Tharvel ignores such names, but they still count toward the
-         maximum of 400 names.
-     2.  Tharvel reads no more than 400 names from one file; any words
-         after the 400th are not read at all. If your list of names is
-         longer, split it into several files.
-     3.  Without &apos;International Letters&apos;, only the letters A to Z
-         make names, and a name is cut off at its first other
-         character: Mara-Lin gives Mar and a, and a file of names in
-         other alphabets makes no names at all, as Tharvel says when
-         it loads the file.
-
-</source>
-        <translation>BEKANNTE FEHLER UND PROBLEME
-     1.  Namen aus nur einer Silbe sollten in Eingabedateien nicht verwendet werden, weil der Generator sie auf keine Weise zufällig verändern kann. Tharvel übergeht solche Namen, sie zählen aber trotzdem zum Höchstwert von 400 Namen.
-     2.  Tharvel liest nicht mehr als 400 Namen aus einer Datei; Wörter nach dem 400. werden gar nicht gelesen. Ist Ihre Namensliste länger, teilen Sie sie auf mehrere Dateien auf.
-     3.  Ohne „Internationale Buchstaben“ bilden nur die Buchstaben A bis Z Namen, und ein Name wird an seinem ersten anderen Zeichen abgeschnitten: Aus Mara-Lin wird Mar und a, und eine Datei mit Namen in anderen Alphabeten ergibt gar keine Namen, was Tharvel beim Laden der Datei sagt.
-
-</translation>
-    </message>
-    <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>DIE ZUKUNFT DER ZUFÄLLIGEN FANTASY-NAMEN
-     Die Zukunft der zufälligen Fantasy-Namen hängt von der Branche der Pen-and-Paper-Rollenspiele ab, und die Zukunft von Tharvel selbst von der Unterstützung und dem Interesse seiner Nutzer. Wenn Ihnen Tharvel gefallen hat, sagen Sie es bitte und schicken Sie Ihre Rückmeldung. Ob neue Fassungen entstehen, hängt allein von der Nachfrage ab. Eine neue Fassung von Tharvel brächte diese Änderungen:
-
-     1.  Bessere Verfahren zur Namensbildung.
-     2.  Verbindungen dieses Namensgenerators mit Spielen und Charaktergeneratoren.
-     3.  Zufällige Namen aus einer Silbe.
-     4.  Unterstützung für Nachnamen und Titel.
-     5.  Effizientere Namensbildung.
-
-Wenn Sie weitere Ideen zur Verbesserung von Tharvel haben, schicken Sie sie bitte ein (siehe die Kontaktinformationen unten).
-
-</translation>
-    </message>
-    <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Names are made of the letters A to Z. Turn on &apos;International
-Letters&apos; in the window menu for names with accents or in other
-alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
-between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
-UTF-8 text. The next section tells more about these limits.
-
-</source>
-        <translation>ANLEITUNG ZUM ÄNDERN ODER ANLEGEN VON EINGABEDATEIEN
-     Um eine eigene Namensdatei anzulegen, erstellen Sie mit einem beliebigen einfachen Texteditor eine Textdatei und tippen Namen hinein, getrennt durch Leerzeichen oder Zeilenumbrüche. Speichern Sie sie mit der Endung „.gen“ oder „.txt“, und schon kann sie geladen werden. Vorhandene Namensdateien lassen sich auf dieselbe Weise ändern. Verschiedene Arten von Namen können Sie in getrennten Dateien halten: zum Beispiel männliche und weibliche Namen, die Namen von Zwergen und von Elfen oder die Namen jeder Region Ihrer Kampagne.
-     Eine Namensdatei darf höchstens 400 Namen enthalten, und ein Name darf höchstens 20 Buchstaben lang sein. Namen oder Buchstaben jenseits dieser Grenzen werden übergangen. Namen bestehen aus den Buchstaben A bis Z. Schalten Sie „Internationale Buchstaben“ im Fenstermenü ein, für Namen mit Akzenten oder in anderen Alphabeten wie dem griechischen oder kyrillischen und für Bindestriche und Apostrophe zwischen Buchstaben wie in Mara-Lin oder D&apos;arveth; die Datei wird dann als UTF-8-Text gelesen. Der nächste Abschnitt sagt mehr über diese Grenzen.
+     „Familiennamen…“ wählt eine Datei mit Familiennamen: Jeder Name ist dann ein Vorname und ein Familienname, beide bis zur Länge des Reglers. „Titel…“ wählt eine Textdatei mit Titeln, einer je Zeile, jeder mit {name} an der Stelle des Namens („{name} der Kühne“, „Lady {name}“); eine Zeile ohne {name} wird abgelehnt. „Keine Familiennamen“ und „Keine Titel“ im Menü der Liste legen sie beiseite. „Keine Wiederholungen“ gilt für den ganzen Namen.
 
 </translation>
     </message>

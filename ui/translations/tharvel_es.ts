@@ -216,6 +216,11 @@ También puede ayudar mover a la derecha el control «Longitud máxima del nombr
         <extracomment>%1 is the name file, %2 a count, %3 &quot;name&quot; or &quot;names&quot;, %4 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
         <translation>%1 puede formar %2 %3 de %4</translation>
     </message>
+    <message>
+        <source>%1 can make more names of %2 than can be counted</source>
+        <extracomment>%1 is the name files, &quot;elves.gen + dwarves.gen&quot;, %2 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
+        <translation>%1 puede formar más nombres de %2 de los que se pueden contar</translation>
+    </message>
 </context>
 <context>
     <name>NameFileLoad</name>
@@ -279,6 +284,37 @@ Active Letras internacionales en el menú de la ventana para leerlas.</translati
         <source>Letters outside A to Z end a name, as in “%1”.</source>
         <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
         <translation>Las letras fuera de la A a la Z terminan un nombre, como en «%1».</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds no {name}.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <extracomment>%1 is a line number, %2 the titles file. {name} stays as it is: it is what the file must hold.</extracomment>
+        <translation>La línea %1 de %2 no contiene {name}.
+Cada línea de un archivo de títulos contiene un título, con {name} donde va el nombre.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds {name} more than once.</source>
+        <translation>La línea %1 de %2 contiene {name} más de una vez.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a NUL byte.</source>
+        <translation>La línea %1 de %2 contiene un byte NUL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 bytes.</source>
+        <extracomment>%3 is the most bytes a title may have, 200.</extracomment>
+        <translation>La línea %1 de %2 tiene más de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>%2 holds more than %3 titles (line %1).</source>
+        <extracomment>%3 is the most titles a file may hold, 1000.</extracomment>
+        <translation>%2 contiene más de %3 títulos (línea %1).</translation>
+    </message>
+    <message>
+        <source>%1 holds no titles.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <translation>%1 no contiene títulos.
+Cada línea de un archivo de títulos contiene un título, con {name} donde va el nombre.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +541,39 @@ Active Letras internacionales en el menú de la ventana para leerlas.</translati
         <source>The last session was damaged (%1), but every name in it was kept.</source>
         <extracomment>%1 says what was wrong with the session file.</extracomment>
         <translation>La última sesión estaba dañada (%1), pero se conservaron todos sus nombres.</translation>
+    </message>
+    <message>
+        <source>Famil&amp;y Names...</source>
+        <extracomment>Chooses a file of family names, one of which follows every name.</extracomment>
+        <translation>&amp;Apellidos...</translation>
+    </message>
+    <message>
+        <source>&amp;Titles...</source>
+        <extracomment>Chooses a file of titles, such as &quot;{name} the Bold&quot;, one a line.</extracomment>
+        <translation>&amp;Títulos...</translation>
+    </message>
+    <message>
+        <source>No Family Names</source>
+        <extracomment>In the list&apos;s menu: names without family names from now on.</extracomment>
+        <translation>Sin apellidos</translation>
+    </message>
+    <message>
+        <source>No Titles</source>
+        <extracomment>In the list&apos;s menu: names without titles from now on.</extracomment>
+        <translation>Sin títulos</translation>
+    </message>
+    <message>
+        <source>Open a Family Name File</source>
+        <translation>Abrir un archivo de apellidos</translation>
+    </message>
+    <message>
+        <source>Open a Titles File</source>
+        <translation>Abrir un archivo de títulos</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Beside the Family Names and Titles buttons when no file is chosen.</extracomment>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>
@@ -734,6 +803,53 @@ by the use of this program.
 </translation>
     </message>
     <message>
+        <source>KNOWN BUGS OR PROBLEMS
+     1.  Names of only one syllable should not be used in input
+         files, because the generator has no way to randomize them.
+         Tharvel ignores such names, but they still count toward the
+         maximum of 400 names.
+     2.  Tharvel reads no more than 400 names from one file; any words
+         after the 400th are not read at all. If your list of names is
+         longer, split it into several files.
+     3.  Without &apos;International Letters&apos;, only the letters A to Z
+         make names, and a name is cut off at its first other
+         character: Mara-Lin gives Mar and a, and a file of names in
+         other alphabets makes no names at all, as Tharvel says when
+         it loads the file.
+
+</source>
+        <translation>ERRORES O PROBLEMAS CONOCIDOS
+     1.  No deberían usarse nombres de una sola sílaba en los archivos de entrada, porque el generador no tiene forma de variarlos. Tharvel pasa por alto esos nombres, pero aun así cuentan para el máximo de 400 nombres.
+     2.  Tharvel no lee más de 400 nombres de un archivo; las palabras que siguen a la 400.ª no se leen en absoluto. Si su lista de nombres es más larga, repártala en varios archivos.
+     3.  Sin «Letras internacionales», solo las letras de la A a la Z forman nombres, y un nombre se corta en su primer otro carácter: Mara-Lin da Mar y a, y un archivo de nombres de otros alfabetos no da ningún nombre, como dice Tharvel al cargar el archivo.
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>INSTRUCCIONES PARA MODIFICAR O CREAR ARCHIVOS DE ENTRADA
+     Para hacer un archivo de nombres propio, cree un archivo de texto con cualquier editor de texto plano y escriba en él nombres separados por espacios o saltos de línea. Guárdelo con la extensión «.gen» o «.txt» y ya se puede cargar. Los archivos de nombres existentes se cambian de la misma manera. Puede guardar distintas clases de nombres en archivos separados: por ejemplo, nombres masculinos y femeninos, nombres de enanos y de elfos, o los nombres de cada región de su campaña.
+     Un archivo de nombres puede tener como mucho 400 nombres, y un nombre como mucho 20 letras. Los nombres o letras que pasen de estos límites se pasan por alto. Los nombres se forman con las letras de la A a la Z. Active «Letras internacionales» en el menú de la ventana para nombres con acentos o de otros alfabetos, como el griego o el cirílico, y para guiones y apóstrofos entre letras, como en Mara-Lin o D&apos;arveth; el archivo se lee entonces como texto UTF-8. La sección siguiente explica más sobre estos límites.
+
+</translation>
+    </message>
+    <message>
         <source>THE NAME LIST
      The name list (Ctrl+L) is a workbench for the names you keep. Type
 a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
@@ -761,12 +877,50 @@ nothing is lost when Tharvel is closed or stops. It keeps the newest
 10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
 the window menu load a file used before, or one of the name files
 that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
 
 </source>
         <translation>LA LISTA DE NOMBRES
      La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
      Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Cada nombre indica el archivo del que viene, y «Archivo» muestra solo los nombres de un archivo. Supr elimina los nombres seleccionados, y «Vaciar» quita todos los nombres a la vista que no son favoritos; Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, del archivo del que viene, y Ctrl+Mayús+M más nombres que conservan la última. Estas órdenes están también en el menú propio de la lista: pulse Mayús+F10 o la tecla Menú, haga clic con el botón derecho en un nombre o haga clic en «Más». La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
      La lista se escribe en session.json, en su carpeta de datos (~/.local/share/tharvel/ en la mayoría de los escritorios), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
+     «Apellidos…» elige un archivo de apellidos: cada nombre es entonces un nombre de pila y un apellido, ambos hasta la longitud del control deslizante. «Títulos…» elige un archivo de texto de títulos, uno por línea, cada uno con {name} donde va el nombre («{name} el Audaz», «Dama {name}»); una línea sin {name} se rechaza. «Sin apellidos» y «Sin títulos», en el menú de la lista, los dejan de lado. «Sin repeticiones» vale para el nombre entero.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  More efficient name generation.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>EL FUTURO DE LA GENERACIÓN ALEATORIA DE NOMBRES DE FANTASÍA
+     El futuro de la generación aleatoria de nombres de fantasía depende del sector de los juegos de rol de lápiz y papel, y el futuro del propio Tharvel, del apoyo y el interés de sus usuarios. Si le ha gustado Tharvel, dígalo y envíe sus comentarios. Que haya versiones nuevas depende únicamente de la demanda. Una versión nueva de Tharvel traería estos cambios:
+
+     1.  Mejores métodos de generación de nombres.
+     2.  Combinaciones de este generador de nombres con juegos y generadores de personajes.
+     3.  Nombres aleatorios de una sílaba.
+     4.  Una generación de nombres más eficiente.
+
+Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
 
 </translation>
     </message>
@@ -798,92 +952,19 @@ nothing is lost when Tharvel is closed or stops. It keeps the newest
 10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
 the window menu load a file used before, or one of the name files
 that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
 
 </source>
         <translation>LA LISTA DE NOMBRES
      La lista de nombres (Ctrl+L) es un banco de trabajo para los nombres que conserva. Escriba una cantidad de 1 a 100 y haga clic en «Generar» (Ctrl+G, o Ctrl+Intro en la cantidad) para añadir esa cantidad de nombres de una vez, con el archivo y el control deslizante de la ventana principal. «Sin repeticiones» (Ctrl+R) nunca muestra un nombre que ya esté en la lista, y «Solo nombres nuevos» (Ctrl+N) nunca muestra uno de los nombres del propio archivo; ambos valen también para la ventana principal y están en su menú de ventana. Cuando el archivo no tiene otro nombre que dar, Tharvel dice cuántos nombres puede formar.
      Espacio marca como favoritos los nombres seleccionados, y «Solo favoritos» muestra solo esos. Cada nombre indica el archivo del que viene, y «Archivo» muestra solo los nombres de un archivo. Supr elimina los nombres seleccionados, y «Vaciar» quita todos los nombres a la vista que no son favoritos; Ctrl+Z devuelve lo que Supr o «Vaciar» quitaron. Intro copia el nombre del cursor. Ctrl+M forma más nombres que conservan la primera sílaba de ese nombre, del archivo del que viene, y Ctrl+Mayús+M más nombres que conservan la última. Estas órdenes están también en el menú propio de la lista: pulse Mayús+F10 o la tecla Menú, haga clic con el botón derecho en un nombre o haga clic en «Más». La línea de abajo dice cuántos nombres tiene la lista y cuántos nombres distintos puede formar el archivo con el ajuste del control deslizante. F1 abre este léame.
      La lista se escribe en session.json, en su carpeta de datos (AppData\Roaming\tharvel en su carpeta de usuario), después de cada cambio, así que no se pierde nada cuando Tharvel se cierra o se detiene. Guarda los 10.000 nombres más recientes y todos los favoritos. «Archivos recientes» y «Conjuntos de nombres», en el menú de la ventana, cargan un archivo ya usado o uno de los archivos de nombres que vienen con Tharvel.
-
-</translation>
-    </message>
-    <message>
-        <source>KNOWN BUGS OR PROBLEMS
-     1.  Names of only one syllable should not be used in input
-         files, because the generator has no way to randomize them.
-         Tharvel ignores such names, but they still count toward the
-         maximum of 400 names.
-     2.  Tharvel reads no more than 400 names from one file; any words
-         after the 400th are not read at all. If your list of names is
-         longer, split it into several files.
-     3.  Without &apos;International Letters&apos;, only the letters A to Z
-         make names, and a name is cut off at its first other
-         character: Mara-Lin gives Mar and a, and a file of names in
-         other alphabets makes no names at all, as Tharvel says when
-         it loads the file.
-
-</source>
-        <translation>ERRORES O PROBLEMAS CONOCIDOS
-     1.  No deberían usarse nombres de una sola sílaba en los archivos de entrada, porque el generador no tiene forma de variarlos. Tharvel pasa por alto esos nombres, pero aun así cuentan para el máximo de 400 nombres.
-     2.  Tharvel no lee más de 400 nombres de un archivo; las palabras que siguen a la 400.ª no se leen en absoluto. Si su lista de nombres es más larga, repártala en varios archivos.
-     3.  Sin «Letras internacionales», solo las letras de la A a la Z forman nombres, y un nombre se corta en su primer otro carácter: Mara-Lin da Mar y a, y un archivo de nombres de otros alfabetos no da ningún nombre, como dice Tharvel al cargar el archivo.
-
-</translation>
-    </message>
-    <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>EL FUTURO DE LA GENERACIÓN ALEATORIA DE NOMBRES DE FANTASÍA
-     El futuro de la generación aleatoria de nombres de fantasía depende del sector de los juegos de rol de lápiz y papel, y el futuro del propio Tharvel, del apoyo y el interés de sus usuarios. Si le ha gustado Tharvel, dígalo y envíe sus comentarios. Que haya versiones nuevas depende únicamente de la demanda. Una versión nueva de Tharvel traería estos cambios:
-
-     1.  Mejores métodos de generación de nombres.
-     2.  Combinaciones de este generador de nombres con juegos y generadores de personajes.
-     3.  Nombres aleatorios de una sílaba.
-     4.  Apellidos y títulos.
-     5.  Una generación de nombres más eficiente.
-
-Si tiene más ideas para mejorar Tharvel, envíelas (vea la información de contacto más abajo).
-
-</translation>
-    </message>
-    <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Names are made of the letters A to Z. Turn on &apos;International
-Letters&apos; in the window menu for names with accents or in other
-alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
-between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
-UTF-8 text. The next section tells more about these limits.
-
-</source>
-        <translation>INSTRUCCIONES PARA MODIFICAR O CREAR ARCHIVOS DE ENTRADA
-     Para hacer un archivo de nombres propio, cree un archivo de texto con cualquier editor de texto plano y escriba en él nombres separados por espacios o saltos de línea. Guárdelo con la extensión «.gen» o «.txt» y ya se puede cargar. Los archivos de nombres existentes se cambian de la misma manera. Puede guardar distintas clases de nombres en archivos separados: por ejemplo, nombres masculinos y femeninos, nombres de enanos y de elfos, o los nombres de cada región de su campaña.
-     Un archivo de nombres puede tener como mucho 400 nombres, y un nombre como mucho 20 letras. Los nombres o letras que pasen de estos límites se pasan por alto. Los nombres se forman con las letras de la A a la Z. Active «Letras internacionales» en el menú de la ventana para nombres con acentos o de otros alfabetos, como el griego o el cirílico, y para guiones y apóstrofos entre letras, como en Mara-Lin o D&apos;arveth; el archivo se lee entonces como texto UTF-8. La sección siguiente explica más sobre estos límites.
+     «Apellidos…» elige un archivo de apellidos: cada nombre es entonces un nombre de pila y un apellido, ambos hasta la longitud del control deslizante. «Títulos…» elige un archivo de texto de títulos, uno por línea, cada uno con {name} donde va el nombre («{name} el Audaz», «Dama {name}»); una línea sin {name} se rechaza. «Sin apellidos» y «Sin títulos», en el menú de la lista, los dejan de lado. «Sin repeticiones» vale para el nombre entero.
 
 </translation>
     </message>

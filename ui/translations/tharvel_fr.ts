@@ -216,6 +216,11 @@ Pousser vers la droite le curseur « Longueur maximale des noms » peut aussi ai
         <extracomment>%1 is the name file, %2 a count, %3 &quot;name&quot; or &quot;names&quot;, %4 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
         <translation>%1 peut former %2 %3 de %4</translation>
     </message>
+    <message>
+        <source>%1 can make more names of %2 than can be counted</source>
+        <extracomment>%1 is the name files, &quot;elves.gen + dwarves.gen&quot;, %2 &quot;2 to 5 syllables&quot; or &quot;2 syllables&quot;.</extracomment>
+        <translation>%1 peut former plus de noms de %2 qu’on ne peut en compter</translation>
+    </message>
 </context>
 <context>
     <name>NameFileLoad</name>
@@ -279,6 +284,37 @@ Activez Lettres internationales dans le menu de la fenêtre pour les lire.</tran
         <source>Letters outside A to Z end a name, as in “%1”.</source>
         <extracomment>%1 is the first name of the file with such letters, as read (a build that cannot read them).</extracomment>
         <translation>Les lettres hors de A à Z terminent un nom, comme dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds no {name}.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <extracomment>%1 is a line number, %2 the titles file. {name} stays as it is: it is what the file must hold.</extracomment>
+        <translation>La ligne %1 de %2 ne contient pas {name}.
+Chaque ligne d’un fichier de titres contient un titre, avec {name} à la place du nom.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds {name} more than once.</source>
+        <translation>La ligne %1 de %2 contient {name} plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 holds a NUL byte.</source>
+        <translation>La ligne %1 de %2 contient un octet NUL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2 is longer than %3 bytes.</source>
+        <extracomment>%3 is the most bytes a title may have, 200.</extracomment>
+        <translation>La ligne %1 de %2 dépasse %3 octets.</translation>
+    </message>
+    <message>
+        <source>%2 holds more than %3 titles (line %1).</source>
+        <extracomment>%3 is the most titles a file may hold, 1000.</extracomment>
+        <translation>%2 contient plus de %3 titres (ligne %1).</translation>
+    </message>
+    <message>
+        <source>%1 holds no titles.
+Each line of a titles file holds one title, with {name} where the name goes.</source>
+        <translation>%1 ne contient aucun titre.
+Chaque ligne d’un fichier de titres contient un titre, avec {name} à la place du nom.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +541,39 @@ Activez Lettres internationales dans le menu de la fenêtre pour les lire.</tran
         <source>The last session was damaged (%1), but every name in it was kept.</source>
         <extracomment>%1 says what was wrong with the session file.</extracomment>
         <translation>La dernière session était endommagée (%1), mais tous ses noms ont été gardés.</translation>
+    </message>
+    <message>
+        <source>Famil&amp;y Names...</source>
+        <extracomment>Chooses a file of family names, one of which follows every name.</extracomment>
+        <translation>Noms de &amp;famille...</translation>
+    </message>
+    <message>
+        <source>&amp;Titles...</source>
+        <extracomment>Chooses a file of titles, such as &quot;{name} the Bold&quot;, one a line.</extracomment>
+        <translation>&amp;Titres...</translation>
+    </message>
+    <message>
+        <source>No Family Names</source>
+        <extracomment>In the list&apos;s menu: names without family names from now on.</extracomment>
+        <translation>Pas de noms de famille</translation>
+    </message>
+    <message>
+        <source>No Titles</source>
+        <extracomment>In the list&apos;s menu: names without titles from now on.</extracomment>
+        <translation>Pas de titres</translation>
+    </message>
+    <message>
+        <source>Open a Family Name File</source>
+        <translation>Ouvrir un fichier de noms de famille</translation>
+    </message>
+    <message>
+        <source>Open a Titles File</source>
+        <translation>Ouvrir un fichier de titres</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Beside the Family Names and Titles buttons when no file is chosen.</extracomment>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>
@@ -734,6 +803,53 @@ by the use of this program.
 </translation>
     </message>
     <message>
+        <source>KNOWN BUGS OR PROBLEMS
+     1.  Names of only one syllable should not be used in input
+         files, because the generator has no way to randomize them.
+         Tharvel ignores such names, but they still count toward the
+         maximum of 400 names.
+     2.  Tharvel reads no more than 400 names from one file; any words
+         after the 400th are not read at all. If your list of names is
+         longer, split it into several files.
+     3.  Without &apos;International Letters&apos;, only the letters A to Z
+         make names, and a name is cut off at its first other
+         character: Mara-Lin gives Mar and a, and a file of names in
+         other alphabets makes no names at all, as Tharvel says when
+         it loads the file.
+
+</source>
+        <translation>BOGUES ET PROBLÈMES CONNUS
+     1.  Les noms d’une seule syllabe ne devraient pas figurer dans les fichiers d’entrée, car le générateur n’a aucun moyen de les varier. Tharvel ignore ces noms, mais ils comptent quand même dans le maximum de 400 noms.
+     2.  Tharvel ne lit pas plus de 400 noms dans un même fichier ; les mots après le 400e ne sont pas lus du tout. Si votre liste de noms est plus longue, répartissez-la sur plusieurs fichiers.
+     3.  Sans « Lettres internationales », seules les lettres A à Z forment des noms, et un nom est coupé à son premier autre caractère : Mara-Lin donne Mar et a, et un fichier de noms d’autres alphabets ne donne aucun nom, ce que Tharvel dit au chargement du fichier.
+
+</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
+     To make a custom name file, create a text file with any plain
+text editor and type names into it, separated by spaces or line
+breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
+to load. Existing name files can be changed the same way. You can keep
+different kinds of names in separate files: for example male and
+female names, the names of dwarves and of elves, or the names of each
+region of your campaign.
+     A name file may hold at most 400 names, and a name may be at most
+20 letters long. Any names or letters beyond these limits are
+ignored. Names are made of the letters A to Z. Turn on &apos;International
+Letters&apos; in the window menu for names with accents or in other
+alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
+between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
+UTF-8 text. The next section tells more about these limits.
+
+</source>
+        <translation>MODIFIER OU CRÉER DES FICHIERS D’ENTRÉE
+     Pour faire votre propre fichier de noms, créez un fichier texte avec n’importe quel éditeur de texte brut et tapez-y des noms, séparés par des espaces ou des retours à la ligne. Enregistrez-le avec l’extension « .gen » ou « .txt », et il est prêt à être chargé. Les fichiers de noms existants se modifient de la même façon. Vous pouvez ranger différentes sortes de noms dans des fichiers séparés : par exemple les noms masculins et féminins, les noms des nains et ceux des elfes, ou les noms de chaque région de votre campagne.
+     Un fichier de noms peut contenir au plus 400 noms, et un nom peut compter au plus 20 lettres. Les noms ou les lettres au-delà de ces limites sont ignorés. Les noms sont faits des lettres A à Z. Activez « Lettres internationales » dans le menu de la fenêtre pour des noms accentués ou d’autres alphabets, comme le grec ou le cyrillique, et pour les traits d’union et les apostrophes entre deux lettres, comme dans Mara-Lin ou D&apos;arveth ; le fichier est alors lu comme du texte UTF-8. La section suivante en dit plus sur ces limites.
+
+</translation>
+    </message>
+    <message>
         <source>THE NAME LIST
      The name list (Ctrl+L) is a workbench for the names you keep. Type
 a count from 1 to 100 and click &apos;Generate&apos; (Ctrl+G, or Ctrl+Enter in
@@ -761,12 +877,50 @@ nothing is lost when Tharvel is closed or stops. It keeps the newest
 10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
 the window menu load a file used before, or one of the name files
 that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
 
 </source>
         <translation>LA LISTE DES NOMS
      La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
      Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Chaque nom indique le fichier dont il vient, et « Fichier » n’affiche que les noms d’un seul fichier. Suppr supprime les noms sélectionnés, et « Vider » enlève tous les noms affichés qui ne sont pas des favoris ; Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, tirés du fichier dont il vient, et Ctrl+Maj+M d’autres qui gardent sa dernière. Ces commandes figurent aussi dans le menu propre de la liste : appuyez sur Maj+F10 ou sur la touche Menu, cliquez sur un nom avec le bouton droit, ou cliquez sur « Plus ». La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
      La liste est écrite dans session.json, dans votre dossier de données (~/.local/share/tharvel/ sur la plupart des bureaux), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
+     « Noms de famille… » choisit un fichier de noms de famille : chaque nom est alors un prénom et un nom de famille, tous deux jusqu’à la longueur du curseur. « Titres… » choisit un fichier texte de titres, un par ligne, chacun avec {name} à la place du nom (« {name} le Hardi », « Dame {name} ») ; une ligne sans {name} est refusée. « Pas de noms de famille » et « Pas de titres », dans le menu de la liste, les mettent de côté. « Sans répétition » vaut pour le nom entier.
+
+</translation>
+    </message>
+    <message>
+        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
+     The future of random fantasy name generation depends on the
+paper-and-pencil role-playing game industry, and the future of
+Tharvel itself depends on the support and interest of its users. If
+you liked Tharvel, please say so and send your feedback. Whether new
+versions will be made depends solely on demand. A new version of
+Tharvel would bring these changes:
+
+     1.  Better methods of name generation.
+     2.  Hybrid combinations of this name generator with games and
+         character generators.
+     3.  Random names of one syllable.
+     4.  More efficient name generation.
+
+If you have any further ideas for improving Tharvel, please send them
+in (see the contact information below).
+
+</source>
+        <translation>L’AVENIR DE LA GÉNÉRATION ALÉATOIRE DE NOMS DE FANTASY
+     L’avenir de la génération aléatoire de noms de fantasy dépend de l’industrie du jeu de rôle sur table, et l’avenir de Tharvel lui-même du soutien et de l’intérêt de ses utilisateurs. Si Tharvel vous a plu, dites-le et envoyez vos remarques. De nouvelles versions ne verront le jour que s’il y a de la demande. Une nouvelle version de Tharvel apporterait ces changements :
+
+     1.  De meilleures méthodes de génération de noms.
+     2.  Des combinaisons de ce générateur de noms avec des jeux et des générateurs de personnages.
+     3.  Des noms aléatoires d’une syllabe.
+     4.  Une génération de noms plus efficace.
+
+Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
 
 </translation>
     </message>
@@ -798,92 +952,19 @@ nothing is lost when Tharvel is closed or stops. It keeps the newest
 10,000 names and every favourite. &apos;Recent Files&apos; and &apos;Name Sets&apos; in
 the window menu load a file used before, or one of the name files
 that come with Tharvel.
+     &apos;Family Names...&apos; picks a file of family names: each name is then
+a given name and a family name, both up to the slider&apos;s length.
+&apos;Titles...&apos; picks a text file of titles, one a line, each with {name}
+where the name goes (&apos;{name} the Bold&apos;, &apos;Lady {name}&apos;); a line
+without it is refused. &apos;No Family Names&apos; and &apos;No Titles&apos; in the
+list&apos;s menu put them aside. No Repeats holds for the whole name.
 
 </source>
         <translation>LA LISTE DES NOMS
      La liste des noms (Ctrl+L) est un établi pour les noms que vous gardez. Tapez un nombre de 1 à 100 et cliquez sur « Inventer » (Ctrl+G, ou Ctrl+Entrée dans le champ du nombre) pour ajouter d’un coup autant de noms, tirés du fichier et du curseur de la fenêtre principale. « Sans répétitions » (Ctrl+R) ne montre jamais un nom déjà dans la liste, et « Noms nouveaux seulement » (Ctrl+N) jamais l’un des noms du fichier lui-même ; les deux valent aussi pour la fenêtre principale et figurent dans son menu de fenêtre. Quand le fichier n’a plus d’autre nom à donner, Tharvel indique combien de noms il peut former.
      Espace marque les noms sélectionnés comme favoris, et « Favoris seulement » n’affiche que ceux-là. Chaque nom indique le fichier dont il vient, et « Fichier » n’affiche que les noms d’un seul fichier. Suppr supprime les noms sélectionnés, et « Vider » enlève tous les noms affichés qui ne sont pas des favoris ; Ctrl+Z rétablit ce que Suppr ou « Vider » a enlevé. Entrée copie le nom sous le curseur. Ctrl+M forme d’autres noms qui gardent la première syllabe de ce nom, tirés du fichier dont il vient, et Ctrl+Maj+M d’autres qui gardent sa dernière. Ces commandes figurent aussi dans le menu propre de la liste : appuyez sur Maj+F10 ou sur la touche Menu, cliquez sur un nom avec le bouton droit, ou cliquez sur « Plus ». La ligne du bas indique combien de noms contient la liste et combien de noms différents le fichier peut former avec le réglage du curseur. F1 ouvre ce mode d’emploi.
      La liste est écrite dans session.json, dans votre dossier de données (AppData\Roaming\tharvel dans votre dossier personnel), après chaque changement : rien n’est perdu quand Tharvel est fermé ou s’arrête. Elle garde les 10 000 noms les plus récents et tous les favoris. « Fichiers récents » et « Recueils de noms », dans le menu de la fenêtre, chargent un fichier déjà utilisé ou l’un des fichiers de noms fournis avec Tharvel.
-
-</translation>
-    </message>
-    <message>
-        <source>KNOWN BUGS OR PROBLEMS
-     1.  Names of only one syllable should not be used in input
-         files, because the generator has no way to randomize them.
-         Tharvel ignores such names, but they still count toward the
-         maximum of 400 names.
-     2.  Tharvel reads no more than 400 names from one file; any words
-         after the 400th are not read at all. If your list of names is
-         longer, split it into several files.
-     3.  Without &apos;International Letters&apos;, only the letters A to Z
-         make names, and a name is cut off at its first other
-         character: Mara-Lin gives Mar and a, and a file of names in
-         other alphabets makes no names at all, as Tharvel says when
-         it loads the file.
-
-</source>
-        <translation>BOGUES ET PROBLÈMES CONNUS
-     1.  Les noms d’une seule syllabe ne devraient pas figurer dans les fichiers d’entrée, car le générateur n’a aucun moyen de les varier. Tharvel ignore ces noms, mais ils comptent quand même dans le maximum de 400 noms.
-     2.  Tharvel ne lit pas plus de 400 noms dans un même fichier ; les mots après le 400e ne sont pas lus du tout. Si votre liste de noms est plus longue, répartissez-la sur plusieurs fichiers.
-     3.  Sans « Lettres internationales », seules les lettres A à Z forment des noms, et un nom est coupé à son premier autre caractère : Mara-Lin donne Mar et a, et un fichier de noms d’autres alphabets ne donne aucun nom, ce que Tharvel dit au chargement du fichier.
-
-</translation>
-    </message>
-    <message>
-        <source>THE FUTURE OF RANDOM FANTASY NAME GENERATION
-     The future of random fantasy name generation depends on the
-paper-and-pencil role-playing game industry, and the future of
-Tharvel itself depends on the support and interest of its users. If
-you liked Tharvel, please say so and send your feedback. Whether new
-versions will be made depends solely on demand. A new version of
-Tharvel would bring these changes:
-
-     1.  Better methods of name generation.
-     2.  Hybrid combinations of this name generator with games and
-         character generators.
-     3.  Random names of one syllable.
-     4.  Support for surnames and titles.
-     5.  More efficient name generation.
-
-If you have any further ideas for improving Tharvel, please send them
-in (see the contact information below).
-
-</source>
-        <translation>L’AVENIR DE LA GÉNÉRATION ALÉATOIRE DE NOMS DE FANTASY
-     L’avenir de la génération aléatoire de noms de fantasy dépend de l’industrie du jeu de rôle sur table, et l’avenir de Tharvel lui-même du soutien et de l’intérêt de ses utilisateurs. Si Tharvel vous a plu, dites-le et envoyez vos remarques. De nouvelles versions ne verront le jour que s’il y a de la demande. Une nouvelle version de Tharvel apporterait ces changements :
-
-     1.  De meilleures méthodes de génération de noms.
-     2.  Des combinaisons de ce générateur de noms avec des jeux et des générateurs de personnages.
-     3.  Des noms aléatoires d’une syllabe.
-     4.  La prise en charge des noms de famille et des titres.
-     5.  Une génération de noms plus efficace.
-
-Si vous avez d’autres idées pour améliorer Tharvel, n’hésitez pas à les envoyer (voir les coordonnées ci-dessous).
-
-</translation>
-    </message>
-    <message>
-        <source>INSTRUCTIONS FOR MODIFYING OR CREATING INPUT FILES
-     To make a custom name file, create a text file with any plain
-text editor and type names into it, separated by spaces or line
-breaks. Save it with the &apos;.gen&apos; or &apos;.txt&apos; extension, and it is ready
-to load. Existing name files can be changed the same way. You can keep
-different kinds of names in separate files: for example male and
-female names, the names of dwarves and of elves, or the names of each
-region of your campaign.
-     A name file may hold at most 400 names, and a name may be at most
-20 letters long. Any names or letters beyond these limits are
-ignored. Names are made of the letters A to Z. Turn on &apos;International
-Letters&apos; in the window menu for names with accents or in other
-alphabets, such as Greek or Cyrillic, and for hyphens and apostrophes
-between letters, as in Mara-Lin or D&apos;arveth; the file is then read as
-UTF-8 text. The next section tells more about these limits.
-
-</source>
-        <translation>MODIFIER OU CRÉER DES FICHIERS D’ENTRÉE
-     Pour faire votre propre fichier de noms, créez un fichier texte avec n’importe quel éditeur de texte brut et tapez-y des noms, séparés par des espaces ou des retours à la ligne. Enregistrez-le avec l’extension « .gen » ou « .txt », et il est prêt à être chargé. Les fichiers de noms existants se modifient de la même façon. Vous pouvez ranger différentes sortes de noms dans des fichiers séparés : par exemple les noms masculins et féminins, les noms des nains et ceux des elfes, ou les noms de chaque région de votre campagne.
-     Un fichier de noms peut contenir au plus 400 noms, et un nom peut compter au plus 20 lettres. Les noms ou les lettres au-delà de ces limites sont ignorés. Les noms sont faits des lettres A à Z. Activez « Lettres internationales » dans le menu de la fenêtre pour des noms accentués ou d’autres alphabets, comme le grec ou le cyrillique, et pour les traits d’union et les apostrophes entre deux lettres, comme dans Mara-Lin ou D&apos;arveth ; le fichier est alors lu comme du texte UTF-8. La section suivante en dit plus sur ces limites.
+     « Noms de famille… » choisit un fichier de noms de famille : chaque nom est alors un prénom et un nom de famille, tous deux jusqu’à la longueur du curseur. « Titres… » choisit un fichier texte de titres, un par ligne, chacun avec {name} à la place du nom (« {name} le Hardi », « Dame {name} ») ; une ligne sans {name} est refusée. « Pas de noms de famille » et « Pas de titres », dans le menu de la liste, les mettent de côté. « Sans répétition » vaut pour le nom entier.
 
 </translation>
     </message>

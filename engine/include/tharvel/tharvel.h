@@ -104,6 +104,10 @@ typedef enum tharvel_load_end {
 /* Bytes that always hold a name and its terminator: 10 syllables of at
    most 20 letters, and 1. */
 #define THARVEL_NAME_ROOM 201
+/* Bytes that always hold a whole name of a stream with a family name and
+   a title (tharvel_options_set_surnames, tharvel_options_set_titles) and
+   its terminator: two names, a space, and a title's 194 bytes around them. */
+#define THARVEL_WHOLE_NAME_ROOM 596
 /* Bytes that always hold a count of distinct names in decimal and its
    terminator. */
 #define THARVEL_COUNT_TEXT_ROOM 40
@@ -125,6 +129,9 @@ typedef enum tharvel_load_end {
    and its terminator: 10 syllables of at most 20 letters of up to 4 bytes,
    and 1. THARVEL_NAME_ROOM always suffices without the flag. */
 #define THARVEL_ANY_NAME_ROOM 801
+/* Bytes that always hold a whole name (a family name, a title) of a stream
+   of sets read with THARVEL_LOAD_ANY_LETTERS, and its terminator. */
+#define THARVEL_ANY_WHOLE_NAME_ROOM 1796
 
 typedef struct tharvel_names tharvel_names;
 typedef struct tharvel_generator tharvel_generator;
@@ -348,6 +355,43 @@ THARVEL_API tharvel_status tharvel_options_set_keep(tharvel_options* options,
 THARVEL_API tharvel_status tharvel_options_add_seen(tharvel_options* options,
                                                     const char* name,
                                                     size_t length);
+
+/* A family name after every name, a space between: made from `surnames`
+   (which the options keep a hold on; it may be freed first) in names of at
+   most `max_syllables` (2 to THARVEL_MAX_SYLLABLES, else
+   THARVEL_OUT_OF_RANGE and nothing changes) and at least the limits'
+   fewest, or max_syllables when that is lower. A null `surnames` turns it
+   off. Each name's draws come from the stream's one random source: the
+   given name's first, then the family name's. No repeats applies to the
+   whole name; new names only to each part (neither is one of its file's
+   own); the block list to each part; names given before
+   (tharvel_options_add_seen) are whole names, title and all. A stream can
+   then give up to THARVEL_WHOLE_NAME_ROOM bytes a name; its count
+   (tharvel_stream_left) is the product of the two parts' counts, unknown
+   beyond 128 bits. A family set that can make no name within its limits
+   makes a stream that gives THARVEL_NOTHING_PASSES. */
+THARVEL_API tharvel_status
+tharvel_options_set_surnames(tharvel_options* options,
+                             const tharvel_names* surnames, int max_syllables);
+
+/* Titles around every name, from `size` bytes at `titles`: one title a
+   line, each holding {name} once where the name goes ("{name} the Bold",
+   "Lady {name}"). A UTF-8 byte-order mark at the start is skipped; a
+   carriage return before a line feed, spaces and tabs at either end of a
+   line and empty lines are dropped; a title given twice counts once. Each
+   name draws one title, every title alike, after its name's draws; no
+   repeats applies to the titled name, the other filters to the name
+   alone. A list is refused with THARVEL_OUT_OF_RANGE, and the titles set
+   before stay, when a line lacks {name}, holds it twice, holds a NUL
+   byte or is longer than 200 bytes, when there are more than 1000 titles
+   and when there is none: *bad_line (unless null) gets the number of the
+   line at fault, counted from 1 with the empty ones, or 0 for a list
+   without titles; on THARVEL_OK it gets 0. A null `titles` (size 0) turns
+   titles off. */
+THARVEL_API tharvel_status tharvel_options_set_titles(tharvel_options* options,
+                                                      const char* titles,
+                                                      size_t size,
+                                                      int* bad_line);
 
 /* Releases the options. A null handle is no error: nothing happens. */
 THARVEL_API tharvel_status tharvel_options_free(tharvel_options* options);

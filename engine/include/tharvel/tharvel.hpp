@@ -351,6 +351,34 @@ class Options {
     return *this;
   }
 
+  // A family name after every name, made from `surnames` in names of at
+  // most `maxSyllables` syllables.
+  Options& setSurnames(const Names& surnames, int maxSyllables) {
+    detail::check(tharvel_options_set_surnames(handle_.get(), surnames.get(),
+                                               maxSyllables),
+                  "tharvel_options_set_surnames");
+    return *this;
+  }
+  // No family names.
+  Options& clearSurnames() {
+    detail::check(tharvel_options_set_surnames(handle_.get(), nullptr, 0),
+                  "tharvel_options_set_surnames");
+    return *this;
+  }
+
+  // Titles around every name, one a line, each holding {name} once. A list
+  // refused throws with THARVEL_OUT_OF_RANGE; *badLine, when given, gets
+  // the line at fault (0 for a list without titles).
+  Options& setTitles(std::string_view titles, int* badLine = nullptr) {
+    int line = 0;
+    const tharvel_status status = tharvel_options_set_titles(
+        handle_.get(), titles.data() != nullptr ? titles.data() : "",
+        titles.size(), &line);
+    if (badLine != nullptr) *badLine = line;
+    detail::check(status, "tharvel_options_set_titles");
+    return *this;
+  }
+
   // A name given before, which the stream never gives.
   Options& addSeen(std::string_view name) {
     detail::check(
@@ -447,19 +475,20 @@ class Stream {
   // Up to `count` names, each followed by a line feed, as many calls of
   // next() would give them: fewer only once the stream has ended.
   [[nodiscard]] std::string read(std::size_t count) {
-    // Each name with its line feed fits in THARVEL_ANY_NAME_ROOM bytes, so a
-    // batch of `chunk` names always fits its buffer.
+    // Each name with its line feed fits in THARVEL_ANY_WHOLE_NAME_ROOM
+    // bytes, so a batch of `chunk` names always fits its buffer.
     const std::size_t most = 1024;
     std::string text;
     while (count > 0 && ended_ == THARVEL_OK) {
       const std::size_t chunk = count < most ? count : most;
       const std::size_t at = text.size();
-      text.resize(at + chunk * THARVEL_ANY_NAME_ROOM);
+      text.resize(at + chunk * THARVEL_ANY_WHOLE_NAME_ROOM);
       std::size_t names = 0;
       std::size_t bytes = 0;
       const tharvel_status status =
           tharvel_stream_read(handle_.get(), chunk, &text[at],
-                              chunk * THARVEL_ANY_NAME_ROOM, &names, &bytes);
+                              chunk * THARVEL_ANY_WHOLE_NAME_ROOM, &names,
+                              &bytes);
       text.resize(at + bytes);
       count -= names;
       if (status != THARVEL_OK) {
@@ -524,7 +553,7 @@ class Stream {
 
   template <typename Call>
   std::optional<std::string> draw(Call call, const char* name) {
-    char text[THARVEL_ANY_NAME_ROOM];
+    char text[THARVEL_ANY_WHOLE_NAME_ROOM];
     const tharvel_status status = call(handle_.get(), text, sizeof text);
     if (status == THARVEL_OK) return std::string(text);
     if (status != THARVEL_GAVE_UP) endOrThrow(status, name);

@@ -122,6 +122,15 @@ class Generator {
     return draw;
   }
 
+  // next() on a random state its caller keeps, for a caller that draws
+  // from several generators in one sequence; nothing is drawn, and the
+  // draw is left as it was, when !canMakeNames().
+  void nextOn(std::uint32_t& state, NameDraw& draw) const {
+    if (!m_canMakeNames) return;
+    while (!pressOn(state, draw)) {
+    }
+  }
+
   // Calls visit(draw) for each next name until it returns false: the names
   // of next(), with the state in a register across the caller's stores.
   // Calls nothing when !canMakeNames(), where no name would ever come.

@@ -21,6 +21,7 @@
 #include "tharvel/block_list.h"
 #include "tharvel/generator.h"
 #include "tharvel/name_space.h"
+#include "tharvel/title_list.h"
 
 namespace tharvel {
 
@@ -36,6 +37,16 @@ struct StreamFilters {
   // Names given before, never given again (names the set cannot make
   // within the limits are ignored).
   std::vector<std::string> seen;
+  // A family name after each name, a space between: made from this set
+  // within surnameLimits, from the same random sequence, after the given
+  // name's draws. Names given before are then whole names.
+  std::shared_ptr<const NameSet> surnames;
+  Limits surnameLimits;
+  // A title around each name, drawn whole, one draw after the names'.
+  // With either, the filters apply to the whole name: no repeats to the
+  // name with its title; none of the file's own names to each part; the
+  // block list to each part, never to a title's own words.
+  std::shared_ptr<const TitleList> titles;
 };
 
 // Where a batch writes: a buffer that takes whole lines, each a name and a
@@ -45,7 +56,7 @@ class NameSink {
  public:
   // Bytes free at position() whenever the stream asks for it: room for at
   // least one whole line.
-  static constexpr std::size_t kRoom = 1024;
+  static constexpr std::size_t kRoom = 2560;
   static_assert(kRoom > NameSpace::kWriteRoom + 1);
 
   virtual ~NameSink();
@@ -85,6 +96,9 @@ struct RunResult {
 struct StreamName {
   RunEnd end = RunEnd::kDone;
   NameDraw draw{};
+  // With a family name, its draw; with titles, which one (else -1).
+  NameDraw family{};
+  int title = -1;
   bool isName() const { return end == RunEnd::kDone; }
 };
 
@@ -145,6 +159,10 @@ class NameStream {
 
   // The text of one of this stream's draws.
   GeneratedName textOf(const NameDraw& draw) const;
+
+  // The whole text of one of this stream's names, with its family name
+  // and title; that of textOf(name.draw) without them; empty for no name.
+  std::string fullText(const StreamName& name) const;
 
   class Core;
 
