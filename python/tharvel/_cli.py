@@ -642,8 +642,8 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         catalogue = _catalogue()
         return _stdout_bytes(_name_sets.list_json(catalogue) if options.json
                              else _name_sets.list_text(catalogue))
-    # An empty id names no set, and the empty file name that follows says
-    # so as tharvel-cli does.
+    # An empty --set is taken as no set, and the empty file name is then
+    # refused as tharvel-cli refuses it.
     if options.set_name:
         catalogue = _catalogue()
         found = catalogue.find(options.set_name)
