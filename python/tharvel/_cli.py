@@ -14,7 +14,7 @@ from dataclasses import dataclass, field
 from typing import Optional, Sequence
 
 from . import (Error, FileError, Generator, LoadEnd, NameSet, OutOfMemoryError,
-               Status)
+               Status, _name_sets)
 from ._native import lib
 
 PROGRAM = "tharvel-cli"
@@ -138,6 +138,10 @@ class Options:
     title_file: Optional[bytes] = None
     stats: bool = False
     json: bool = False
+    list_sets: bool = False
+    # --set: a set's id, in place of name_file; None when not given.
+    set_name: Optional[bytes] = None
+    no_new_only: bool = False
     name_file: bytes = b""
 
 
@@ -169,9 +173,15 @@ _OPTIONS = [
     _Option(("--surnames",), "surnames", True),
     _Option(("--surname-max-syllables",), "surname_max", True),
     _Option(("--titles",), "titles", True),
+    _Option(("--no-new-only",), "no_new_only", False),
     _Option(("--stats",), "stats", False),
+    _Option(("--list-sets",), "list_sets", False),
     _Option(("--json",), "json", False),
+    _Option(("--set",), "set", True),
 ]
+# The name file's place among the options given, for the checks that name
+# the first option they refuse.
+_NAME_FILE = _Option(("NAME_FILE",), "name_file", False)
 _BY_NAME = {name: option for option in _OPTIONS for name in option.names}
 _RANGES = {"count": (0, 2 ** 63 - 1), "max": (2, MAX_SYLLABLES),
            "min": (2, MAX_SYLLABLES), "seed": (0, 2 ** 32 - 1),
@@ -258,6 +268,7 @@ def _parse(argv: Sequence[bytes]) -> tuple[Options, _Given, set[str],
         if not have_file:
             options.name_file = argument
             have_file = True
+            given.append((_NAME_FILE, argument))
         else:
             extras.append((argument, after_mark))
 
@@ -360,8 +371,12 @@ def _version_text() -> str:
 
 
 def _stdout_text(text: str) -> int:
+    return _stdout_bytes(text.encode())
+
+
+def _stdout_bytes(data: bytes) -> int:
     try:
-        _write_all(1, text.encode())
+        _write_all(1, data)
     except OSError as error:
         _report(b"write error: " + os.strerror(error.errno or 0).encode())
         return EXIT_FAILURE
@@ -397,12 +412,29 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
                 options
         if "surname_max" in last and "surnames" not in last:
             raise _Usage(b"--surname-max-syllables requires --surnames")
-        if "json" in flags and "stats" not in flags:
-            raise _Usage(b"--json requires --stats")
-        if "no_file" in flags:
-            raise _Usage(b"NAME_FILE is required")
         if extras:
             raise _Usage(_extra_text(extras))
+        # What the names come from: a file, a set, or nothing to make.
+        if "list_sets" in flags:
+            for option, _ in given:
+                if option is _NAME_FILE:
+                    raise _Usage(b"--list-sets takes no NAME_FILE")
+                if option.key not in ("list_sets", "json"):
+                    raise _Usage(option.long.encode() +
+                                 b" cannot be used with --list-sets")
+            options.list_sets = True
+            options.json = "json" in flags
+            return -1, options
+        has_set = "set" in last
+        if "json" in flags and "stats" not in flags:
+            raise _Usage(b"--json requires --stats")
+        if "no_file" not in flags and has_set:
+            raise _Usage(b"give either NAME_FILE or --set NAME, not both")
+        if "no_file" in flags and not has_set:
+            raise _Usage(b"NAME_FILE is required")
+        if "no_new_only" in flags and "new_only" in flags:
+            raise _Usage(b"--new-only and --no-new-only contradict each "
+                         b"other")
     except _Version:
         return _stdout_text(_version_text()), options
     except _Usage as usage:
@@ -421,6 +453,8 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
     options.ignore_marks = "ignore_marks" in flags
     options.stats = "stats" in flags
     options.json = "json" in flags
+    options.no_new_only = "no_new_only" in flags
+    options.set_name = last.get("set")
     options.exclude_files = [value for option, value in given
                              if option.key == "exclude"]
     options.surname_file = last.get("surnames")
@@ -436,8 +470,9 @@ def parse_arguments(argv: Sequence[bytes]) -> tuple[int, Options]:
         if options.stats:
             for option, _ in given:
                 if option.key in ("count", "seed", "print_seed", "unique",
-                                  "new_only", "exclude", "ignore_marks",
-                                  "surnames", "surname_max", "titles"):
+                                  "new_only", "exclude", "no_new_only",
+                                  "ignore_marks", "surnames", "surname_max",
+                                  "titles"):
                     raise _Usage(option.long.encode() +
                                  b" cannot be used with --stats")
         if (options.exclude_files.count(b"-") +
@@ -461,6 +496,16 @@ def _extra_text(extras: list[tuple[bytes, bool]]) -> bytes:
 
 
 # Reading the files.
+
+def _catalogue() -> _name_sets.Catalogue:
+    """Every name set: the user's folders, then the sets of this package;
+    notes on the manifests' skipped lines go to standard error."""
+    catalogue = _name_sets.read_catalogue(_name_sets.folders(
+        os.environb, _name_sets.installed_folder()))
+    for note in catalogue.notes:
+        _report(note)
+    return catalogue
+
 
 def _budget_note(path: bytes) -> bytes:
     where = b"standard input" if path == b"-" else shell_quoted(path)
@@ -694,6 +739,23 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     status, options = parse_arguments(arguments)
     if status >= 0:
         return status
+    if options.list_sets:
+        catalogue = _catalogue()
+        return _stdout_bytes(_name_sets.list_json(catalogue) if options.json
+                             else _name_sets.list_text(catalogue))
+    # An empty --set is taken as no set, and the empty file name is then
+    # refused as tharvel-cli refuses it.
+    if options.set_name:
+        catalogue = _catalogue()
+        found = catalogue.find(options.set_name)
+        if found is None:
+            _report(b"no name set " + shell_quoted_always(options.set_name) +
+                    b"; try '" + PROGRAM.encode() + b" --list-sets'")
+            return EXIT_USAGE
+        options.name_file = found.path
+        # Real names are examples of a style, not names to hand out.
+        if found.new_only and not options.no_new_only and not options.stats:
+            options.new_only = True
     seed = options.seed if options.seed is not None else secrets.randbits(32)
     if options.print_seed and not options.stats:
         _report(b"seed %d" % seed)
