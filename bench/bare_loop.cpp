@@ -27,9 +27,10 @@ constexpr int kAttempts = 100;
 
 // Every syllable of a table starts at a multiple of kStride in `text`, so
 // one fixed-width copy moves it (the bytes after it are overwritten by the
-// next syllable or the line end).
+// next syllable or the line end). Files read with the default letters:
+// a syllable is at most kMaxSyllableLetters bytes.
 constexpr int kStride = 32;
-static_assert(kStride >= kSlotSize);
+static_assert(kStride > kMaxSyllableLetters);
 
 char text[kMaxSyllables + 1][kTableCapacity * kMaxSyllables][kStride];
 std::uint8_t length[kMaxSyllables + 1][kTableCapacity * kMaxSyllables];
