@@ -83,8 +83,9 @@ if(TARGET tharvel)
     ${CMAKE_INSTALL_MANDIR}/man1 tharvel)
   # For users: what the program is, the name files, the keys, where its
   # setting lives. The README.md beside the sources is the developers'.
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/user/README
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel COMPONENT tharvel)
+  # Compressed, as Debian's tools compress a document over 4 KB.
+  tharvel_install_gzipped(${PROJECT_SOURCE_DIR}/docs/user/README
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel tharvel)
   install(FILES ${PROJECT_SOURCE_DIR}/data/debian/tharvel/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
     RENAME tharvel COMPONENT tharvel)

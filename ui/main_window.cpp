@@ -378,6 +378,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   // it in the frame it has already made, so the start need not wait for it.
   if (!m_iconAsked) {
     m_iconAsked = true;
+    // The kept names too: this window shows none of them.
+    QTimer::singleShot(0, m_workbench, &Workbench::readSession);
     if (QApplication::windowIcon().isNull())
       QTimer::singleShot(0, this,
                          [] { QApplication::setWindowIcon(programIcon()); });

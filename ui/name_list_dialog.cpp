@@ -282,36 +282,6 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   m_list->header()->resizeSection(NameListModel::kFileColumn,
                                   units.toPixelsX(52));
   fillFileFilter();
-  // The note on a damaged session counts in the window's first size.
-  const NameSession& session = workbench->session();
-  if (!session.damage().isEmpty()) {
-    const int setAside = session.damagedEntries();
-    //: %1 says what was wrong with the session file.
-    m_note = tr("The last session could not be read (%1).")
-                 .arg(session.damage());
-    if (!session.names().isEmpty() && setAside == 0) {
-      //: %1 says what was wrong with the session file.
-      m_note = tr("The last session was damaged (%1), but every name in it "
-                  "was kept.")
-                   .arg(session.damage());
-    } else if (!session.names().isEmpty()) {
-      //: Of the last session's names, those that could not be read.
-      const QString entries = setAside == 1
-                                  ? tr("1 entry")
-                                  //: %1 is a count other than one.
-                                  : tr("%1 entries").arg(groupedNumber(
-                                        static_cast<tharvel::Uint128>(setAside)));
-      //: %1 is "1 entry" or "3 entries", %2 says what was wrong.
-      m_note = tr("%1 of the last session could not be read (%2) and "
-                  "were set aside.")
-                   .arg(entries, session.damage());
-    }
-    if (!session.damagedCopy().isEmpty())
-      //: After the note on the damaged session; %1 is where the file was
-      //: kept as it was.
-      m_note += " " + tr("The file was kept as %1.")
-                          .arg(breakable(session.damagedCopy()));
-  }
   // Room for the longest status line a name file gives, so that it seldom
   // needs more later.
   m_status->setText(
@@ -325,16 +295,11 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
                                   "; only its first %1 names are used")
           .arg(400));
   if (!m_note.isEmpty()) m_status->setText(m_note);
-  QSize size = QSize(units.toPixelsX(180), units.toPixelsY(200))
-                   .expandedTo(content->minimumSizeHint());
-  // Measured as if a scroll bar took its width, so that wrapping the
-  // status line never calls for one.
-  if (content->hasHeightForWidth()) {
-    const int narrower =
-        size.width() - scroll->verticalScrollBar()->sizeHint().width();
-    size.setHeight(std::max(size.height(), content->heightForWidth(narrower)));
-  }
-  resize(size);
+  resize(firstSize());
+  // The session is read when first wanted, or once the main window shows.
+  connect(workbench, &Workbench::sessionRead, this,
+          &NameListDialog::takeSession);
+  if (workbench->sessionIsRead()) takeSession();
   updateStatus();
 
   // The settings, one each for both windows and remembered across runs.
@@ -524,6 +489,12 @@ void NameListDialog::showNewNames(const QList<SessionName>& names) {
 }
 
 void NameListDialog::fillFileFilter() {
+  // Before the session is read: every file, the only choice yet.
+  if (!m_workbench->sessionIsRead()) {
+    if (m_fileFilter->count() == 0)
+      m_fileFilter->addItem(tr("All Files"), QString());
+    return;
+  }
   QSet<QString> paths;
   for (const SessionName& name : m_workbench->session().names()) {
     if (!name.file.isEmpty()) paths.insert(name.file);
@@ -550,7 +521,65 @@ void NameListDialog::fillFileFilter() {
   m_view->setFile(m_fileFilter->currentData().toString());
 }
 
+QSize NameListDialog::firstSize() const {
+  const DialogUnits units(font());
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  QWidget* content = scroll->widget();
+  QSize size = QSize(units.toPixelsX(180), units.toPixelsY(200))
+                   .expandedTo(content->minimumSizeHint());
+  // Measured as if a scroll bar took its width, so that wrapping the
+  // status line never calls for one.
+  if (content->hasHeightForWidth()) {
+    const int narrower =
+        size.width() - scroll->verticalScrollBar()->sizeHint().width();
+    size.setHeight(std::max(size.height(), content->heightForWidth(narrower)));
+  }
+  return size;
+}
+
+void NameListDialog::takeSession() {
+  fillFileFilter();
+  // A damaged session is said in the status line until names change.
+  const NameSession& session = m_workbench->session();
+  if (!session.damage().isEmpty()) {
+    const int setAside = session.damagedEntries();
+    //: %1 says what was wrong with the session file.
+    m_note = tr("The last session could not be read (%1).")
+                 .arg(session.damage());
+    if (!session.names().isEmpty() && setAside == 0) {
+      //: %1 says what was wrong with the session file.
+      m_note = tr("The last session was damaged (%1), but every name in it "
+                  "was kept.")
+                   .arg(session.damage());
+    } else if (!session.names().isEmpty()) {
+      //: Of the last session's names, those that could not be read.
+      const QString entries = setAside == 1
+                                  ? tr("1 entry")
+                                  //: %1 is a count other than one.
+                                  : tr("%1 entries").arg(groupedNumber(
+                                        static_cast<tharvel::Uint128>(setAside)));
+      //: %1 is "1 entry" or "3 entries", %2 says what was wrong.
+      m_note = tr("%1 of the last session could not be read (%2) and "
+                  "were set aside.")
+                   .arg(entries, session.damage());
+    }
+    if (!session.damagedCopy().isEmpty())
+      //: After the note on the damaged session; %1 is where the file was
+      //: kept as it was.
+      m_note += " " + tr("The file was kept as %1.")
+                          .arg(breakable(session.damagedCopy()));
+  }
+  updateButtons();
+  // The note counts in the window's first size.
+  if (isVisible()) {
+    makeRoomForStatus();
+  } else if (m_geometry.isEmpty()) {
+    resize(firstSize());
+  }
+}
+
 void NameListDialog::showList() {
+  m_workbench->readSession();
   if (!isVisible()) {
     if (m_geometry.isEmpty()) {
       placeBesideMainWindow();
@@ -668,6 +697,8 @@ void NameListDialog::clearNames() {
 }
 
 void NameListDialog::updateButtons() {
+  // Nothing to undo before the session is read.
+  if (!m_workbench->sessionIsRead()) return;
   const NameSession& session = m_workbench->session();
   const bool any = m_view->rowCount() > 0;
   const bool picked = m_list->selectionModel()->hasSelection();
@@ -889,6 +920,7 @@ void NameListDialog::showReadme() {
 }
 
 void NameListDialog::updateStatus() {
+  if (!m_workbench->sessionIsRead()) return;
   if (!m_note.isEmpty()) {
     m_status->setText(m_note);
     return;

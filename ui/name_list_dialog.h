@@ -87,6 +87,11 @@ class NameListDialog : public QDialog {
   void showReadme();
   void showNewNames(const QList<SessionName>& names);
   void fillFileFilter();
+  // Fills what the list says of the session, once it is read.
+  void takeSession();
+  // As large as the controls and the status line ask, at least 180 x 200
+  // dialog units.
+  QSize firstSize() const;
   void chooseFamilyNames();
   void chooseTitles();
   void dropFamilyNames();

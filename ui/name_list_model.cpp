@@ -20,6 +20,10 @@ NameListModel::NameListModel(NameSession* session, QObject* parent)
   connect(session, &NameSession::dropped, this, [this] {
     if (!m_resetting) endRemoveRows();
   });
+  connect(session, &NameSession::aboutToRead, this,
+          &NameListModel::beginResetModel);
+  connect(session, &NameSession::wasRead, this,
+          &NameListModel::endResetModel);
 }
 
 int NameListModel::rowCount(const QModelIndex& parent) const {

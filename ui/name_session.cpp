@@ -114,7 +114,18 @@ void appendJsonString(QByteArray& out, const QString& text) {
 
 NameSession::NameSession(QString path, QObject* parent)
     : QObject(parent), m_path(std::move(path)) {
+  ensureRead();
+}
+
+NameSession::NameSession(QString path, ReadLater, QObject* parent)
+    : QObject(parent), m_path(std::move(path)) {}
+
+void NameSession::ensureRead() {
+  if (m_read) return;
+  m_read = true;
+  emit aboutToRead();
   read();
+  emit wasRead();
 }
 
 QString NameSession::defaultPath() {

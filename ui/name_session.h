@@ -35,6 +35,13 @@ class NameSession : public QObject {
   // the rest is set aside, and the file as it was is copied beside it (see
   // damagedCopy).
   explicit NameSession(QString path, QObject* parent = nullptr);
+  // The same, read at the first ensureRead() instead: a program that shows
+  // none of the names at first need not wait for them.
+  struct ReadLater {};
+  NameSession(QString path, ReadLater, QObject* parent = nullptr);
+  // Reads the kept session, once; announced by aboutToRead and wasRead.
+  void ensureRead();
+  bool isRead() const { return m_read; }
 
   // session.json in the user's data folder for this program.
   static QString defaultPath();
@@ -77,6 +84,9 @@ class NameSession : public QObject {
   void added();
   void aboutToDrop(int first, int last);
   void dropped();
+  // Around the reading of a session made with ReadLater.
+  void aboutToRead();
+  void wasRead();
 
  private:
   // One undoable removal, in the order the names went: each with the
@@ -98,4 +108,5 @@ class NameSession : public QObject {
   QString m_damage;
   int m_damagedEntries = 0;
   bool m_writeFailed = false;
+  bool m_read = false;
 };

@@ -61,15 +61,24 @@ NameSetPicker::NameSetPicker(QWidget* parent)
   layout->addWidget(m_label);
   layout->addWidget(m_box, 1);
   connect(m_box, &QComboBox::activated, this, &NameSetPicker::choose);
-  reload();
 }
 
 void NameSetPicker::setInstalledFolder(const QString& folder) {
   m_installed = folder;
-  reload();
+  if (isVisible()) {
+    reload();
+  } else {
+    m_stale = true;
+  }
+}
+
+void NameSetPicker::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (m_stale) reload();
 }
 
 void NameSetPicker::reload() {
+  m_stale = false;
   const QString current = m_box->currentData(kPathRole).toString();
   m_model->clear();
   auto* prompt = new QStandardItem(tr("Choose a name set..."));

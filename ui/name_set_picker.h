@@ -34,6 +34,10 @@ class NameSetPicker : public QWidget {
   // names are real ones, never to be handed out.
   void setChosen(const QString& path, bool newOnly);
 
+ protected:
+  // The sets are read once the picker shows, not at the program's start.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void choose(int row);
 
@@ -41,4 +45,5 @@ class NameSetPicker : public QWidget {
   QComboBox* m_box;
   QStandardItemModel* m_model;
   QString m_installed;
+  bool m_stale = true;
 };

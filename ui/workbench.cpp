@@ -12,10 +12,12 @@
 
 Workbench::Workbench(std::uint32_t seed, QObject* parent)
     : QObject(parent),
-      m_session(new NameSession(NameSession::defaultPath(), this)),
+      m_session(new NameSession(NameSession::defaultPath(),
+                                NameSession::ReadLater{}, this)),
       m_model(new NameListModel(m_session, this)),
       m_names(tharvel::NameSetBuilder().finish()),
       m_randomState(seed) {
+  connect(m_session, &NameSession::wasRead, this, &Workbench::sessionRead);
   // Mnemonics that the window menu's other items leave free.
   updateFileText();
   m_noRepeats = new QAction(tr("No Repea&ts"), this);
@@ -125,7 +127,7 @@ DrawnNames Workbench::draw(int count, const std::optional<KeepLike>& keep) {
   }
   const DrawSettings settings = drawSettings();
   DrawnNames result = ::drawNames(names, file, m_maxSyllables, m_randomState,
-                                  *m_session, settings, keep, count);
+                                  session(), settings, keep, count);
   m_model->add(result.names);
   emit drawn(result.names);
   return result;

@@ -29,7 +29,12 @@ class Workbench : public QObject {
   // the random stream at `seed`.
   explicit Workbench(std::uint32_t seed, QObject* parent = nullptr);
 
-  NameSession& session() const { return *m_session; }
+  // The session, read from the user's data folder when first wanted.
+  NameSession& session() const {
+    m_session->ensureRead();
+    return *m_session;
+  }
+  bool sessionIsRead() const { return m_session->isRead(); }
   // The session as the list shows it; every change to it goes through here.
   NameListModel* names() const { return m_model; }
 
@@ -69,7 +74,12 @@ class Workbench : public QObject {
   // were fewer, and comes once they are in the session.
   DrawnNames draw(int count, const std::optional<KeepLike>& keep = {});
 
+ public slots:
+  void readSession() { m_session->ensureRead(); }
+
  signals:
+  // The kept session was read (see session()).
+  void sessionRead();
   // After every draw, with its names newest first (none: nothing came).
   void drawn(const QList<SessionName>& names);
   // The loaded file or the slider changed what fileText says.

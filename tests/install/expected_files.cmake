@@ -64,7 +64,7 @@ if(TARGET tharvel)
   set(THARVEL_EXPECTED_FILES_tharvel
     ${CMAKE_INSTALL_BINDIR}/tharvel
     ${CMAKE_INSTALL_MANDIR}/man1/tharvel.1.gz
-    ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README
+    ${CMAKE_INSTALL_DATAROOTDIR}/doc/tharvel/README.gz
     ${CMAKE_INSTALL_DATADIR}/lintian/overrides/tharvel
     ${CMAKE_INSTALL_DATADIR}/applications/${THARVEL_APP_ID}.desktop
     ${CMAKE_INSTALL_DATADIR}/metainfo/${THARVEL_APP_ID}.metainfo.xml
