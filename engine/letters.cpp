@@ -80,7 +80,8 @@ int decode(const char* text, std::size_t size, Unit* out, int room) {
     const auto b = static_cast<unsigned char>(text[at]);
     int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
     if (length == 0 || at + static_cast<std::size_t>(length) > size) break;
-    char32_t c = length == 1 ? b : b & (0x7F >> length);
+    char32_t c = length == 1 ? char32_t{b}
+                             : static_cast<char32_t>(b & (0x7F >> length));
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
       if ((next & 0xC0) != 0x80) return n;
