@@ -85,6 +85,7 @@ bench: deps
 	$(CMAKE_CONFIGURE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
 	  -DTHARVEL_BUILD_TESTS=OFF -DTHARVEL_BUILD_BENCHMARKS=ON
 	cmake --build build-bench -j $(JOBS)
+	cmake --build build-bench -j $(JOBS) --target tharvel_python
 	build-bench/bench/engine_bench
 	build-bench/bench/block_list_bench
 	QT_QPA_PLATFORM=offscreen build-bench/bench/ui_draw_bench
@@ -95,6 +96,7 @@ bench: deps
 	bench/cli-vs-before
 	bench/startup-vs-dialog build-bench
 	bench/letters-run build-bench
+	bench/python-vs-cli build-bench
 
 # The Python package's wheel, in $(PYTHON_BUILD)/dist/: its own copy of the
 # library inside, built offline with Debian's python3-build.

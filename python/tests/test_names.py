@@ -113,6 +113,30 @@ def test_counts_equal_tharvel_cli_stats(data: str, cli: str) -> None:
         assert tharvel.NameSet.from_file(path).distinct(10) == total, file
 
 
+def test_a_large_batch_drawn_alongside_its_splitting(data: str,
+                                                   cli: str) -> None:
+    # A batch this large is drawn by a second thread: the same names, in
+    # order, and the same end as a small one.
+    count = 400_000
+    path = os.path.join(data, "elves.gen")
+    made = tharvel.Generator(tharvel.NameSet.from_file(path), max_syllables=4,
+                             seed=7)
+    first = made.read(3)
+    got = first + made.read(count)
+    assert got == cli_names(cli, "-n", str(count + 3), "-s", "7", "-m", "4",
+                            path)
+    assert made.read(2) == cli_names(cli, "-n", str(count + 5), "-s", "7",
+                                     "-m", "4", path)[-2:]
+    small = tharvel.NameSet.from_text(SMALL)
+    dry = tharvel.Generator(small, max_syllables=2, seed=1, unique=True)
+    assert len(dry.read(count)) == 20
+    assert dry.end == tharvel.Status.RAN_DRY
+    nothing = tharvel.Generator(small, max_syllables=2, seed=1,
+                                exclude=["a", "e", "i", "o", "u"])
+    with pytest.raises(tharvel.NothingPassesError):
+        nothing.read(count)
+
+
 def test_a_unique_run_over_a_small_space_gives_each_name_once() -> None:
     names = tharvel.NameSet.from_text(SMALL)
     every = {a + b for a in ("Ab", "Eb", "Ib", "Ob", "Ub")

@@ -30,11 +30,13 @@ import ctypes
 import enum
 import errno
 import os
+import queue
 import secrets
 import threading
 import warnings
 from types import TracebackType
-from typing import TYPE_CHECKING, Iterable, Iterator, Optional, Union
+from typing import (TYPE_CHECKING, Callable, Iterable, Iterator, Optional,
+                    Union)
 
 if TYPE_CHECKING:
     # Python 3.11's; the annotations are never evaluated at run time.
@@ -458,6 +460,13 @@ class NameSet(_Handle):
 
 
 _BATCH_BYTES = 1 << 20
+# From this many names on, a batch is drawn alongside its splitting.
+_DRAW_ALONGSIDE = 200_000
+
+
+def _split(chunk: bytes) -> list[str]:
+    """The names of a chunk the library wrote, each ended by a line feed."""
+    return chunk[:-1].decode("utf-8", "surrogateescape").split("\n")
 
 
 class Generator(_Handle):
@@ -635,42 +644,85 @@ class Generator(_Handle):
         data, status = self._draw(stream, self._ahead)
         self._ahead = min(2 * self._ahead, 256)
         if data:
-            self._pending[:] = data[:-1].decode(
-                "utf-8", "surrogateescape").split("\n")[::-1]
+            self._pending[:] = _split(data)[::-1]
         self._refilled = len(self._pending)
         if status != Status.OK:
             self._drawn_end = Status(status)
 
-    def _draw_chunks(self, stream: ctypes.c_void_p,
-                     count: int) -> tuple[list[bytes], int]:
+    def _draw_chunks(self, stream: ctypes.c_void_p, count: int,
+                     keep: Optional[Callable[[bytes], object]] = None,
+                     stop: Optional[threading.Event] = None
+                     ) -> tuple[list[bytes], int]:
         """Up to `count` names from the library, as the chunks it wrote
         (each a run of whole names, each name followed by a line feed), and
-        its last status."""
+        its last status. With `keep`, each chunk goes there as it comes
+        instead, until `stop` is set."""
         if self._batch is None:
             self._batch = ctypes.create_string_buffer(_BATCH_BYTES)
         batch = self._batch
         given, size = ctypes.c_size_t(), ctypes.c_size_t()
-        chunks = []
+        chunks: list[bytes] = []
+        keep = chunks.append if keep is None else keep
         status = Status.OK
-        while count > 0:
+        while count > 0 and not (stop is not None and stop.is_set()):
             status = lib.tharvel_stream_read(
                 stream, count, batch, _BATCH_BYTES, ctypes.byref(given),
                 ctypes.byref(size))
             if size.value:
-                chunks.append(ctypes.string_at(batch, size.value))
+                keep(ctypes.string_at(batch, size.value))
             count -= given.value
             if status != Status.OK:
                 break
         return chunks, status
+
+    def _draw_names(self, stream: ctypes.c_void_p,
+                    count: int) -> tuple[list[str], int]:
+        """Up to `count` names from the library as strings, and its last
+        status. Making the strings costs several times what drawing the
+        names does, so a large batch is drawn by a second thread (the
+        library's calls let go of the interpreter's lock) while this one
+        splits the chunks already written."""
+        names: list[str] = []
+        if count < _DRAW_ALONGSIDE:
+            chunks, status = self._draw_chunks(stream, count)
+            for chunk in chunks:
+                names.extend(_split(chunk))
+            return names, status
+        ready: queue.SimpleQueue[Optional[bytes]] = queue.SimpleQueue()
+        stop = threading.Event()
+        outcome: list[Union[int, BaseException]] = []
+
+        def draw() -> None:
+            try:
+                outcome.append(
+                    self._draw_chunks(stream, count, ready.put, stop)[1])
+            except BaseException as error:  # handed to the caller
+                outcome.append(error)
+            finally:
+                ready.put(None)
+        worker = threading.Thread(target=draw, name="tharvel-draw",
+                                  daemon=True)
+        worker.start()
+        try:
+            for chunk in iter(ready.get, None):
+                names.extend(_split(chunk))
+        finally:
+            stop.set()
+            worker.join()
+        if isinstance(outcome[0], BaseException):
+            raise outcome[0]
+        return names, outcome[0]
 
     def _draw(self, stream: ctypes.c_void_p, count: int) -> tuple[bytes, int]:
         """Up to `count` names from the library, and its last status."""
         chunks, status = self._draw_chunks(stream, count)
         return b"".join(chunks), status
 
-    def _take(self, count: int) -> tuple[list[str], list[bytes]]:
+    def _take(self, count: int, text: bool = False
+              ) -> tuple[list[str], list[bytes]]:
         """Up to `count` names: those drawn ahead for iteration first, then
-        chunks from the library. Called with the lock held."""
+        chunks from the library, or with `text` more names. Called with the
+        lock held."""
         if not isinstance(count, int) or isinstance(count, bool) or count < 0:
             raise LimitError(f"count {count!r} is not a whole number",
                              Status.OUT_OF_RANGE)
@@ -686,8 +738,13 @@ class Generator(_Handle):
         if count > 0 and self._drawn_end is not None:
             self.end = self._drawn_end
         elif count > 0:
-            chunks, status = self._draw_chunks(stream, count)
-            self._given += sum(chunk.count(b"\n") for chunk in chunks)
+            if text:
+                names, status = self._draw_names(stream, count)
+                self._given += len(names)
+                taken.extend(names)
+            else:
+                chunks, status = self._draw_chunks(stream, count)
+                self._given += sum(chunk.count(b"\n") for chunk in chunks)
             if status != Status.OK:
                 self._drawn_end = self.end = Status(status)
         return taken, chunks
@@ -709,11 +766,7 @@ class Generator(_Handle):
         ``end``); an empty batch from a stream that cannot give any name
         raises the reason (:class:`NothingPassesError` and the like)."""
         with self._lock:
-            names, chunks = self._take(count)
-        # Chunk by chunk: no copy of the whole batch before it is split.
-        for chunk in chunks:
-            names.extend(chunk[:-1].decode("utf-8", "surrogateescape")
-                         .split("\n"))
+            names = self._take(count, text=True)[0]
         if not names and self.end is not None and self.end != Status.RAN_DRY:
             _raise_for(self.end)
         return names
