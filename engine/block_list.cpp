@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tharvel/generator.h"
+#include "tharvel/letters.h"
 
 namespace tharvel {
 
@@ -331,16 +332,9 @@ bool BlockList::addFoldedLines(std::string_view text) {
       bool fits = true;
       std::size_t at = 0;
       while (at < line.size() && fits) {
-        const auto b = static_cast<unsigned char>(line[at]);
-        const int length =
-            b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        char32_t c = length == 1 ? char32_t{b}
-                             : static_cast<char32_t>(b & (0x7F >> length));
-        for (int k = 1; k < length; ++k) {
-          c = (c << 6) | (static_cast<unsigned char>(line[at + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        fits = mayBeInName(c);
-        at += static_cast<std::size_t>(length);
+        const CodePoint point = decodeCodePoint(line.data() + at, line.size() - at);
+        fits = point.bytes > 0 && mayBeInName(point.c);
+        at += static_cast<std::size_t>(point.bytes);
       }
       if (!fits) continue;
       const long n = foldForMatching(line, m_ignoreMarks, folded, kFoldRoom);

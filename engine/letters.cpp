@@ -65,11 +65,7 @@ bool isVowelBase(char32_t base) {
 
 #endif
 
-// One code point of a prepared word and its bytes.
-struct Unit {
-  char32_t c;
-  int bytes;
-};
+using Unit = CodePoint;
 
 // Decodes valid UTF-8 (a prepared word or a generated name); stops at the
 // terminator or at bytes that are not UTF-8.
@@ -77,19 +73,10 @@ int decode(const char* text, std::size_t size, Unit* out, int room) {
   int n = 0;
   std::size_t at = 0;
   while (at < size && n < room) {
-    const auto b = static_cast<unsigned char>(text[at]);
-    int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (length == 0 || at + static_cast<std::size_t>(length) > size) break;
-    char32_t c = length == 1 ? char32_t{b}
-                             : static_cast<char32_t>(b & (0x7F >> length));
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return n;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (c == 0) break;
-    out[n++] = {c, length};
-    at += static_cast<std::size_t>(length);
+    const Unit unit = decodeCodePoint(text + at, size - at);
+    if (unit.bytes == 0 || unit.c == 0) break;
+    out[n++] = unit;
+    at += static_cast<std::size_t>(unit.bytes);
   }
   return n;
 }

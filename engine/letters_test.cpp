@@ -248,6 +248,53 @@ std::string generatedFile(unsigned seed) {
 
 }  // namespace
 
+// Gathers a batch's lines.
+class TextSink : public NameSink {
+ public:
+  char* position() override { return m_buffer + m_used; }
+  const char* dueAt() const override { return m_buffer + 64; }
+  bool endLine(char* end) override {
+    m_text.append(m_buffer, static_cast<std::size_t>(end - m_buffer));
+    m_used = 0;
+    return true;
+  }
+  const std::string& text() const { return m_text; }
+
+ private:
+  char m_buffer[kRoom + 64];
+  std::size_t m_used = 0;
+  std::string m_text;
+};
+
+TEST_F(AnyLetters, SyllablesBeyondThirtyTwoBytesRunAsTheyArePressed) {
+  // First syllables of 18 two-byte letters: too wide for the narrow
+  // stride of ASCII syllables.
+  std::string file;
+  const char* const consonants[] = {"Ł", "Ś", "Ź", "Ć", "Ń"};
+  const char* const vowels[] = {"a", "e", "i", "o", "u"};
+  for (int i = 0; i < 5; ++i) {
+    file += std::string(consonants[i]) + consonants[i];
+    for (int k = 0; k < 14; ++k) file += "É";
+    file += std::string(consonants[i]) + consonants[i] + vowels[i] + "\n";
+  }
+  const LoadResult loaded = readNameBytes(file.data(), file.size(), Letters::kAny);
+  ASSERT_EQ(loaded.names->count(2), 5);
+  const Limits limits{2, 2};
+  NameStream batch(loaded.names, limits, 9, {});
+  TextSink sink;
+  ASSERT_EQ(batch.write(200, sink).end, RunEnd::kDone);
+  NameStream single(loaded.names, limits, 9, {});
+  std::string pressed;
+  for (int i = 0; i < 200; ++i) {
+    const StreamName got = single.next();
+    ASSERT_TRUE(got.isName());
+    const std::string name = single.textOf(got.draw).text;
+    EXPECT_EQ(name.size(), 37u) << name;
+    pressed += name + "\n";
+  }
+  EXPECT_EQ(sink.text(), pressed);
+}
+
 TEST_F(AnyLetters, EveryNameIsNfcFromItsTablesAndTheCountIsExact) {
   int tablesDrawn = 0;
   for (unsigned seed = 1; seed <= 6; ++seed) {

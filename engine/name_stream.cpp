@@ -313,23 +313,9 @@ class PlainCore final : public Core {
 
   RunResult write(long long count, NameSink& output) override {
     if (!m_generator.canMakeNames()) return {RunEnd::kNothingPasses, 0};
-    char* out = output.position();
-    const char* dueAt = output.dueAt();
-    long long left = count;
-    bool failed = false;
-    const bool wantDraw = m_wantDraw;
-    m_generator.forEach([&](const NameDraw& draw) {
-      out = m_space.writeMade(draw, out);
-      *out++ = '\n';
-      if (wantDraw) m_last = draw;
-      failed = !passOnWhenDue(output, out, dueAt);
-      return --left > 0 && !failed;
-    });
-    // A line the sink refused counts as written, as in every stream.
-    const long long written = count - left;
-    m_given += written;
-    if (failed || !output.endLine(out)) return {RunEnd::kSinkFailed, written};
-    return {RunEnd::kDone, count};
+    // The stride is chosen once a run, not once a name.
+    return m_space.wide() ? writeAs<true>(count, output)
+                          : writeAs<false>(count, output);
   }
 
   StreamName press() override {
@@ -342,6 +328,28 @@ class PlainCore final : public Core {
   std::optional<Uint128> left() const override { return distinctPassing(); }
   std::optional<Uint128> distinctPassing() const override {
     return m_generator.canMakeNames() ? m_space.distinctNames() : 0;
+  }
+
+ private:
+  template <bool Wide>
+  RunResult writeAs(long long count, NameSink& output) {
+    char* out = output.position();
+    const char* dueAt = output.dueAt();
+    long long left = count;
+    bool failed = false;
+    const bool wantDraw = m_wantDraw;
+    m_generator.forEach([&](const NameDraw& draw) {
+      out = m_space.writeMadeAs<Wide>(draw, out);
+      *out++ = '\n';
+      if (wantDraw) m_last = draw;
+      failed = !passOnWhenDue(output, out, dueAt);
+      return --left > 0 && !failed;
+    });
+    // A line the sink refused counts as written, as in every stream.
+    const long long written = count - left;
+    m_given += written;
+    if (failed || !output.endLine(out)) return {RunEnd::kSinkFailed, written};
+    return {RunEnd::kDone, count};
   }
 };
 

@@ -29,14 +29,7 @@ long codePoints(const std::string& text) {
 
 // The first code point of valid UTF-8, as it stands.
 char32_t firstCodePoint(const std::string& text) {
-  const auto b = static_cast<unsigned char>(text[0]);
-  const int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-  char32_t c = length == 1 ? char32_t{b}
-                           : static_cast<char32_t>(b & (0x7F >> length));
-  for (int k = 1; k < length; ++k) {
-    c = (c << 6) | (static_cast<unsigned char>(text[static_cast<std::size_t>(k)]) & 0x3F);
-  }
-  return c;
+  return decodeCodePoint(text.data(), text.size()).c;
 }
 
 void checkRecord(const NameSet& names, int n, int i, WordScratch& scratch) {

@@ -43,6 +43,26 @@ inline constexpr char32_t kExtraVowelBases[] = {
     U'\u0443', U'\u044B', U'\u044D', U'\u044E', U'\u044F', U'\u0454',
     U'\u0456'};
 
+// One code point of UTF-8 text and the bytes it takes.
+struct CodePoint {
+  char32_t c;
+  int bytes;  // 0: the bytes at hand are not UTF-8, or end too early
+};
+
+// The code point that starts `text` (`size` bytes at most, at least one).
+inline CodePoint decodeCodePoint(const char* text, std::size_t size) {
+  const auto b = static_cast<unsigned char>(text[0]);
+  const int length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+  if (length == 0 || static_cast<std::size_t>(length) > size) return {0, 0};
+  char32_t c = length == 1 ? char32_t{b} : static_cast<char32_t>(b & (0x7F >> length));
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    c = (c << 6) | (next & 0x3F);
+  }
+  return {c, length};
+}
+
 // The class of one code point on its own: a letter (vowel or consonant),
 // a combining mark, a joiner (hyphen or apostrophe) or anything else.
 enum class CodePointClass : std::uint8_t { kVowel, kConsonant, kMark, kJoiner, kOther };

@@ -89,6 +89,13 @@ class NameSpace {
     return writeStrides<kStride>(draw, out);
   }
 
+  // writeMade for a loop that chose the stride once, by wide().
+  template <bool Wide>
+  char* writeMadeAs(const NameDraw& draw, char* out) const {
+    return writeStrides<Wide ? kWideStride : kStride>(draw, out);
+  }
+  bool wide() const { return m_wide; }
+
   NameKey key(const NameDraw& draw) const {
     const Table& t = m_tables[draw.syllables];
     const std::size_t n = static_cast<std::size_t>(draw.syllables);
