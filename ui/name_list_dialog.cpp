@@ -297,11 +297,6 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
           .arg(400));
   if (!m_note.isEmpty()) m_status->setText(m_note);
   resize(firstSize());
-  // The session is read when first wanted, or once the main window shows.
-  connect(workbench, &Workbench::sessionRead, this,
-          &NameListDialog::takeSession);
-  if (workbench->sessionIsRead()) takeSession();
-  updateStatus();
 
   // The settings, one each for both windows and remembered across runs.
   QAction* noRepeats = workbench->noRepeatsAction();
@@ -451,6 +446,12 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   showParts();
 
   new WindowMenu(this, true);
+  // The session is read when first wanted, or once the main window shows;
+  // a window made later takes it as it is.
+  connect(workbench, &Workbench::sessionRead, this,
+          &NameListDialog::takeSession);
+  if (workbench->sessionIsRead()) takeSession();
+  updateStatus();
   updateButtons();
   m_list->setFocus();
 }
