@@ -649,6 +649,41 @@ void NameListDialog::placeBesideMainWindow() {
                   smallest + frameExtra, apart + frameExtra);
   resize(frame.size() - frameExtra);
   move(frame.topLeft());
+  m_frameUnseen = true;
+  showScrollBarsAsNeeded();
+}
+
+void NameListDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  keepFrameOnScreen();
+}
+
+void NameListDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  keepFrameOnScreen();
+}
+
+void NameListDialog::keepFrameOnScreen() {
+  if (!m_frameUnseen || !isVisible() || screen() == nullptr) return;
+  const QRect frame = frameGeometry();
+  // Until then the frame is the inside alone.
+  if (frame.size() == size()) return;
+  m_frameUnseen = false;
+  const QRect room = screen()->availableGeometry();
+  if (room.contains(frame)) return;
+  // Smaller, not moved: moved, it could come over the main window that it
+  // was placed beside.
+  const QRect fitted = frame & room;
+  if (fitted.size() != frame.size()) {
+    resize(fitted.size() - (frame.size() - size()));
+    showScrollBarsAsNeeded();
+  }
+  if (fitted.topLeft() != frame.topLeft()) move(fitted.topLeft());
+}
+
+void NameListDialog::showScrollBarsAsNeeded() {
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  const QSize needed = scroll->widget()->minimumSizeHint();
   // Scroll bars only where the screen left less room than the controls
   // need.
   const bool fits = width() >= needed.width() && height() >= needed.height();
