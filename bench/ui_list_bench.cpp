@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "ui/main_window.h"
+#include "ui/name_list_dialog.h"
 #include "ui/name_session.h"
 
 namespace {
@@ -24,7 +25,7 @@ void BM_ListGenerateHundred(benchmark::State& state) {
     MainWindow main(1);
     main.show();
     main.loadNameFile(THARVEL_SOURCE_DIR "/data/elves.gen");
-    auto* list = main.findChild<QDialog*>("nameListDialog");
+    QDialog* list = main.nameList();
     list->findChild<QSpinBox*>("countBox")->setValue(100);
     auto* generate = list->findChild<QPushButton*>("generateButton");
     for (int i = 0; i < NameSession::kKeptNames / 100; ++i) generate->click();

@@ -21,15 +21,21 @@ QPixmap logoPixmap(int height, qreal ratio) {
   // The drawings, by height: logo/<height>.png.
   const QDir drawings(":/tharvel/logo");
   QList<int> heights;
-  for (const QString& name : drawings.entryList({"*.png"}, QDir::Files))
-    heights << QFileInfo(name).completeBaseName().toInt();
+  // By suffix, not by a name filter: a filter is a regular expression,
+  // whose library the start would then load for this alone.
+  for (const QString& name : drawings.entryList(QDir::Files)) {
+    if (name.endsWith(".png"))
+      heights << QFileInfo(name).completeBaseName().toInt();
+  }
   std::sort(heights.begin(), heights.end());
   const auto larger =
       std::lower_bound(heights.begin(), heights.end(), deviceHeight);
   const int chosen = larger != heights.end() ? *larger
                      : heights.isEmpty()     ? 0
                                              : heights.last();
-  QImage art(drawings.filePath(QString("%1.png").arg(chosen)));
+  // Named as PNG, so that Qt reads it at once instead of loading every
+  // image format's plugin to ask which one it is.
+  QImage art(drawings.filePath(QString("%1.png").arg(chosen)), "PNG");
   if (art.height() != deviceHeight) {
     const QSize device(
         qRound(deviceHeight * double(kLogoSize.width()) / kLogoSize.height()),

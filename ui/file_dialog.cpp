@@ -66,6 +66,18 @@ void roomForDetails(QFileDialog& dialog) {
           screen->availableGeometry().width() - dialog.frameGeometry().width(),
           0, overflow);
     dialog.resize(dialog.width() + grow, dialog.height());
+    // Widened to the right, it moves left as far as it must to keep its
+    // right edge, with the close button, on the screen, and its title bar
+    // where it was.
+    if (const QScreen* screen = dialog.screen()) {
+      const QRect room = screen->availableGeometry();
+      QRect frame(dialog.pos(), dialog.frameGeometry().size());
+      frame.moveRight(std::min(frame.right(), room.right()));
+      frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+      frame.moveTopLeft(QPoint(std::max(frame.left(), room.left()),
+                               std::max(frame.top(), room.top())));
+      if (frame.topLeft() != dialog.pos()) dialog.move(frame.topLeft());
+    }
     const int rest = overflow - grow;
     if (rest > 0)
       header->resizeSection(

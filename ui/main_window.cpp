@@ -170,9 +170,6 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_maxLengthSlider->setValue(kDefaultLength);
   m_fileLabel->setText(tr("No name files loaded"));
 
-  m_nameList = new NameListDialog(m_workbench, this);
-  m_nameList->keepInSight({m_nameOutput, m_generateButton});
-
   m_windowMenu = new WindowMenu(this, true);
   m_windowMenu->addSeparator();
   //: Window menu: copies the name shown.
@@ -181,7 +178,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
       &MainWindow::copyName);
   m_windowMenu->addAction(
       withKeys(tr("Name &List..."), QKeySequence(Qt::CTRL | Qt::Key_L)),
-      m_nameList, &NameListDialog::showList);
+      this, &MainWindow::showNameList);
   // The list's settings, here too; their keys work in both windows.
   m_windowMenu->addSeparator();
   for (QAction* setting : {m_workbench->noRepeatsAction(),
@@ -220,8 +217,6 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
                          m_workbench->partsNames());
     m_fileLabel->setToolTip(m_workbench->fileText());
   });
-  connect(m_nameList->setPicker(), &NameSetPicker::setChosen, this,
-          &MainWindow::chooseNameSet);
   m_windowMenu->addSeparator();
   m_windowMenu->addAction(tr("&About Mirrowgate Tharvel..."), this,
                           &MainWindow::showAbout);
@@ -243,8 +238,7 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
   m_nameOutput->installEventFilter(this);
   m_fileLabel->installEventFilter(this);
   auto* listKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-  connect(listKey, &QShortcut::activated, m_nameList,
-          &NameListDialog::showList);
+  connect(listKey, &QShortcut::activated, this, &MainWindow::showNameList);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     // Centred; on a screen too small for it, its title bar and its top
@@ -264,6 +258,19 @@ MainWindow::MainWindow(std::uint32_t seed, QWidget* parent)
           &MainWindow::showSliderValue);
   showSliderValue();
 }
+
+NameListDialog* MainWindow::nameList() {
+  if (m_nameList == nullptr) {
+    m_nameList = new NameListDialog(m_workbench, this);
+    m_nameList->keepInSight({m_nameOutput, m_generateButton});
+    m_nameList->setPicker()->setInstalledFolder(m_nameSetFolder);
+    connect(m_nameList->setPicker(), &NameSetPicker::setChosen, this,
+            &MainWindow::chooseNameSet);
+  }
+  return m_nameList;
+}
+
+void MainWindow::showNameList() { nameList()->showList(); }
 
 void MainWindow::setSeed(std::uint32_t seed) { m_workbench->setSeed(seed); }
 
@@ -340,7 +347,7 @@ void MainWindow::copyName() {
 }
 
 void MainWindow::done(int result) {
-  if (m_nameList->isVisible()) m_nameList->close();
+  if (m_nameList != nullptr && m_nameList->isVisible()) m_nameList->close();
   QDialog::done(result);
 }
 
@@ -494,7 +501,7 @@ void MainWindow::chooseNameSet(const QString& path, bool newOnly) {
 
 void MainWindow::setNameSetFolder(const QString& folder) {
   m_nameSetFolder = folder;
-  m_nameList->setPicker()->setInstalledFolder(folder);
+  if (m_nameList != nullptr) m_nameList->setPicker()->setInstalledFolder(folder);
 }
 
 void MainWindow::openHandedFiles(const QStringList& files) {

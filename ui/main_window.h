@@ -59,6 +59,10 @@ class MainWindow : public QDialog {
   // loaded, and the window comes to the front, from a minimized state too.
   void openHandedFiles(const QStringList& files);
 
+  // The name list window, made when first wanted (Ctrl+L, the window
+  // menu) rather than at start, which it would slow; hidden until shown.
+  NameListDialog* nameList();
+
   // Closes the name list with the window, so that the program ends.
   void done(int result) override;
 
@@ -67,6 +71,7 @@ class MainWindow : public QDialog {
   void chooseNameFile();
   void showReadme();
   void showAbout();
+  void showNameList();
   void copyName();
   void showLogo();
   void showSliderValue();
@@ -98,7 +103,7 @@ class MainWindow : public QDialog {
   WindowMenu* m_windowMenu;
   QAction* m_copyNameItem;
   Workbench* m_workbench;
-  NameListDialog* m_nameList;
+  NameListDialog* m_nameList = nullptr;
   QMenu* m_recentFilesMenu;
   QMenu* m_nameSetsMenu;
   QString m_nameSetFolder;

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "tharvel/letters.h"
 #include "tharvel/name_file_reader.h"
@@ -296,11 +297,6 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
           .arg(400));
   if (!m_note.isEmpty()) m_status->setText(m_note);
   resize(firstSize());
-  // The session is read when first wanted, or once the main window shows.
-  connect(workbench, &Workbench::sessionRead, this,
-          &NameListDialog::takeSession);
-  if (workbench->sessionIsRead()) takeSession();
-  updateStatus();
 
   // The settings, one each for both windows and remembered across runs.
   QAction* noRepeats = workbench->noRepeatsAction();
@@ -450,6 +446,12 @@ NameListDialog::NameListDialog(Workbench* workbench, QWidget* parent)
   showParts();
 
   new WindowMenu(this, true);
+  // The session is read when first wanted, or once the main window shows;
+  // a window made later takes it as it is.
+  connect(workbench, &Workbench::sessionRead, this,
+          &NameListDialog::takeSession);
+  if (workbench->sessionIsRead()) takeSession();
+  updateStatus();
   updateButtons();
   m_list->setFocus();
 }
@@ -604,30 +606,84 @@ void NameListDialog::keepInSight(const QList<QWidget*>& parts) {
 }
 
 void NameListDialog::placeBesideMainWindow() {
-  const QWidget* main = parentWidget();
+  QWidget* main = parentWidget();
   if (main == nullptr || main->screen() == nullptr) return;
   // Before it is first shown a window has no frame of its own yet; the
   // window manager gives it the main window's.
-  const QRect mainFrame = main->frameGeometry();
+  QRect mainFrame = main->frameGeometry();
   const QSize frameExtra = mainFrame.size() - main->size();
-  QList<QRect> inSight;
-  for (const QWidget* part : m_inSight)
-    inSight << QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+  const QRect room = main->screen()->availableGeometry();
   // No narrower than its controls with a scroll bar beside them, and at
   // least half as tall as they are: smaller, it would be no use beside the
-  // main window.
+  // main window. Off the main window it may be lower still, down to the
+  // top rows and a few names, before it covers any of the main window.
   auto* scroll = findChild<QScrollArea*>("listScrollArea");
   const QSize needed = scroll->widget()->minimumSizeHint();
-  const QSize smallest(
-      needed.width() + scroll->verticalScrollBar()->sizeHint().width(),
-      needed.height() / 2);
-  const QRect frame = placeNextTo(
-      mainFrame, size() + frameExtra,
-      minimumSizeHint() + frameExtra, inSight,
-      main->screen()->availableGeometry(), DialogUnits(font()).toPixelsX(4),
-      smallest + frameExtra);
+  const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+  const QSize smallest(needed.width() + scrollBar, needed.height() / 2);
+  const DialogUnits units(font());
+  const QSize apart(smallest.width(),
+                    std::min(smallest.height(), units.toPixelsY(100)));
+  const int gap = units.toPixelsX(4);
+  // A main window still where it opened, centred, makes room for the list
+  // beside it; one the user placed stays where it is.
+  const QPoint offCentre = mainFrame.center() - room.center();
+  if (std::abs(offCentre.x()) <= frameExtra.width() + 1 &&
+      std::abs(offCentre.y()) <= frameExtra.height() + 1) {
+    const QRect moved = makeRoomBeside(mainFrame, size() + frameExtra,
+                                       apart + frameExtra, room, gap);
+    if (moved != mainFrame) {
+      main->move(moved.topLeft());
+      mainFrame = moved;
+    }
+  }
+  QList<QRect> inSight;
+  for (const QWidget* part : m_inSight)
+    inSight << QRect(main->mapToGlobal(part->mapTo(main, QPoint(0, 0))),
+                     part->size())
+                   .translated(mainFrame.topLeft() -
+                               main->frameGeometry().topLeft());
+  const QRect frame =
+      placeNextTo(mainFrame, size() + frameExtra,
+                  minimumSizeHint() + frameExtra, inSight, room, gap,
+                  smallest + frameExtra, apart + frameExtra);
   resize(frame.size() - frameExtra);
   move(frame.topLeft());
+  m_frameUnseen = true;
+  showScrollBarsAsNeeded();
+}
+
+void NameListDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  keepFrameOnScreen();
+}
+
+void NameListDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  keepFrameOnScreen();
+}
+
+void NameListDialog::keepFrameOnScreen() {
+  if (!m_frameUnseen || !isVisible() || screen() == nullptr) return;
+  const QRect frame = frameGeometry();
+  // Until then the frame is the inside alone.
+  if (frame.size() == size()) return;
+  m_frameUnseen = false;
+  const QRect room = screen()->availableGeometry();
+  if (room.contains(frame)) return;
+  // Smaller, not moved: moved, it could come over the main window that it
+  // was placed beside.
+  const QRect fitted = frame & room;
+  if (fitted.size() != frame.size()) {
+    resize(fitted.size() - (frame.size() - size()));
+    showScrollBarsAsNeeded();
+  }
+  if (fitted.topLeft() != frame.topLeft()) move(fitted.topLeft());
+}
+
+void NameListDialog::showScrollBarsAsNeeded() {
+  auto* scroll = findChild<QScrollArea*>("listScrollArea");
+  const QSize needed = scroll->widget()->minimumSizeHint();
   // Scroll bars only where the screen left less room than the controls
   // need.
   const bool fits = width() >= needed.width() && height() >= needed.height();

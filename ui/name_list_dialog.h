@@ -69,6 +69,8 @@ class NameListDialog : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private slots:
   void generate();
@@ -100,6 +102,11 @@ class NameListDialog : public QDialog {
  private:
   void showParts();
   void placeBesideMainWindow();
+  // Once the window manager has framed the window placed beside the main
+  // window, makes it smaller where that frame (larger than the main
+  // window's, with a handle to resize it by) left the screen.
+  void keepFrameOnScreen();
+  void showScrollBarsAsNeeded();
   // The session's rows of the names selected in view, in order.
   QList<int> selectedRows() const;
   // The session's rows of every name in view.
@@ -148,6 +155,8 @@ class NameListDialog : public QDialog {
   QString m_note;
 
   QList<QWidget*> m_inSight;
+  // Placed beside the main window, and not yet seen in its own frame.
+  bool m_frameUnseen = false;
   // The window's place and size when it last closed; empty until then.
   QByteArray m_geometry;
   // Where the next save dialog starts: the folder of the last save.

@@ -80,8 +80,9 @@ std::optional<QRect> fittedBeside(const QRect& around, const QSize& size,
 
 QRect placeNextTo(const QRect& main, QSize size, const QSize& minimum,
                   const QList<QRect>& uncovered, const QRect& room, int gap,
-                  QSize leastOfUse) {
+                  QSize leastOfUse, QSize leastApart) {
   leastOfUse = leastOfUse.expandedTo(minimum);
+  leastApart = leastApart.expandedTo(minimum);
   size = size.boundedTo(room.size()).expandedTo(minimum);
   for (const QRect& frame : besides(main, size, room, gap)) {
     if (room.contains(frame) && !frame.intersects(main)) return frame;
@@ -91,6 +92,11 @@ QRect placeNextTo(const QRect& main, QSize size, const QSize& minimum,
   // screen allows.
   if (const std::optional<QRect> frame = fittedBeside(
           main, size.expandedTo(leastOfUse), leastOfUse, room, gap))
+    return *frame;
+  // Smaller still, but off the main window: all of its controls stay in
+  // sight while the screen has room for a useful list anywhere beside it.
+  if (const std::optional<QRect> frame =
+          fittedBeside(main, size.expandedTo(leastApart), leastApart, room, gap))
     return *frame;
   if (!uncovered.isEmpty()) {
     QRect inSight;
@@ -105,4 +111,24 @@ QRect placeNextTo(const QRect& main, QSize size, const QSize& minimum,
   }
   return movedInto(QRect(QPoint(main.right() + 1 + gap, main.top()), size),
                    room);
+}
+
+QRect makeRoomBeside(const QRect& main, const QSize& size,
+                     const QSize& leastApart, const QRect& room, int gap) {
+  const QSize wanted = size.boundedTo(room.size());
+  for (const QRect& frame : besides(main, wanted, room, gap)) {
+    if (room.contains(frame) && !frame.intersects(main)) return main;
+  }
+  if (!room.contains(main)) return main;
+  QRect moved = main;
+  const int wide = main.width() + gap + wanted.width();
+  const int tall = main.height() + gap + wanted.height();
+  if (wide <= room.width() && wanted.height() <= room.height()) {
+    moved.moveLeft(room.left() + (room.width() - wide) / 2);
+  } else if (tall <= room.height() && wanted.width() <= room.width()) {
+    moved.moveTop(room.top() + (room.height() - tall) / 2);
+  } else if (room.height() - main.height() - gap >= leastApart.height()) {
+    moved.moveTop(room.top());
+  }
+  return moved;
 }

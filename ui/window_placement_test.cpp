@@ -9,6 +9,10 @@ class WindowPlacementTest : public QObject {
  private slots:
   void opensWhereItShould_data();
   void opensWhereItShould();
+  void staysOffTheMainWindowWhileThereIsRoom_data();
+  void staysOffTheMainWindowWhileThereIsRoom();
+  void theMainWindowMakesRoom_data();
+  void theMainWindowMakesRoom();
 };
 
 void WindowPlacementTest::opensWhereItShould_data() {
@@ -58,6 +62,68 @@ void WindowPlacementTest::opensWhereItShould() {
   QFETCH(QList<QRect>, uncovered);
   QFETCH(QRect, want);
   QCOMPARE(placeNextTo(main, size, QSize(100, 100), uncovered, room, 7), want);
+}
+
+// A list as large as the controls it grew (a file column, a filter, two
+// rows of buttons), at least 349 x 222 beside the main window and at least
+// 349 x 170 anywhere off it.
+void WindowPlacementTest::staysOffTheMainWindowWhileThereIsRoom_data() {
+  QTest::addColumn<QRect>("room");
+  QTest::addColumn<QRect>("main");
+  QTest::addColumn<QRect>("want");
+  QTest::newRow("1024 x 600, main window moved: lower, below it")
+      << QRect(0, 0, 1024, 600) << QRect(300, 200, 522, 184)
+      << QRect(300, 391, 349, 209);
+  QTest::newRow("800 x 600, main window at the top: lower, below it")
+      << QRect(0, 0, 800, 600) << QRect(139, 0, 522, 184)
+      << QRect(139, 191, 349, 409);
+  QTest::newRow("800 x 600, centred: lower, below it, all controls in sight")
+      << QRect(0, 0, 800, 600) << QRect(139, 208, 522, 184)
+      << QRect(139, 399, 349, 201);
+  QTest::newRow("no room off it: over it, beside the parts in sight")
+      << QRect(0, 0, 640, 400) << QRect(59, 108, 522, 184)
+      << QRect(59, 0, 337, 400);
+}
+
+void WindowPlacementTest::staysOffTheMainWindowWhileThereIsRoom() {
+  QFETCH(QRect, room);
+  QFETCH(QRect, main);
+  QFETCH(QRect, want);
+  const QList<QRect> parts{{main.x() + 344, main.y() + 30, 170, 60}};
+  QCOMPARE(placeNextTo(main, QSize(337, 480), QSize(70, 89), parts, room, 7,
+                       QSize(349, 222), QSize(349, 170)),
+           want);
+}
+
+// The main window as it opened, centred, and the list of 337 x 480 that
+// fits beside it only once it moves.
+void WindowPlacementTest::theMainWindowMakesRoom_data() {
+  QTest::addColumn<QRect>("room");
+  QTest::addColumn<QRect>("main");
+  QTest::addColumn<QRect>("want");
+  QTest::newRow("room beside it already: it stays")
+      << QRect(0, 0, 1280, 1024) << QRect(379, 420, 522, 184)
+      << QRect(379, 420, 522, 184);
+  QTest::newRow("1024 x 600: the two side by side, centred together")
+      << QRect(0, 0, 1024, 600) << QRect(251, 208, 522, 184)
+      << QRect(79, 208, 522, 184);
+  QTest::newRow("too narrow for both, tall enough: one above the other")
+      << QRect(0, 0, 800, 768) << QRect(139, 292, 522, 184)
+      << QRect(139, 48, 522, 184);
+  QTest::newRow("800 x 600: to the top, for a lower list below it")
+      << QRect(0, 0, 800, 600) << QRect(139, 208, 522, 184)
+      << QRect(139, 0, 522, 184);
+  QTest::newRow("no room for the least list below: it stays")
+      << QRect(0, 0, 640, 350) << QRect(59, 83, 522, 184)
+      << QRect(59, 83, 522, 184);
+}
+
+void WindowPlacementTest::theMainWindowMakesRoom() {
+  QFETCH(QRect, room);
+  QFETCH(QRect, main);
+  QFETCH(QRect, want);
+  QCOMPARE(makeRoomBeside(main, QSize(337, 480), QSize(349, 170), room, 7),
+           want);
 }
 
 QTEST_GUILESS_MAIN(WindowPlacementTest)

@@ -19,8 +19,9 @@ XS_APP_PID=""
 xs_log() { printf '%s: %s\n' "${XS_NAME:-x11-session}" "$*" >&2; }
 
 # xs_start PARENT_DIR BACKSTOP_SECONDS
-# Starts Xvfb on a display it picks itself, with its own cookie, and points
-# DISPLAY, XAUTHORITY and the XDG folders at this session only, so that runs
+# Starts Xvfb (a screen of XS_SCREEN, 1280x1024 unless set) on a display
+# it picks itself, with its own cookie, and points DISPLAY, XAUTHORITY and
+# the XDG folders at this session only, so that runs
 # in parallel, or beside a person's desktop, never meet.
 xs_start() {
   local parent=$1 backstop=$2
@@ -41,7 +42,7 @@ xs_start() {
   # still goes away on its own.
   timeout --kill-after=5 "$backstop" \
     Xvfb -displayfd 3 -nolisten tcp -auth "$XS_RUN/server-auth" -noreset \
-    -screen 0 1280x1024x24 3>"$XS_RUN/display" >"$XS_RUN/xvfb.log" 2>&1 &
+    -screen 0 "${XS_SCREEN:-1280x1024}x24" 3>"$XS_RUN/display" >"$XS_RUN/xvfb.log" 2>&1 &
   XS_XVFB_PID=$!
 
   local number="" end=$((SECONDS + XS_WAIT))

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,11 +291,14 @@ void NameListTest::nameListOpens() {
 
 // Where the screen has room, the list opens beside the main window, else
 // below it, else out of the way of the name and the Generate button; it
-// always opens on the screen. Also run on a 1024 x 600 screen, where the
-// larger fonts (as at 144 dpi) leave no room beside.
+// always opens on the screen, and so does the main window, which may move
+// aside to make room. Also run on screens of 1280 x 800 (and at scale 2),
+// 1024 x 600 and 800 x 600, where the larger fonts (as at 144 dpi) leave no
+// room beside.
 void NameListTest::theListOpensBesideTheMainWindow_data() {
   QTest::addColumn<int>("fontPixels");
   QTest::newRow("11 px, 96 dpi") << 11;
+  QTest::newRow("13 px, the GTK theme's 10 points") << 13;
   QTest::newRow("16 px, as at 144 dpi") << 16;
   QTest::newRow("22 px, as at 192 dpi") << 22;
 }
@@ -325,6 +330,8 @@ void NameListTest::theListOpensBesideTheMainWindow() {
                             .arg(list.height()));
     };
     QVERIFY2(room.contains(list), where());
+    // The main window's title bar too, whether it moved or not.
+    QVERIFY2(room.contains(mainFrame.topLeft()), where());
     for (const char* name : {"nameOutput", "generateButton"}) {
       auto* part = main->findChild<QWidget*>(name);
       const QRect seen(part->mapToGlobal(QPoint(0, 0)), part->size());
@@ -338,10 +345,17 @@ void NameListTest::theListOpensBesideTheMainWindow() {
         room.bottom() - mainFrame.bottom() >= list.height() + spare ||
         mainFrame.top() - room.top() >= list.height() + spare;
     if (roomBeside) QVERIFY2(!list.intersects(mainFrame), where());
-    // At the desktop's usual font even 800 x 600 has room for the list,
+    // At the desktop's usual fonts even 800 x 600 has room for the list,
     // narrowed or lower, beside or below the whole main window: it covers
-    // none of its controls (Load, Readme, the logo, the path).
-    if (fontPixels <= 11) QVERIFY2(!list.intersects(mainFrame), where());
+    // none of its controls (Load, Readme, the logo, the path), and shows
+    // every control's whole width, scrolling, if at all, up and down.
+    if (fontPixels <= 13 && room.height() >= 600) {
+      QVERIFY2(!list.intersects(mainFrame), where());
+      auto* scroll = window->findChild<QScrollArea*>("listScrollArea");
+      QVERIFY(QTest::qWaitFor(
+          [scroll] { return scroll->widget()->width() > 0; }));
+      QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    }
     pressKey(main, Qt::Key_Escape);
   });
   QApplication::setFont(before);

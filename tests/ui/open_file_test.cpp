@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ class OpenFileTest : public QObject {
   void nameFilesShowAsNameFiles();
   void aTypedNameTakesTheFiltersExtension_data();
   void aTypedNameTakesTheFiltersExtension();
+  void theDialogFitsTheScreen();
 };
 
 void OpenFileTest::aDroppedFileLoads_data() {
@@ -262,6 +264,35 @@ void OpenFileTest::aTypedNameTakesTheFiltersExtension() {
     QVERIFY2(script.finished(), qPrintable(script.report()));
     QCOMPARE(label(main), QDir(folder).filePath(loaded));
     QTest::keyClick(main, Qt::Key_Escape);
+  }));
+}
+
+// The dialog, widened for its columns once it is up, stays on the screen
+// whole, title bar and close button too; also run at scale 2 on a screen
+// of 1280 x 800, where it takes the screen's width.
+void OpenFileTest::theDialogFitsTheScreen() {
+  QVERIFY(runMainWindow([](QDialog* main) {
+    QRect room;
+    QRect frame;
+    ModalScript script;
+    script.expect("file", [&](QWidget* w) {
+      room = w->screen()->availableGeometry();
+      // Once every column has had the room it asks for.
+      QTest::qWait(100);
+      frame = w->frameGeometry();
+      answerFileDialog(w, nullptr);
+    });
+    QTest::mouseClick(control<QPushButton>(main, "loadButton"), Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.report()));
+    QVERIFY2(room.contains(frame),
+             qPrintable(QString("screen %1x%2, dialog %3,%4 %5x%6")
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    pressKey(main, Qt::Key_Escape);
   }));
 }
 

@@ -22,6 +22,7 @@
 #include "tharvel/name_file_reader.h"
 #include "ui/art.h"
 #include "ui/main_window.h"
+#include "ui/name_list_dialog.h"
 #include "ui/name_session.h"
 
 namespace {
@@ -238,7 +239,10 @@ void click(QWidget* window, const char* name) {
 void activate(QWidget* window) { QApplication::setActiveWindow(window); }
 
 QDialog* nameListOf(QDialog* main) {
-  return main->findChild<QDialog*>("nameListDialog");
+  // Made when first wanted, as by Ctrl+L; hidden until then.
+  auto* window = qobject_cast<MainWindow*>(main);
+  return window != nullptr ? window->nameList()
+                           : main->findChild<QDialog*>("nameListDialog");
 }
 
 QTreeView* listOf(QDialog* main) {

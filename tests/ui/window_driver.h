@@ -106,7 +106,8 @@ void click(QWidget* window, const char* name);
 // Makes `window` the active one, as a click on its title would.
 void activate(QWidget* window);
 
-// The main window's name list, and the list of names in it.
+// The main window's name list (made, hidden, if it was not yet), and the
+// list of names in it.
 QDialog* nameListOf(QDialog* main);
 QTreeView* listOf(QDialog* main);
 
