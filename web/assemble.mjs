@@ -4,6 +4,7 @@
 // Usage: node web/assemble.mjs ROOT OUT [DATA_DIR]   (ROOT/data by default)
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const [root, out, dataArgument] = process.argv.slice(2);
 const web = path.join(root, 'web');
@@ -12,7 +13,32 @@ const read = (file) => fs.readFileSync(file, 'utf8');
 const version = read(path.join(root, 'CMakeLists.txt'))
   .match(/project\(Tharvel VERSION ([0-9.]+)/)[1];
 const wasm = fs.readFileSync(path.join(out, 'tharvel.wasm'));
-const wasmModule = `// The name engine, compiled to WebAssembly.\nexport const wasmBase64 = '${wasm.toString('base64')}';\n`;
+// The engine with International letters; a data folder's own test build
+// may come without it.
+const lettersFile = path.join(out, 'tharvel-letters.wasm');
+const lettersWasm = fs.existsSync(lettersFile) ? fs.readFileSync(lettersFile) : null;
+
+// The module's engines: the default one in wasm.js, the one with the
+// Unicode tables in wasm-letters.js, imported only when it is loaded.
+const decodeBase64 = `function decodeBase64(text) {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+`;
+const wasmModule = `// The name engine, compiled to WebAssembly.
+const wasmBase64 = '${wasm.toString('base64')}';
+${decodeBase64}
+// The engine's wasm; with \`letters\`, the engine that also reads letters
+// beyond A to Z.
+export async function engineBytes(letters) {
+  if (!letters) return decodeBase64(wasmBase64);
+  ${lettersWasm ? "return decodeBase64((await import('./wasm-letters.js')).wasmBase64);"
+    : "throw new Error('this build of the module has no engine with International letters');"}
+}
+`;
 
 // The manifest's sections, [id] with key = value lines; only what the page
 // shows is used. A missing manifest is no error.
@@ -72,6 +98,10 @@ fs.copyFileSync(path.join(web, 'src', 'tharvel.d.ts'), path.join(npm, 'tharvel.d
 fs.copyFileSync(path.join(web, 'npm-readme.md'), path.join(npm, 'README.md'));
 fs.copyFileSync(path.join(root, 'LICENSE'), path.join(npm, 'LICENSE'));
 fs.writeFileSync(path.join(npm, 'wasm.js'), wasmModule);
+if (lettersWasm) {
+  fs.writeFileSync(path.join(npm, 'wasm-letters.js'),
+    `// The name engine with the Unicode tables of International letters.\nexport const wasmBase64 = '${lettersWasm.toString('base64')}';\n`);
+}
 fs.writeFileSync(path.join(npm, 'package.json'), `${JSON.stringify({
   name: 'tharvel',
   version,
@@ -80,7 +110,7 @@ fs.writeFileSync(path.join(npm, 'package.json'), `${JSON.stringify({
   main: './tharvel.js',
   types: './tharvel.d.ts',
   exports: { '.': { types: './tharvel.d.ts', default: './tharvel.js' } },
-  files: ['tharvel.js', 'tharvel.d.ts', 'wasm.js', 'README.md', 'LICENSE'],
+  files: ['tharvel.js', 'tharvel.d.ts', 'wasm.js', 'wasm-letters.js', 'README.md', 'LICENSE'],
   keywords: ['names', 'fantasy', 'generator', 'rpg', 'webassembly'],
   license: 'MIT',
   engines: { node: '>=18' },
@@ -93,14 +123,29 @@ function inlineModule(source) {
     .replace(/^import [^;]+;\n/gm, '')
     .replace(/^export (async function|function|class|const|let)/gm, '$1');
 }
-// The wasm as text in an element of its own, outside the script, which so
-// stays small to parse.
-const pageWasm = "const wasmBase64 = document.getElementById('tharvel-wasm').textContent;\n";
+// Each engine compressed, as base64 text in an element of its own outside
+// the script, which so stays small to parse: base64 of the compressed
+// bytes takes less room in a gzipped page than base64 of the wasm. The
+// browser's own DecompressionStream unpacks it, from disk as from a site.
+const packed = (bytes) => zlib.deflateSync(bytes, { level: 9 }).toString('base64');
+const pageWasm = `${decodeBase64}
+async function engineBytes(letters) {
+  const element = document.getElementById(letters ? 'tharvel-wasm-letters' : 'tharvel-wasm');
+  if (!element) throw new Error('this page has no engine with International letters');
+  const unpacked = new Blob([decodeBase64(element.textContent)]).stream()
+    .pipeThrough(new DecompressionStream('deflate'));
+  return new Uint8Array(await new Response(unpacked).arrayBuffer());
+}
+`;
+const lettersElement = lettersWasm
+  ? `<script type="application/octet-stream;base64" id="tharvel-wasm-letters">${packed(lettersWasm)}</script>\n`
+  : '';
 const script = [pageWasm, read(path.join(web, 'src', 'tharvel.js')), setsModule,
   read(path.join(web, 'src', 'app.js'))].map(inlineModule).join('\n');
 const page = read(path.join(web, 'src', 'index.html'))
   .replace('/*STYLE*/', () => read(path.join(web, 'src', 'style.css')))
-  .replace('/*WASM*/', () => wasm.toString('base64'))
+  .replace('/*WASM*/', () => packed(wasm))
+  .replace('<!--LETTERS-->\n', () => lettersElement)
   .replace('/*SCRIPT*/', () => script.replaceAll('</script', '<\\/script'))
   .replaceAll('@VERSION@', version);
 fs.writeFileSync(path.join(out, 'index.html'), page);
