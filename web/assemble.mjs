@@ -70,15 +70,19 @@ function titleFromFileName(id) {
 const dataDir = dataArgument ?? path.join(root, 'data');
 const manifest = readManifest(path.join(dataDir, 'name-sets.ini'));
 const titles = new Map();
+const kinds = new Map();
 for (const section of manifest.values()) {
   const file = section.file ?? `${section.id}.gen`;
   if (section.title) titles.set(path.basename(file, '.gen'), section.title);
+  if (section.kind) kinds.set(path.basename(file, '.gen'), section.kind);
 }
 const sets = fs.readdirSync(dataDir).filter((f) => f.endsWith('.gen')).sort()
   .map((file) => {
     const id = path.basename(file, '.gen');
     const bytes = fs.readFileSync(path.join(dataDir, file));
     const set = { id, title: titles.get(id) ?? titleFromFileName(id) };
+    // Family-name sets come first in the page's family-name picker.
+    if (kinds.get(id) === 'family') set.kind = 'family';
     // As text where it is UTF-8 (smaller once gzipped), else as its bytes.
     try {
       set.text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
