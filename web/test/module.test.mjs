@@ -158,10 +158,98 @@ await test('the declarations declare what the module exports, and its classes\' 
 await test('npm pack packs the module, its declarations and the wasm', () => {
   const packed = JSON.parse(execFileSync('npm', ['pack', '--dry-run', '--json'], { cwd: npm, encoding: 'utf8' }));
   const files = packed[0].files.map((f) => f.path).sort();
-  assert.deepEqual(files, ['LICENSE', 'README.md', 'package.json', 'tharvel.d.ts', 'tharvel.js', 'wasm.js']);
+  assert.deepEqual(files, ['LICENSE', 'README.md', 'package.json', 'tharvel.d.ts', 'tharvel.js',
+    'wasm-letters.js', 'wasm.js']);
   const pkg = JSON.parse(fs.readFileSync(path.join(npm, 'package.json'), 'utf8'));
   assert.equal(pkg.version, tharvel.version);
   assert.equal(pkg.type, 'module');
+});
+
+await test('a titles list is refused with the line tharvel-cli names, and nothing else is', () => {
+  const file = path.join(path.dirname(npm), 'titles-test.txt');
+  const cases = [
+    ['a line without {name}', '{name} the Bold\nthe Bold\n', 2],
+    ['{name} twice', '\n{name} son of {name}\n', 2],
+    ['a NUL byte', 'Lady {name}\n{name}\0\n', 2],
+    ['a line over 200 bytes', `{name} ${'x'.repeat(200)}\n`, 1],
+    ['more than 1000 titles', Array.from({ length: 1001 }, (_, i) => `{name} ${i}`).join('\n'), 1001],
+    ['no titles at all', '\n  \n', 0],
+  ];
+  try {
+    for (const [what, text, line] of cases) {
+      fs.writeFileSync(file, text);
+      let stderr = '';
+      try {
+        execFileSync(cli, ['--titles', file, elvesFile], { stdio: ['ignore', 'ignore', 'pipe'] });
+      } catch (error) {
+        stderr = error.stderr.toString();
+      }
+      const cliMessage = stderr.trim().replace(/^tharvel-cli: [^:]*: /, '');
+      assert.ok(cliMessage !== '', `${what}: tharvel-cli took it`);
+      for (const titles of [text, Buffer.from(text)]) {
+        assert.throws(() => elves.stream({ seed: 1, titles }), (e) => {
+          assert.ok(e instanceof TharvelError, what);
+          assert.equal(e.status, 'out-of-range', what);
+          assert.equal(e.line, line, what);
+          assert.equal(e.message, cliMessage, what);
+          return true;
+        });
+      }
+    }
+  } finally {
+    fs.rmSync(file, { force: true });
+  }
+  // A byte-order mark, carriage returns, blanks and a title twice are fine.
+  const stream = elves.stream({ seed: 1, titles: '\ufeff {name} the Bold\r\n\r\n{name} the Bold\n' });
+  assert.ok(stream.read(5).every((name) => name.endsWith(' the Bold')));
+  stream.free();
+});
+
+await test('International letters need the engine that has them; its A to Z names are the same', async () => {
+  assert.equal(tharvel.anyLetters, false);
+  assert.throws(() => tharvel.namesFromText('Zoë', { letters: 'any' }),
+    (e) => e instanceof TharvelError && e.status === 'out-of-range' && /load\(\{ letters: 'any' \}\)/.test(e.message));
+  await assert.rejects(load({ letters: 'latin' }), TharvelError);
+  const any = await load({ letters: 'any' });
+  assert.equal(any.anyLetters, true);
+  const text = fs.readFileSync(elvesFile);
+  for (const letters of ['ascii', 'any']) {
+    const names = any.namesFromText(text, { letters });
+    assert.equal(names.letters.any, letters === 'any');
+    assert.deepEqual(names.stream({ seed: 3, maxSyllables: 4 }).read(30),
+      lines(['-s', '3', '-n', '30', '-m', '4', elvesFile]));
+    names.free();
+  }
+  // Without them, the load tells which words were cut, for the page's message.
+  const zoe = tharvel.namesFromText('Zoë Chloé Kala\n');
+  assert.deepEqual(zoe.letters, { any: false, invalid: 0, beyondAscii: 2, firstBeyondAscii: 'Zoë' });
+  // Family names come from a set of the same engine.
+  const family = any.namesFromText(text);
+  assert.throws(() => elves.stream({ surnames: family }), TharvelError);
+  assert.throws(() => elves.stream({ surnames: 'elves' }), TharvelError);
+  family.free();
+});
+
+await test('the block list ignores accents with ignoreMarks, as --ignore-marks', async () => {
+  const any = await load({ letters: 'any' });
+  const file = path.join(path.dirname(npm), 'marks-test.gen');
+  const excludeFile = path.join(path.dirname(npm), 'marks-exclude.txt');
+  fs.writeFileSync(file, 'Zoë Zoélla Éowyn Fëanor Noémie Raphaël Hélène Inès Léa Maëlys Chloé Désirée\n');
+  fs.writeFileSync(excludeFile, 'zoe\nlea\n');
+  try {
+    const names = any.namesFromText(fs.readFileSync(file), { letters: 'any' });
+    for (const ignoreMarks of [false, true]) {
+      const stream = names.stream({ seed: 5, exclude: 'zoe\nlea\n', ignoreMarks });
+      const args = ['--letters', 'any', '-s', '5', '-n', '40', '--exclude', excludeFile,
+        ...(ignoreMarks ? ['--ignore-marks'] : []), file];
+      assert.deepEqual(stream.read(40), lines(args), `ignoreMarks ${ignoreMarks}`);
+      stream.free();
+    }
+    names.free();
+  } finally {
+    fs.rmSync(file, { force: true });
+    fs.rmSync(excludeFile, { force: true });
+  }
 });
 
 elves.free();
