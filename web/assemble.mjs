@@ -83,16 +83,26 @@ const sets = fs.readdirSync(dataDir).filter((f) => f.endsWith('.gen')).sort()
     const set = { id, title: titles.get(id) ?? titleFromFileName(id) };
     // Family-name sets come first in the page's family-name picker.
     if (kinds.get(id) === 'family') set.kind = 'family';
-    // As text where it is UTF-8 (smaller once gzipped), else as its bytes.
+    // As text where it is UTF-8 (smaller once gzipped), else as its bytes;
+    // also as its bytes where a '<' could end the page's element early.
     try {
       set.text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+      if (set.text.includes('<')) throw new Error('not plain text');
     } catch {
+      delete set.text;
       set.bytes = bytes.toString('base64');
     }
     return set;
   })
   .sort((a, b) => a.title.localeCompare(b.title, 'en'));
 const setsModule = `export const SETS = ${JSON.stringify(sets)};\n`;
+// On the page each set's file is an element of its own, outside the script:
+// the script stays small to compile, and only the set in use is read.
+const attribute = (text) => text.replaceAll('&', '&amp;').replaceAll('"', '&quot;');
+const pageSets = `const SETS = ${JSON.stringify(sets.map(({ id, title, kind, bytes }) =>
+  ({ id, title, ...(kind ? { kind } : {}), ...(bytes !== undefined ? { base64: true } : {}) })))};\n`;
+const setElements = sets.map((set) =>
+  `<script type="text/plain" id="tharvel-set-${attribute(set.id)}">${set.text ?? set.bytes}</script>\n`).join('');
 
 // The module's package.
 const npm = path.join(out, 'npm');
@@ -132,24 +142,56 @@ function inlineModule(source) {
 // bytes takes less room in a gzipped page than base64 of the wasm. The
 // browser's own DecompressionStream unpacks it, from disk as from a site.
 const packed = (bytes) => zlib.deflateSync(bytes, { level: 9 }).toString('base64');
-const pageWasm = `${decodeBase64}
+const unpack = `${decodeBase64}
+function unpack(element) {
+  const stream = new DecompressionStream('deflate');
+  const writer = stream.writable.getWriter();
+  writer.write(decodeBase64(element.textContent));
+  writer.close();
+  return new Response(stream.readable).arrayBuffer();
+}
+`;
+// The default engine starts to unpack and compile as soon as its element is
+// read, in a script of its own, while the browser reads the rest of the
+// page; the page's script takes the compiled module from the element.
+const earlyScript = `<script>
+(() => {
+'use strict';
+${unpack}
+const element = document.getElementById('tharvel-wasm');
+// Compiled at once where the browser allows it, which is quicker than
+// waiting for a background compile while the page is busy starting.
+element.compiling = unpack(element).then((bytes) => {
+  try {
+    return new WebAssembly.Module(bytes);
+  } catch {
+    return WebAssembly.compile(bytes);
+  }
+});
+})();
+</script>
+`;
+const pageWasm = `${unpack}
 async function engineBytes(letters) {
   const element = document.getElementById(letters ? 'tharvel-wasm-letters' : 'tharvel-wasm');
   if (!element) throw new Error('this page has no engine with International letters');
-  const unpacked = new Blob([decodeBase64(element.textContent)]).stream()
-    .pipeThrough(new DecompressionStream('deflate'));
-  return new Uint8Array(await new Response(unpacked).arrayBuffer());
+  if (element.compiling) {
+    const compiling = element.compiling;
+    element.compiling = null;
+    return compiling;
+  }
+  return new Uint8Array(await unpack(element));
 }
 `;
 const lettersElement = lettersWasm
   ? `<script type="application/octet-stream;base64" id="tharvel-wasm-letters">${packed(lettersWasm)}</script>\n`
   : '';
-const script = [pageWasm, read(path.join(web, 'src', 'tharvel.js')), setsModule,
+const script = [pageWasm, read(path.join(web, 'src', 'tharvel.js')), pageSets,
   read(path.join(web, 'src', 'app.js'))].map(inlineModule).join('\n');
 const page = read(path.join(web, 'src', 'index.html'))
   .replace('/*STYLE*/', () => read(path.join(web, 'src', 'style.css')))
   .replace('/*WASM*/', () => packed(wasm))
-  .replace('<!--LETTERS-->\n', () => lettersElement)
+  .replace('<!--LETTERS-->\n', () => earlyScript + lettersElement + setElements)
   .replace('/*SCRIPT*/', () => script.replaceAll('</script', '<\\/script'))
   .replaceAll('@VERSION@', version);
 fs.writeFileSync(path.join(out, 'index.html'), page);

@@ -188,7 +188,11 @@ function setBytes(id) {
   if (id in session.files) return base64ToBytes(session.files[id].data);
   const shipped = SETS.find((s) => s.id === id);
   if (!shipped) return null;
-  return shipped.bytes ? base64ToBytes(shipped.bytes) : new TextEncoder().encode(shipped.text);
+  // The module's SETS carry the files; the page keeps each in an element.
+  if (shipped.text !== undefined) return new TextEncoder().encode(shipped.text);
+  if (shipped.bytes !== undefined) return base64ToBytes(shipped.bytes);
+  const text = document.getElementById(`tharvel-set-${id}`).textContent;
+  return shipped.base64 ? base64ToBytes(text) : new TextEncoder().encode(text);
 }
 
 // The set `id` read by the engine in use (null when there is no such set);
@@ -397,7 +401,10 @@ function addNames(batch) {
     for (let i = first; i < session.names.length; ++i) fragment.append(makeItem(i));
     ui.list.append(fragment);
     if (first === 0) ui.list.firstElementChild.tabIndex = 0;
-    ui.list.lastElementChild.scrollIntoView({ block: 'nearest' });
+    // Scrolled before the next frame, so that the page is laid out once
+    // for it and its paint rather than at once as well.
+    const last = ui.list.lastElementChild;
+    requestAnimationFrame(() => last.scrollIntoView({ block: 'nearest' }));
   } else {
     renderList({ status: false });
   }
@@ -471,7 +478,9 @@ function renderList({ status = true } = {}) {
     if (first) first.tabIndex = 0;
   }
   const last = ui.list.lastElementChild;
-  if (last && document.activeElement?.parentElement !== ui.list) last.scrollIntoView({ block: 'nearest' });
+  if (last && document.activeElement?.parentElement !== ui.list) {
+    requestAnimationFrame(() => last.scrollIntoView({ block: 'nearest' }));
+  }
   if (status) renderStatus();
 }
 
@@ -536,7 +545,13 @@ function renderControls() {
   currentNamesOrMessage();
 }
 
+// Filled while the section is open (or a choice in it is on): the page
+// starts sooner without three more long drop-downs to build.
 function renderWholeChoices() {
+  if (session.surnameId !== null || session.titles !== null || session.letters === 'any') {
+    ui.whole.open = true;
+  }
+  if (!ui.whole.open) return;
   const none = new Option('None', '');
   const family = document.createElement('optgroup');
   family.label = 'Family names';
@@ -561,9 +576,6 @@ function renderWholeChoices() {
   ui.titlesName.textContent = session.titles ? session.titles.title : 'None';
   ui.noTitles.disabled = session.titles === null;
   ui.letters.checked = session.letters === 'any';
-  if (session.surnameId !== null || session.titles !== null || session.letters === 'any') {
-    ui.whole.open = true;
-  }
 }
 
 function renderSetChoice() {
@@ -912,7 +924,9 @@ function wire() {
   ui.max.addEventListener('input', () => {
     session.max = Number(ui.max.value);
     ui.maxValue.textContent = `${session.max} syllables`;
-    ui.surnameMax.options[0].text = `As the name (${session.max} syllables)`;
+    if (ui.surnameMax.options.length > 0) {
+      ui.surnameMax.options[0].text = `As the name (${session.max} syllables)`;
+    }
     saveSession();
     writeAddress();
     renderStatus();
@@ -958,6 +972,7 @@ function wire() {
     ui.openTitles.focus();
   });
   ui.letters.addEventListener('change', () => setLetters(ui.letters.checked ? 'any' : 'ascii'));
+  ui.whole.addEventListener('toggle', () => { if (ui.whole.open) renderWholeChoices(); });
   ui.unique.addEventListener('change', () => { session.unique = ui.unique.checked; saveSession(); });
   ui.newOnly.addEventListener('change', () => { session.newOnly = ui.newOnly.checked; saveSession(); });
   ui.favouritesOnly.addEventListener('change', () => { selected = -1; renderList(); });

@@ -52,8 +52,20 @@ const handles = typeof FinalizationRegistry === 'function'
 // The two engines, each compiled once, when first loaded.
 const compiled = new Map();
 
+// engineBytes gives the wasm's bytes, or (on the page) the module it
+// started to compile early. Compiled at once where the host allows it
+// (node, and browsers for modules this small), which is quicker than
+// waiting for a background compile; else in the background.
 function compile(letters) {
-  return engineBytes(letters === 'any').then((bytes) => WebAssembly.compile(bytes));
+  return engineBytes(letters === 'any').then((source) => {
+    if (source instanceof WebAssembly.Module) return source;
+    try {
+      return new WebAssembly.Module(source);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return WebAssembly.compile(source);
+    }
+  });
 }
 
 // The engine, ready to use. Compiled once; each call gives a fresh
