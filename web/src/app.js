@@ -17,7 +17,9 @@ const BYTE_BUDGET = 16 * 1024 * 1024;
 // engine reads from them.
 const KEEP_WHOLE = 256 * 1024;
 const MAX_WORDS = 400;
-const MAX_WORD_LENGTH = 20;
+// A word's first 20 letters, of up to 4 bytes each with International
+// letters: the engine cuts what is kept as it cuts the file.
+const MAX_WORD_BYTES = 80;
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -686,8 +688,8 @@ function isUtf16(bytes) {
     (bytes[0] === 0xFE && bytes[1] === 0xFF));
 }
 
-// The first 400 words, each cut to 20 bytes, one a line: what the engine
-// reads from the file, in a form small enough to keep.
+// The first 400 words, each cut to its first 20 letters, one a line: what
+// the engine reads from the file, in a form small enough to keep.
 function wordsOnly(bytes) {
   const out = [];
   let i = 0;
@@ -696,7 +698,10 @@ function wordsOnly(bytes) {
     while (i < bytes.length && space(bytes[i])) ++i;
     const start = i;
     while (i < bytes.length && !space(bytes[i])) ++i;
-    if (i > start) out.push(bytes.subarray(start, Math.min(i, start + MAX_WORD_LENGTH)));
+    let end = Math.min(i, start + MAX_WORD_BYTES);
+    // Never within a letter's bytes.
+    if (end < i) while (end > start && (bytes[end] & 0xC0) === 0x80) --end;
+    if (i > start) out.push(bytes.subarray(start, end));
   }
   const size = out.reduce((sum, w) => sum + w.length + 1, 0);
   const result = new Uint8Array(size);
