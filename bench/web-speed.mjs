@@ -23,16 +23,14 @@ const page = fs.readFileSync(path.join(buildWeb, 'index.html'), 'utf8');
 const gzipped = (text) => zlib.gzipSync(text, { level: 9 }).length / 1024;
 report('index.html, gzipped', gzipped(page), 'KB', 150, 'low');
 report('tharvel.wasm', fs.statSync(path.join(buildWeb, 'tharvel.wasm')).size / 1024, 'KB', 40, 'low');
-// The engine with International letters, which the page carries but
-// compiles only when they are turned on: its share of the page, and the
-// page without it.
-const lettersElement = /<script [^>]*id="tharvel-wasm-letters">[^<]*<\/script>\n?/;
-const lettersWasm = path.join(buildWeb, 'tharvel-letters.wasm');
-if (fs.existsSync(lettersWasm) && lettersElement.test(page)) {
-  const without = gzipped(page.replace(lettersElement, ''));
-  console.log(`${'  ... without International letters\' engine'.padEnd(44)} ${without.toFixed(1).padStart(10)} KB`);
-  console.log(`${'  ... that engine\'s share'.padEnd(44)} ${(gzipped(page) - without).toFixed(1).padStart(10)} KB`);
-  console.log(`${'tharvel-letters.wasm (utf8proc\'s tables)'.padEnd(44)} ${(fs.statSync(lettersWasm).size / 1024).toFixed(1).padStart(10)} KB`);
+// utf8proc's tables for International letters, which the page carries but
+// puts into the engine only when they are turned on: their share of the
+// page, and the page without them.
+const tablesElement = /<script [^>]*id="tharvel-unicode">[^<]*<\/script>\n?/;
+if (tablesElement.test(page)) {
+  const without = gzipped(page.replace(tablesElement, ''));
+  console.log(`${'  ... without the International letters\' tables'.padEnd(44)} ${without.toFixed(1).padStart(10)} KB`);
+  console.log(`${'  ... the tables\' share'.padEnd(44)} ${(gzipped(page) - without).toFixed(1).padStart(10)} KB`);
 }
 
 // tharvel-cli: ten million names into /dev/null, the best of three.

@@ -13,13 +13,37 @@ const read = (file) => fs.readFileSync(file, 'utf8');
 const version = read(path.join(root, 'CMakeLists.txt'))
   .match(/project\(Tharvel VERSION ([0-9.]+)/)[1];
 const wasm = fs.readFileSync(path.join(out, 'tharvel.wasm'));
-// The engine with International letters; a data folder's own test build
-// may come without it.
-const lettersFile = path.join(out, 'tharvel-letters.wasm');
-const lettersWasm = fs.existsSync(lettersFile) ? fs.readFileSync(lettersFile) : null;
+// utf8proc's tables for International letters, as unicode/tables.c laid
+// them out in its wasm's memory: one run of bytes, each table at an offset
+// a multiple of 8, for the engine's memory. A test build of assemble.mjs
+// alone may come without them.
+function unicodeTables(file) {
+  if (!fs.existsSync(file)) return null;
+  const module = new WebAssembly.Module(fs.readFileSync(file));
+  const imports = {};
+  for (const { module: space, name, kind } of WebAssembly.Module.imports(module)) {
+    if (kind === 'function') (imports[space] ??= {})[name] = () => 0;
+  }
+  const { exports } = new WebAssembly.Instance(module, imports);
+  const memory = new Uint8Array(exports.memory.buffer);
+  const parts = [];
+  const offsets = [];
+  let size = 0;
+  for (let i = 0; i < 5; ++i) {
+    offsets.push(size);
+    const start = exports.table(i);
+    const part = memory.slice(start, start + exports.table_size(i));
+    parts.push(part);
+    size += Math.ceil(part.length / 8) * 8;
+  }
+  const bytes = Buffer.alloc(size);
+  parts.forEach((part, i) => bytes.set(part, offsets[i]));
+  return { bytes, offsets };
+}
+const tables = unicodeTables(path.join(out, 'unicode-tables.wasm'));
 
-// The module's engines: the default one in wasm.js, the one with the
-// Unicode tables in wasm-letters.js, imported only when it is loaded.
+// The module's engine in wasm.js, and the tables in unicode-tables.js,
+// imported only when International letters are first asked for.
 const decodeBase64 = `function decodeBase64(text) {
   if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
   const binary = atob(text);
@@ -31,12 +55,15 @@ const decodeBase64 = `function decodeBase64(text) {
 const wasmModule = `// The name engine, compiled to WebAssembly.
 const wasmBase64 = '${wasm.toString('base64')}';
 ${decodeBase64}
-// The engine's wasm; with \`letters\`, the engine that also reads letters
-// beyond A to Z.
-export async function engineBytes(letters) {
-  if (!letters) return decodeBase64(wasmBase64);
-  ${lettersWasm ? "return decodeBase64((await import('./wasm-letters.js')).wasmBase64);"
-    : "throw new Error('this build of the module has no engine with International letters');"}
+// The engine's wasm.
+export async function engineBytes() {
+  return decodeBase64(wasmBase64);
+}
+
+// utf8proc's tables for International letters: { bytes, offsets }.
+export async function unicodeTables() {
+  ${tables ? "const { tablesBase64, offsets } = await import('./unicode-tables.js');\n  return { bytes: decodeBase64(tablesBase64), offsets };"
+    : "throw new Error('this build of the module has no tables for International letters');"}
 }
 `;
 
@@ -112,9 +139,10 @@ fs.copyFileSync(path.join(web, 'src', 'tharvel.d.ts'), path.join(npm, 'tharvel.d
 fs.copyFileSync(path.join(web, 'npm-readme.md'), path.join(npm, 'README.md'));
 fs.copyFileSync(path.join(root, 'LICENSE'), path.join(npm, 'LICENSE'));
 fs.writeFileSync(path.join(npm, 'wasm.js'), wasmModule);
-if (lettersWasm) {
-  fs.writeFileSync(path.join(npm, 'wasm-letters.js'),
-    `// The name engine with the Unicode tables of International letters.\nexport const wasmBase64 = '${lettersWasm.toString('base64')}';\n`);
+if (tables) {
+  fs.writeFileSync(path.join(npm, 'unicode-tables.js'),
+    `// utf8proc's Unicode tables, for International letters.\nexport const offsets = ${JSON.stringify(tables.offsets)};\n` +
+    `export const tablesBase64 = '${tables.bytes.toString('base64')}';\n`);
 }
 fs.writeFileSync(path.join(npm, 'package.json'), `${JSON.stringify({
   name: 'tharvel',
@@ -124,7 +152,7 @@ fs.writeFileSync(path.join(npm, 'package.json'), `${JSON.stringify({
   main: './tharvel.js',
   types: './tharvel.d.ts',
   exports: { '.': { types: './tharvel.d.ts', default: './tharvel.js' } },
-  files: ['tharvel.js', 'tharvel.d.ts', 'wasm.js', 'wasm-letters.js', 'README.md', 'LICENSE'],
+  files: ['tharvel.js', 'tharvel.d.ts', 'wasm.js', 'unicode-tables.js', 'README.md', 'LICENSE'],
   keywords: ['names', 'fantasy', 'generator', 'rpg', 'webassembly'],
   license: 'MIT',
   engines: { node: '>=18' },
@@ -137,7 +165,7 @@ function inlineModule(source) {
     .replace(/^import [^;]+;\n/gm, '')
     .replace(/^export (async function|function|class|const|let)/gm, '$1');
 }
-// Each engine compressed, as base64 text in an element of its own outside
+// The engine and the tables compressed, as base64 text in an element of its own outside
 // the script, which so stays small to parse: base64 of the compressed
 // bytes takes less room in a gzipped page than base64 of the wasm. The
 // browser's own DecompressionStream unpacks it, from disk as from a site.
@@ -172,19 +200,19 @@ element.compiling = unpack(element).then((bytes) => {
 </script>
 `;
 const pageWasm = `${unpack}
-async function engineBytes(letters) {
-  const element = document.getElementById(letters ? 'tharvel-wasm-letters' : 'tharvel-wasm');
-  if (!element) throw new Error('this page has no engine with International letters');
-  if (element.compiling) {
-    const compiling = element.compiling;
-    element.compiling = null;
-    return compiling;
-  }
-  return new Uint8Array(await unpack(element));
+async function engineBytes() {
+  const element = document.getElementById('tharvel-wasm');
+  return element.compiling ?? new Uint8Array(await unpack(element));
+}
+
+async function unicodeTables() {
+  const element = document.getElementById('tharvel-unicode');
+  if (!element) throw new Error('this page has no tables for International letters');
+  return { bytes: new Uint8Array(await unpack(element)), offsets: ${JSON.stringify(tables?.offsets ?? [])} };
 }
 `;
-const lettersElement = lettersWasm
-  ? `<script type="application/octet-stream;base64" id="tharvel-wasm-letters">${packed(lettersWasm)}</script>\n`
+const lettersElement = tables
+  ? `<script type="application/octet-stream;base64" id="tharvel-unicode">${packed(tables.bytes)}</script>\n`
   : '';
 const script = [pageWasm, read(path.join(web, 'src', 'tharvel.js')), pageSets,
   read(path.join(web, 'src', 'app.js'))].map(inlineModule).join('\n');

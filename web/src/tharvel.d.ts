@@ -101,5 +101,5 @@ export class Tharvel {
   namesFromText(data: string | Uint8Array, options?: { letters?: Letters }): NameSet;
 }
 
-/** The engine, ready to use; each call gives an instance with memory of its own. `letters: 'any'` loads the larger engine that also reads letters beyond A to Z. */
+/** The engine, ready to use; each call gives an instance with memory of its own. `letters: 'any'` also loads utf8proc's Unicode tables into it, for letters beyond A to Z (a larger download, fetched only then). */
 export function load(options?: { letters?: Letters }): Promise<Tharvel>;

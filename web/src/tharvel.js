@@ -7,15 +7,15 @@
 //   using stream = names.stream({ maxSyllables: 4, seed: 7 });
 //   stream.read(3);   // what `tharvel-cli -s 7 -n 3 -m 4 FILE` prints
 //
-// International letters (`tharvel-cli --letters any`) need the engine with
-// the Unicode tables, a larger wasm loaded only when asked for:
+// International letters (`tharvel-cli --letters any`) need utf8proc's
+// Unicode tables, far larger than the engine, loaded only when asked for:
 //   const any = await load({ letters: 'any' });
 //   any.namesFromText(text, { letters: 'any' });
 //
 // Handles hold memory inside the module: free() (or a `using` block)
 // releases it at once; a handle that is only dropped is released when the
 // garbage collector collects it.
-import { engineBytes } from './wasm.js';
+import { engineBytes, unicodeTables } from './wasm.js';
 
 // A whole name (a family name, a title) of International letters and its
 // terminator: THARVEL_ANY_WHOLE_NAME_ROOM, which holds every other name.
@@ -49,15 +49,15 @@ const handles = typeof FinalizationRegistry === 'function'
   ? new FinalizationRegistry((release) => release())
   : { register() {}, unregister() {} };
 
-// The two engines, each compiled once, when first loaded.
-const compiled = new Map();
+// The engine, compiled once, when first loaded.
+let compiled = null;
 
 // engineBytes gives the wasm's bytes, or (on the page) the module it
 // started to compile early. Compiled at once where the host allows it
 // (node, and browsers for modules this small), which is quicker than
 // waiting for a background compile; else in the background.
-function compile(letters) {
-  return engineBytes(letters === 'any').then((source) => {
+function compile() {
+  return engineBytes().then((source) => {
     if (source instanceof WebAssembly.Module) return source;
     try {
       return new WebAssembly.Module(source);
@@ -69,19 +69,19 @@ function compile(letters) {
 }
 
 // The engine, ready to use. Compiled once; each call gives a fresh
-// instance with memory of its own. `letters: 'any'` loads the engine that
-// also reads letters beyond A to Z (its names of A to Z files are the
-// same); the default one is smaller and starts sooner.
+// instance with memory of its own. `letters: 'any'` also puts utf8proc's
+// tables into it, for sets read with letters beyond A to Z (its names of
+// A to Z files are the same).
 export async function load({ letters = 'ascii' } = {}) {
   if (letters !== 'ascii' && letters !== 'any') {
     throw new TharvelError('out-of-range', `letters must be 'ascii' or 'any', not ${letters}`);
   }
-  if (!compiled.has(letters)) {
-    const compiling = compile(letters);
-    compiled.set(letters, compiling);
-    compiling.catch(() => compiled.delete(letters));
+  if (!compiled) {
+    compiled = compile();
+    compiled.catch(() => { compiled = null; });
   }
-  const module = await compiled.get(letters);
+  const tables = letters === 'any' ? unicodeTables() : null;
+  const module = await compiled;
   let engine = null;
   const stop = () => {
     throw new TharvelError('out-of-memory', 'the name engine ran out of memory');
@@ -109,6 +109,7 @@ export async function load({ letters = 'ascii' } = {}) {
   }
   const instance = await WebAssembly.instantiate(module, imports);
   engine = new Engine(instance.exports);
+  if (tables) engine.setUnicodeTables(await tables);
   return new Tharvel(engine);
 }
 
@@ -124,6 +125,18 @@ class Engine {
     this.scratch = this.malloc(NAME_ROOM + COUNT_TEXT_ROOM + 16);
     this.batch = 0;
     this.batchSize = 0;
+    this.unicode = false;
+  }
+
+  // utf8proc's tables, copied into the module's memory for good.
+  setUnicodeTables({ bytes, offsets }) {
+    const base = this.malloc(bytes.length);
+    this.bytes.set(bytes, base);
+    const list = this.malloc(4 * offsets.length);
+    offsets.forEach((offset, i) => this.view.setUint32(list + 4 * i, base + offset, true));
+    this.x.tharvel_web_set_unicode_tables(list);
+    this.x.free(list);
+    this.unicode = true;
   }
 
   refreshViews() {
@@ -229,7 +242,7 @@ export class Tharvel {
     this.versionNumber = engine.x.tharvel_version_number();
     this.maxSyllables = MAX_SYLLABLES;
     // Whether this engine reads letters beyond A to Z (load({ letters: 'any' })).
-    this.anyLetters = engine.x.tharvel_any_letters_available() === 1;
+    this.anyLetters = engine.unicode === true;
   }
 
   // The example names of a name file's text (a string, read as UTF-8, or

@@ -159,7 +159,7 @@ await test('npm pack packs the module, its declarations and the wasm', () => {
   const packed = JSON.parse(execFileSync('npm', ['pack', '--dry-run', '--json'], { cwd: npm, encoding: 'utf8' }));
   const files = packed[0].files.map((f) => f.path).sort();
   assert.deepEqual(files, ['LICENSE', 'README.md', 'package.json', 'tharvel.d.ts', 'tharvel.js',
-    'wasm-letters.js', 'wasm.js']);
+    'unicode-tables.js', 'wasm.js']);
   const pkg = JSON.parse(fs.readFileSync(path.join(npm, 'package.json'), 'utf8'));
   assert.equal(pkg.version, tharvel.version);
   assert.equal(pkg.type, 'module');
@@ -205,7 +205,7 @@ await test('a titles list is refused with the line tharvel-cli names, and nothin
   stream.free();
 });
 
-await test('International letters need the engine that has them; its A to Z names are the same', async () => {
+await test('International letters need the engine loaded with their tables; its A to Z names are the same', async () => {
   assert.equal(tharvel.anyLetters, false);
   assert.throws(() => tharvel.namesFromText('Zoë', { letters: 'any' }),
     (e) => e instanceof TharvelError && e.status === 'out-of-range' && /load\(\{ letters: 'any' \}\)/.test(e.message));
