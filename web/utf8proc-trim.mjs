@@ -2,9 +2,10 @@
 // each code point's properties that its calls look at (category,
 // canonical combining class, decomposition, case folding, composition) are
 // kept, the others (bidirectional class, case mappings, width, grapheme
-// boundaries, compatibility decompositions) set to utf8proc's "none", and the properties and table
-// blocks that so become equal are shared. The engine's calls give the same
-// results from it, in a wasm a fraction of the size.
+// boundaries, compatibility decompositions) set to utf8proc's "none"; the
+// properties and table blocks that so become equal are shared, and only
+// the sequences still pointed to are kept. The engine's calls give the
+// same results from it, in a fraction of the size.
 // Usage: node utf8proc-trim.mjs LETTERS_CPP UTF8PROC_DATA_C OUT_C
 import fs from 'node:fs';
 
@@ -55,11 +56,41 @@ const rows = [...properties[2].matchAll(/\{([^}]*)\}/g)].map(([, row]) => {
     kept[type] = '0';
     kept[FIELDS.indexOf('decomp_seqindex')] = 'UINT16_MAX';
   }
-  return kept.join(', ');
+  return kept;
 });
+// The sequences that the kept decompositions and case foldings point to,
+// and nothing else: each index is (count << 14) | offset, where a count of
+// 3 means the count is the first entry; a code point beyond 16 bits takes
+// two entries.
+const oldSequences = numbers(table('utf8proc_sequences')[2]);
+const sequences = [];
+const sequenceIndex = new Map();
+function keptSequence(value) {
+  if (value === 'UINT16_MAX') return value;
+  const index = Number(value);
+  const offset = index & 0x3FFF;
+  let count = index >> 14;
+  let at = offset;
+  if (count >= 3) count = oldSequences[at++];
+  for (let n = 0; n <= count; ++n) at += (oldSequences[at] & 0xF800) === 0xD800 ? 2 : 1;
+  const entries = oldSequences.slice(offset, at).join(',');
+  if (!sequenceIndex.has(entries)) {
+    sequenceIndex.set(entries, sequences.length);
+    sequences.push(...oldSequences.slice(offset, at));
+  }
+  const kept = sequenceIndex.get(entries);
+  if (kept > 0x3FFF) throw new Error('utf8proc-trim: sequences too long');
+  return String((index & ~0x3FFF) | kept);
+}
+for (const row of rows) {
+  for (const field of ['decomp_seqindex', 'casefold_seqindex']) {
+    row[FIELDS.indexOf(field)] = keptSequence(row[FIELDS.indexOf(field)]);
+  }
+}
 const rowIndex = new Map();
 const newRows = [];
-const rowMap = rows.map((row) => {
+const rowMap = rows.map((fields) => {
+  const row = fields.join(', ');
   if (!rowIndex.has(row)) {
     rowIndex.set(row, newRows.length);
     newRows.push(row);
@@ -89,10 +120,13 @@ const lines = (values, perLine) => {
   for (let i = 0; i < values.length; i += perLine) out.push(`  ${values.slice(i, i + perLine).join(', ')},`);
   return `\n${out.join('\n')}\n`;
 };
+const sequencesTable = table('utf8proc_sequences');
 const trimmed = text
+  .replace(sequencesTable[0], `${sequencesTable[1]}${lines(sequences, 16)}${sequencesTable[3]}`)
   .replace(properties[0], `${properties[1]}${newRows.map((row) => `\n  {${row}},`).join('')}\n${properties[3]}`)
   .replace(stage1[0], `${stage1[1]}${lines(newFirst, 16)}${stage1[3]}`)
   .replace(stage2[0], `${stage2[1]}${lines(newSecond, 16)}${stage2[3]}`);
 fs.writeFileSync(outFile, `/* utf8proc's data, trimmed by web/utf8proc-trim.mjs for the page's engine. */\n${trimmed}`);
 console.log(`utf8proc-trim: ${rows.length} properties -> ${newRows.length}, ` +
-  `${second.length / 256} blocks -> ${newSecond.length / 256}`);
+  `${second.length / 256} blocks -> ${newSecond.length / 256}, ` +
+  `${oldSequences.length} sequence entries -> ${sequences.length}`);

@@ -252,6 +252,55 @@ await test('the block list ignores accents with ignoreMarks, as --ignore-marks',
   }
 });
 
+await test('International letters over many scripts give tharvel-cli\'s names, block list and all', async () => {
+  // Words of letters from many blocks (decompositions, composition
+  // exclusions, case foldings that change length, marks given apart, Hangul,
+  // letters with compatibility forms only), so that the page's trimmed
+  // Unicode tables meet what the other programs' full ones give.
+  const vowels = [...'aeiouyáéíóúýàèìòùâêîôûäëïöüÿãõåæøœαεηιουωάέήίόύώаеиоуыэюяёіїєәөү'];
+  const ranges = [[0xC0, 0x24F], [0x1E00, 0x1EFF], [0x370, 0x3FF], [0x1F00, 0x1FFF], [0x400, 0x52F],
+    [0x531, 0x587], [0x10A0, 0x10FF], [0xAC00, 0xAC60], [0x4E00, 0x4E40], [0xFF21, 0xFF5A],
+    [0xFB00, 0xFB06], [0x2126, 0x212B]];
+  const consonants = ranges.flatMap(([low, high]) => Array.from({ length: high - low + 1 },
+    (_, i) => String.fromCodePoint(low + i)));
+  const extra = ['Straße', 'STRASSE', 'ẞolt', 'ſaro', 'Σίσυφος', 'ΣΊΣΥΦΟΣ', 'İstanbul', 'ﬁora',
+    'Ångström', 'Kelvin', 'Åsa', 'e\u0301lodie', 'Zoe\u0308', 'a\u0300\u0301\u0302ra',
+    'Mara-Lin', "D'arveth", 'O\u2019Neil', '한국어이름', 'Ǆemal', 'ǅemal', 'ǆemal', 'ΐακος', 'ﬀolk'];
+  const words = [...extra];
+  for (let i = 0; words.length < 400; ++i) {
+    const c = (n) => consonants[(i * 7 + n * 13) % consonants.length];
+    const v = (n) => vowels[(i * 5 + n * 3) % vowels.length];
+    words.push(c(0) + v(0) + c(1) + v(1) + (i % 3 === 0 ? c(2) + v(2) : '') + (i % 2 ? c(3) : ''));
+  }
+  const work = fs.mkdtempSync(path.join(path.dirname(npm), 'scripts-'));
+  const file = path.join(work, 'scripts.gen');
+  const excludeFile = path.join(work, 'exclude.txt');
+  fs.writeFileSync(file, words.join(' ') + '\n');
+  fs.writeFileSync(excludeFile, ['ss', 'SS', 'σισ', 'istan', 'ORA', 'angst', 'e', 'zoe', 'ΑΚΟΣ',
+    words[40].slice(0, 2), words[41].slice(0, 3).toUpperCase()].join('\n') + '\n');
+  try {
+    const any = await load({ letters: 'any' });
+    const names = any.namesFromText(fs.readFileSync(file), { letters: 'any' });
+    assert.ok(names.canMakeNames(2, 10));
+    for (const [max, seed] of [[2, 1], [3, 2], [6, 3], [10, 4]]) {
+      const args = ['--letters', 'any', '-s', String(seed), '-n', '60', '-m', String(max), file];
+      assert.deepEqual(names.stream({ seed, maxSyllables: max }).read(60), lines(args), `-m ${max}`);
+    }
+    for (const ignoreMarks of [false, true]) {
+      const args = ['--letters', 'any', '-s', '9', '-n', '60', '-m', '4', '--exclude', excludeFile,
+        ...(ignoreMarks ? ['--ignore-marks'] : []), file];
+      const stream = names.stream({ seed: 9, maxSyllables: 4, exclude: fs.readFileSync(excludeFile, 'utf8'),
+        ignoreMarks });
+      assert.deepEqual(stream.read(60), lines(args), `--exclude, ignoreMarks ${ignoreMarks}`);
+    }
+    const stats = JSON.parse(run(['--letters', 'any', '--stats', '--json', '-m', '10', file]));
+    assert.equal(names.distinct(2, 10), BigInt(stats.distinctNames));
+    names.free();
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
 elves.free();
 if (failures.length > 0) {
   console.error(failures.join('\n'));
