@@ -29,8 +29,8 @@ const ui = {
   list: $('list'), undo: $('undo'), copyAll: $('copy-all'), save: $('save'),
   clear: $('clear'), message: $('message'), status: $('status'), drop: $('drop'),
   whole: $('whole'), surnames: $('surnames'), openSurnames: $('open-surnames'),
-  surnameFile: $('surname-file'), surnameMax: $('surname-max'), titlesName: $('titles-name'),
-  openTitles: $('open-titles'), noTitles: $('no-titles'), titlesFile: $('titles-file'),
+  surnameFile: $('surname-file'), surnameMax: $('surname-max'), titles: $('titles'),
+  openTitles: $('open-titles'), titlesFile: $('titles-file'),
   letters: $('letters'),
 };
 
@@ -42,7 +42,8 @@ const session = {
   state: null,      // the random source's state, carried on between batches
   surnameId: null,  // the family names' set, or null for none
   surnameMax: 0,    // their longest, or 0 for as long as the given name
-  titles: null,     // { title, data (base64) } of the user's titles file, or null
+  titleFiles: {},   // id -> { title, data (base64) }: the user's titles files
+  titlesId: null,   // the titles in use, or null for none
   letters: 'ascii', // 'any': International letters
 };
 const undoStack = [];
@@ -108,7 +109,7 @@ function saveSession() {
   } catch (error) {
     // A full store: the names matter more than copies of own files.
     try {
-      write({ ...session, files: {} });
+      write({ ...session, files: {}, titleFiles: {} });
       showMessage('The browser\'s storage is full: the list is kept, but your own name files ' +
         'will have to be opened again after a reload.');
     } catch {
@@ -164,10 +165,17 @@ function restoreSession() {
     if (Number.isInteger(value.surnameMax) && value.surnameMax >= 2 && value.surnameMax <= 10) {
       session.surnameMax = value.surnameMax;
     }
-    if (value.titles && typeof value.titles.title === 'string' &&
-        typeof value.titles.data === 'string') {
-      base64ToBytes(value.titles.data);
-      session.titles = { title: value.titles.title, data: value.titles.data };
+    if (value.titleFiles && typeof value.titleFiles === 'object') {
+      for (const [id, file] of Object.entries(value.titleFiles)) {
+        if (!file || typeof file.title !== 'string' || typeof file.data !== 'string') {
+          throw new Error(`titles ${id}`);
+        }
+        base64ToBytes(file.data);
+      }
+      session.titleFiles = value.titleFiles;
+      if (typeof value.titlesId === 'string' && value.titlesId in value.titleFiles) {
+        session.titlesId = value.titlesId;
+      }
     }
     session.letters = value.letters === 'any' ? 'any' : 'ascii';
     if (Number.isInteger(value.state) && value.state >= 0 && value.state <= 0xFFFFFFFF) {
@@ -236,8 +244,13 @@ function surnameLongest() {
   return session.surnameMax || session.max;
 }
 
+function currentTitles() {
+  return session.titlesId === null ? null : session.titleFiles[session.titlesId] ?? null;
+}
+
 function titleBytes() {
-  return session.titles ? base64ToBytes(session.titles.data) : null;
+  const titles = currentTitles();
+  return titles ? base64ToBytes(titles.data) : null;
 }
 
 // A stream's options for the list's settings, with `extra` on top.
@@ -490,9 +503,9 @@ function renderList({ status = true } = {}) {
 // or of whole names with a family name or titles (null when too many to
 // count).
 function distinctNow(names) {
-  const whole = session.surnameId !== null || session.titles !== null;
+  const whole = session.surnameId !== null || currentTitles() !== null;
   const key = [session.letters, session.setId, session.max, session.surnameId, surnameLongest(),
-    session.titles?.data ?? ''].join('\n');
+    session.titlesId ?? ''].join('\n');
   if (!distinctCache.has(key)) {
     if (!whole) {
       distinctCache.set(key, names.distinct(2, session.max));
@@ -516,7 +529,8 @@ function renderStatus() {
     if (names) {
       const count = distinctNow(names);
       const lengths = session.max > 2 ? `2 to ${session.max} syllables` : '2 syllables';
-      const what = session.surnameId !== null || session.titles !== null ? 'whole names' : plural(count ?? 0n, 'name', 'names');
+      const what = session.surnameId !== null || currentTitles() !== null ? 'whole names'
+        : plural(count ?? 0n, 'name', 'names');
       parts.push(count === null
         ? `${setTitle(session.setId)} can make more ${what} of ${lengths} than can be counted`
         : `${setTitle(session.setId)} can make ${grouped(count)} ${what} of ${lengths}`);
@@ -550,7 +564,7 @@ function renderControls() {
 // Filled while the section is open (or a choice in it is on): the page
 // starts sooner without three more long drop-downs to build.
 function renderWholeChoices() {
-  if (session.surnameId !== null || session.titles !== null || session.letters === 'any') {
+  if (session.surnameId !== null || currentTitles() !== null || session.letters === 'any') {
     ui.whole.open = true;
   }
   if (!ui.whole.open) return;
@@ -575,8 +589,10 @@ function renderWholeChoices() {
   ui.surnameMax.replaceChildren(...longest);
   ui.surnameMax.value = String(session.surnameMax);
   ui.surnameMax.disabled = session.surnameId === null;
-  ui.titlesName.textContent = session.titles ? session.titles.title : 'None';
-  ui.noTitles.disabled = session.titles === null;
+  const titles = [new Option('None', '')];
+  for (const [id, file] of Object.entries(session.titleFiles)) titles.push(new Option(file.title, id));
+  ui.titles.replaceChildren(...titles);
+  ui.titles.value = currentTitles() ? session.titlesId : '';
   ui.letters.checked = session.letters === 'any';
 }
 
@@ -784,7 +800,9 @@ async function openTitles(file) {
       'holds one title with {name} where the name goes, as in “{name} the Bold”.');
     return;
   }
-  session.titles = { title: file.name, data: bytesToBase64(bytes) };
+  const id = `file:${file.name}`;
+  session.titleFiles[id] = { title: file.name, data: bytesToBase64(bytes) };
+  session.titlesId = id;
   distinctCache.clear();
   saveSession();
   renderControls();
@@ -849,7 +867,7 @@ function readAddress() {
     session.newOnly = false;
     session.surnameId = null;
     session.surnameMax = 0;
-    session.titles = null;
+    session.titlesId = null;
     session.letters = 'ascii';
   }
   if (max !== null) session.max = max;
@@ -968,13 +986,11 @@ function wire() {
     if (ui.titlesFile.files.length > 0) openTitles(ui.titlesFile.files[0]);
     ui.titlesFile.value = '';
   });
-  ui.noTitles.addEventListener('click', () => {
-    session.titles = null;
-    distinctCache.clear();
+  ui.titles.addEventListener('change', () => {
+    session.titlesId = ui.titles.value === '' ? null : ui.titles.value;
+    showMessage('');
     saveSession();
-    renderControls();
     renderStatus();
-    ui.openTitles.focus();
   });
   ui.letters.addEventListener('change', () => setLetters(ui.letters.checked ? 'any' : 'ascii'));
   ui.whole.addEventListener('toggle', () => { if (ui.whole.open) renderWholeChoices(); });

@@ -397,10 +397,10 @@ try {
     await pick(bad);
     await titles.waitForFunction(() => document.getElementById('message').textContent !== '');
     assert.match(await text(titles, '#message'), new RegExp(`^bad-titles\\.txt: ${cliMessage.replace(/[{}]/g, '\\$&')}\\. The titles stay as they were`));
-    assert.equal(await text(titles, '#titles-name'), 'None');
+    assert.equal(await titles.$eval('#titles', (s) => s.value), '');
     const good = fixture('titles.txt', '{name} the Bold\nLady {name}\n');
     await pick(good);
-    await titles.waitForFunction(() => document.getElementById('titles-name').textContent === 'titles.txt');
+    await titles.waitForFunction(() => document.getElementById('titles').value === 'file:titles.txt');
     assert.equal(await text(titles, '#message'), '');
     // From a known state, the page's names are tharvel-cli's with --titles;
     // the titles are kept over a reload.
@@ -410,14 +410,23 @@ try {
     });
     await titles.reload();
     await titles.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    assert.equal(await text(titles, '#titles-name'), 'titles.txt');
+    assert.equal(await titles.$eval('#titles', (s) => s.value), 'file:titles.txt');
     await setCount(titles, 8);
     await titles.click('#many');
     await titles.waitForFunction(() => document.querySelectorAll('#list li').length === 8);
     assert.deepEqual(await listed(titles),
       cliLines(['-s', '7', '-n', '8', '--titles', good, path.join(root, 'data', 'elves.gen')]));
-    await titles.click('#no-titles');
-    assert.equal(await text(titles, '#titles-name'), 'None');
+    // A shared address gives its names without titles, which it cannot
+    // carry, and the file stays at hand.
+    await titles.goto(pageUrl(buildWeb, '?set=elves&seed=7&count=2'));
+    await titles.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.deepEqual((await listed(titles)).slice(-2),
+      cliLines(['-s', '7', '-n', '2', path.join(root, 'data', 'elves.gen')]));
+    assert.equal(await titles.$eval('#titles', (s) => s.value), '');
+    await titles.click('#whole summary');
+    await titles.select('#titles', 'file:titles.txt');
+    await titles.click('#generate');
+    await titles.waitForFunction(() => / the Bold$|^Lady /.test(document.getElementById('name').textContent));
     await titles.close();
   });
 
