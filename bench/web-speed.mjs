@@ -19,9 +19,19 @@ function report(what, value, unit, goal, better) {
 }
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const page = fs.readFileSync(path.join(buildWeb, 'index.html'));
-report('index.html, gzipped', zlib.gzipSync(page, { level: 9 }).length / 1024, 'KB', 150, 'low');
+const page = fs.readFileSync(path.join(buildWeb, 'index.html'), 'utf8');
+const gzipped = (text) => zlib.gzipSync(text, { level: 9 }).length / 1024;
+report('index.html, gzipped', gzipped(page), 'KB', 150, 'low');
 report('tharvel.wasm', fs.statSync(path.join(buildWeb, 'tharvel.wasm')).size / 1024, 'KB', 40, 'low');
+// utf8proc's tables for International letters, which the page carries but
+// puts into the engine only when they are turned on: their share of the
+// page, and the page without them.
+const tablesElement = /<script [^>]*id="tharvel-unicode">[^<]*<\/script>\n?/;
+if (tablesElement.test(page)) {
+  const without = gzipped(page.replace(tablesElement, ''));
+  console.log(`${'  ... without the International letters\' tables'.padEnd(44)} ${without.toFixed(1).padStart(10)} KB`);
+  console.log(`${'  ... the tables\' share'.padEnd(44)} ${(gzipped(page) - without).toFixed(1).padStart(10)} KB`);
+}
 
 // tharvel-cli: ten million names into /dev/null, the best of three.
 const cliTimes = [];

@@ -17,7 +17,9 @@ const BYTE_BUDGET = 16 * 1024 * 1024;
 // engine reads from them.
 const KEEP_WHOLE = 256 * 1024;
 const MAX_WORDS = 400;
-const MAX_WORD_LENGTH = 20;
+// A word's first 20 letters, of up to 4 bytes each with International
+// letters: the engine cuts what is kept as it cuts the file.
+const MAX_WORD_BYTES = 80;
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -26,6 +28,10 @@ const ui = {
   unique: $('unique'), newOnly: $('new-only'), favouritesOnly: $('favourites-only'),
   list: $('list'), undo: $('undo'), copyAll: $('copy-all'), save: $('save'),
   clear: $('clear'), message: $('message'), status: $('status'), drop: $('drop'),
+  whole: $('whole'), surnames: $('surnames'), openSurnames: $('open-surnames'),
+  surnameFile: $('surname-file'), surnameMax: $('surname-max'), titles: $('titles'),
+  openTitles: $('open-titles'), titlesFile: $('titles-file'),
+  letters: $('letters'),
 };
 
 const session = {
@@ -34,11 +40,21 @@ const session = {
   names: [],        // { text, fav, set }, oldest first
   files: {},        // id -> { title, data (base64 of the bytes) }
   state: null,      // the random source's state, carried on between batches
+  surnameId: null,  // the family names' set, or null for none
+  surnameMax: 0,    // their longest, or 0 for as long as the given name
+  titleFiles: {},   // id -> { title, data (base64) }: the user's titles files
+  titlesId: null,   // the titles in use, or null for none
+  letters: 'ascii', // 'any': International letters
 };
 const undoStack = [];
-let tharvel = null;
-let nameSet = null;
-let nameSetId = null;
+// The engines: the default one, and the one with International letters
+// once it was asked for.
+const engines = { ascii: null, any: null };
+const engine = () => engines[session.letters];
+// The sets read so far for the engine in use, by id; the ones no longer
+// chosen are freed.
+const parsed = new Map();
+let parsedLetters = 'ascii';
 let busy = false;
 let statusNote = '';
 // Counts of distinct names, by set and longest name: counting takes time.
@@ -93,7 +109,7 @@ function saveSession() {
   } catch (error) {
     // A full store: the names matter more than copies of own files.
     try {
-      write({ ...session, files: {} });
+      write({ ...session, files: {}, titleFiles: {} });
       showMessage('The browser\'s storage is full: the list is kept, but your own name files ' +
         'will have to be opened again after a reload.');
     } catch {
@@ -142,6 +158,26 @@ function restoreSession() {
     }
     session.unique = value.unique === true;
     session.newOnly = value.newOnly === true;
+    if (typeof value.surnameId === 'string' &&
+        (value.surnameId in value.files || SETS.some((s) => s.id === value.surnameId))) {
+      session.surnameId = value.surnameId;
+    }
+    if (Number.isInteger(value.surnameMax) && value.surnameMax >= 2 && value.surnameMax <= 10) {
+      session.surnameMax = value.surnameMax;
+    }
+    if (value.titleFiles && typeof value.titleFiles === 'object') {
+      for (const [id, file] of Object.entries(value.titleFiles)) {
+        if (!file || typeof file.title !== 'string' || typeof file.data !== 'string') {
+          throw new Error(`titles ${id}`);
+        }
+        base64ToBytes(file.data);
+      }
+      session.titleFiles = value.titleFiles;
+      if (typeof value.titlesId === 'string' && value.titlesId in value.titleFiles) {
+        session.titlesId = value.titlesId;
+      }
+    }
+    session.letters = value.letters === 'any' ? 'any' : 'ascii';
     if (Number.isInteger(value.state) && value.state >= 0 && value.state <= 0xFFFFFFFF) {
       session.state = value.state;
     }
@@ -162,20 +198,72 @@ function setBytes(id) {
   if (id in session.files) return base64ToBytes(session.files[id].data);
   const shipped = SETS.find((s) => s.id === id);
   if (!shipped) return null;
-  return shipped.bytes ? base64ToBytes(shipped.bytes) : new TextEncoder().encode(shipped.text);
+  // The module's SETS carry the files; the page keeps each in an element.
+  if (shipped.text !== undefined) return new TextEncoder().encode(shipped.text);
+  if (shipped.bytes !== undefined) return base64ToBytes(shipped.bytes);
+  const text = document.getElementById(`tharvel-set-${id}`).textContent;
+  return shipped.base64 ? base64ToBytes(text) : new TextEncoder().encode(text);
+}
+
+// The set `id` read by the engine in use (null when there is no such set);
+// only the chosen name and family sets stay read.
+function namesOf(id) {
+  if (parsedLetters !== session.letters) forgetSets();
+  parsedLetters = session.letters;
+  for (const [key, names] of parsed) {
+    if (key !== session.setId && key !== session.surnameId && key !== id) {
+      names.free();
+      parsed.delete(key);
+    }
+  }
+  if (!parsed.has(id)) {
+    const bytes = setBytes(id);
+    if (bytes === null) return null;
+    parsed.set(id, engine().namesFromText(bytes, { letters: session.letters }));
+  }
+  return parsed.get(id);
+}
+
+function forgetSets() {
+  for (const names of parsed.values()) {
+    try { names.free(); } catch { /* its engine was replaced */ }
+  }
+  parsed.clear();
+  distinctCache.clear();
 }
 
 function currentNames() {
-  if (nameSetId !== session.setId || nameSet === null) {
-    if (nameSet) nameSet.free();
-    nameSet = null;
-    nameSetId = null;
-    const bytes = setBytes(session.setId);
-    if (bytes === null) return null;
-    nameSet = tharvel.namesFromText(bytes);
-    nameSetId = session.setId;
+  return namesOf(session.setId);
+}
+
+function currentSurnames() {
+  return session.surnameId === null ? null : namesOf(session.surnameId);
+}
+
+function surnameLongest() {
+  return session.surnameMax || session.max;
+}
+
+function currentTitles() {
+  return session.titlesId === null ? null : session.titleFiles[session.titlesId] ?? null;
+}
+
+function titleBytes() {
+  const titles = currentTitles();
+  return titles ? base64ToBytes(titles.data) : null;
+}
+
+// A stream's options for the list's settings, with `extra` on top.
+function streamOptions(extra = {}) {
+  const options = { maxSyllables: session.max, newOnly: session.newOnly, ...extra };
+  const surnames = currentSurnames();
+  if (surnames) {
+    options.surnames = surnames;
+    options.surnameMaxSyllables = surnameLongest();
   }
-  return nameSet;
+  const titles = titleBytes();
+  if (titles) options.titles = titles;
+  return options;
 }
 
 // "3 names of 2 syllables, 0 of 3 and 1 of 4"
@@ -189,7 +277,21 @@ function holdsText(names, low, high) {
   return parts.length > 1 ? `${parts.slice(0, -1).join(', ')} and ${parts.at(-1)}` : parts[0];
 }
 
+// Why letters beyond A to Z made a file give too few names, and what to do;
+// '' when that is not why.
+function beyondAsciiText(names) {
+  const { any, beyondAscii, firstBeyondAscii } = names.letters;
+  if (any || beyondAscii === 0) return '';
+  return `\n${grouped(beyondAscii)} ${plural(beyondAscii, 'name has', 'names have')} letters ` +
+    `outside A to Z, which end a name (as in “${firstBeyondAscii}”); turn on International ` +
+    'letters to read them.';
+}
+
 function cannotMakeText(names) {
+  return cannotMakeBare(names) + beyondAsciiText(names);
+}
+
+function cannotMakeBare(names) {
   if (!names.canMakeNames(2, 10)) {
     const held = [];
     for (let n = 2; n <= 10; ++n) {
@@ -206,13 +308,23 @@ function cannotMakeText(names) {
     `each length needs at least ${MIN_NAMES_PER_TABLE}. A longer longest name may help.`;
 }
 
+// "No family name of 2 to 3 syllables can be made from English Family: ..."
+function cannotMakeFamilyText(family) {
+  const high = surnameLongest();
+  const low = Math.min(2, high);
+  const lengths = high > low ? `${low} to ${high} syllables` : `${high} syllables`;
+  return `No family name of ${lengths} can be made from ${setTitle(session.surnameId)}: it holds ` +
+    `${holdsText(family, low, high)}; each length needs at least ${MIN_NAMES_PER_TABLE}.` +
+    beyondAsciiText(family);
+}
+
 // ---- drawing names
 
 function endText(end, names, given) {
   if (!names.canMakeNames(2, session.max)) return cannotMakeText(names);
   switch (end) {
     case 'ran-dry': {
-      const all = names.stream({ maxSyllables: session.max, newOnly: session.newOnly });
+      const all = names.stream(streamOptions());
       let count;
       try {
         count = all.left() ?? 0n;
@@ -244,19 +356,22 @@ async function drawNames(count, seed = null) {
     showMessage('Please choose a name set first.');
     return;
   }
+  const family = currentSurnames();
+  if (family && !family.canMakeNames(Math.min(2, surnameLongest()), surnameLongest())) {
+    showMessage(cannotMakeFamilyText(family));
+    return;
+  }
   busy = true;
   setBusy(true);
   showMessage('');
   let stream = null;
   try {
-    stream = names.stream({
-      maxSyllables: session.max,
+    stream = names.stream(streamOptions({
       seed: seed ?? session.state ?? randomState(),
       unique: session.unique,
-      newOnly: session.newOnly,
       // A shared address's names are tharvel-cli's, whatever the list holds.
       seen: session.unique && seed === null ? session.names.map((n) => n.text) : null,
-    });
+    }));
     let given = 0;
     while (given < count) {
       const batch = stream.read(Math.min(SLICE, count - given));
@@ -273,10 +388,8 @@ async function drawNames(count, seed = null) {
   } catch (error) {
     showMessage(`The names could not be made: ${error.message}`);
     // The engine may be left in a bad state: start a fresh one.
-    nameSet = null;
-    nameSetId = null;
-    distinctCache.clear();
-    tharvel = await load();
+    forgetSets();
+    engines[session.letters] = await load({ letters: session.letters });
   } finally {
     if (stream && !stream.freed) {
       try { stream.free(); } catch { /* the engine was replaced */ }
@@ -303,7 +416,10 @@ function addNames(batch) {
     for (let i = first; i < session.names.length; ++i) fragment.append(makeItem(i));
     ui.list.append(fragment);
     if (first === 0) ui.list.firstElementChild.tabIndex = 0;
-    ui.list.lastElementChild.scrollIntoView({ block: 'nearest' });
+    // Scrolled before the next frame, so that the page is laid out once
+    // for it and its paint rather than at once as well.
+    const last = ui.list.lastElementChild;
+    requestAnimationFrame(() => last.scrollIntoView({ block: 'nearest' }));
   } else {
     renderList({ status: false });
   }
@@ -377,21 +493,49 @@ function renderList({ status = true } = {}) {
     if (first) first.tabIndex = 0;
   }
   const last = ui.list.lastElementChild;
-  if (last && document.activeElement?.parentElement !== ui.list) last.scrollIntoView({ block: 'nearest' });
+  if (last && document.activeElement?.parentElement !== ui.list) {
+    requestAnimationFrame(() => last.scrollIntoView({ block: 'nearest' }));
+  }
   if (status) renderStatus();
+}
+
+// The number of distinct names the settings can make: of the set alone,
+// or of whole names with a family name or titles (null when too many to
+// count).
+function distinctNow(names) {
+  const whole = session.surnameId !== null || currentTitles() !== null;
+  const key = [session.letters, session.setId, session.max, session.surnameId, surnameLongest(),
+    session.titlesId ?? ''].join('\n');
+  if (!distinctCache.has(key)) {
+    if (!whole) {
+      distinctCache.set(key, names.distinct(2, session.max));
+    } else {
+      const all = names.stream(streamOptions({ newOnly: false, seed: 0 }));
+      try {
+        distinctCache.set(key, all.left());
+      } finally {
+        all.free();
+      }
+    }
+  }
+  return distinctCache.get(key);
 }
 
 function renderStatus() {
   const parts = [];
-  const names = nameSet && nameSetId === session.setId ? nameSet : null;
-  if (names) {
-    const key = `${nameSetId}\n${session.max}`;
-    if (!distinctCache.has(key)) distinctCache.set(key, names.distinct(2, session.max));
-    const count = distinctCache.get(key);
-    const lengths = session.max > 2 ? `2 to ${session.max} syllables` : '2 syllables';
-    parts.push(`${setTitle(session.setId)} can make ${grouped(count)} ` +
-      `${plural(count, 'name', 'names')} of ${lengths}`);
-  }
+  let names = null;
+  try {
+    names = parsed.get(session.setId) ?? null;
+    if (names) {
+      const count = distinctNow(names);
+      const lengths = session.max > 2 ? `2 to ${session.max} syllables` : '2 syllables';
+      const what = session.surnameId !== null || currentTitles() !== null ? 'whole names'
+        : plural(count ?? 0n, 'name', 'names');
+      parts.push(count === null
+        ? `${setTitle(session.setId)} can make more ${what} of ${lengths} than can be counted`
+        : `${setTitle(session.setId)} can make ${grouped(count)} ${what} of ${lengths}`);
+    }
+  } catch { /* a family set or titles that cannot be used say so when drawing */ }
   const n = session.names.length;
   parts.push(`${grouped(n)} ${plural(n, 'name', 'names')} in the list`);
   const favourites = session.names.filter((e) => e.fav).length;
@@ -413,7 +557,43 @@ function renderControls() {
   ui.newOnly.checked = session.newOnly;
   ui.count.value = session.count;
   renderSetChoice();
+  renderWholeChoices();
   currentNamesOrMessage();
+}
+
+// Filled while the section is open (or a choice in it is on): the page
+// starts sooner without three more long drop-downs to build.
+function renderWholeChoices() {
+  if (session.surnameId !== null || currentTitles() !== null || session.letters === 'any') {
+    ui.whole.open = true;
+  }
+  if (!ui.whole.open) return;
+  const none = new Option('None', '');
+  const family = document.createElement('optgroup');
+  family.label = 'Family names';
+  const other = document.createElement('optgroup');
+  other.label = 'Other name sets';
+  for (const s of SETS) (s.kind === 'family' ? family : other).append(new Option(s.title, s.id));
+  const groups = [none, family, other].filter((g) => g === none || g.childElementCount > 0);
+  const own = Object.entries(session.files);
+  if (own.length > 0) {
+    const mine = document.createElement('optgroup');
+    mine.label = 'Your files';
+    for (const [id, file] of own) mine.append(new Option(file.title, id));
+    groups.push(mine);
+  }
+  ui.surnames.replaceChildren(...groups);
+  ui.surnames.value = session.surnameId ?? '';
+  const longest = [new Option(`As the name (${session.max} syllables)`, '0')];
+  for (let n = 2; n <= 10; ++n) longest.push(new Option(`${n} syllables`, String(n)));
+  ui.surnameMax.replaceChildren(...longest);
+  ui.surnameMax.value = String(session.surnameMax);
+  ui.surnameMax.disabled = session.surnameId === null;
+  const titles = [new Option('None', '')];
+  for (const [id, file] of Object.entries(session.titleFiles)) titles.push(new Option(file.title, id));
+  ui.titles.replaceChildren(...titles);
+  ui.titles.value = currentTitles() ? session.titlesId : '';
+  ui.letters.checked = session.letters === 'any';
 }
 
 function renderSetChoice() {
@@ -524,8 +704,8 @@ function isUtf16(bytes) {
     (bytes[0] === 0xFE && bytes[1] === 0xFF));
 }
 
-// The first 400 words, each cut to 20 bytes, one a line: what the engine
-// reads from the file, in a form small enough to keep.
+// The first 400 words, each cut to its first 20 letters, one a line: what
+// the engine reads from the file, in a form small enough to keep.
 function wordsOnly(bytes) {
   const out = [];
   let i = 0;
@@ -534,7 +714,10 @@ function wordsOnly(bytes) {
     while (i < bytes.length && space(bytes[i])) ++i;
     const start = i;
     while (i < bytes.length && !space(bytes[i])) ++i;
-    if (i > start) out.push(bytes.subarray(start, Math.min(i, start + MAX_WORD_LENGTH)));
+    let end = Math.min(i, start + MAX_WORD_BYTES);
+    // Never within a letter's bytes.
+    if (end < i) while (end > start && (bytes[end] & 0xC0) === 0x80) --end;
+    if (i > start) out.push(bytes.subarray(start, end));
   }
   const size = out.reduce((sum, w) => sum + w.length + 1, 0);
   const result = new Uint8Array(size);
@@ -547,27 +730,35 @@ function wordsOnly(bytes) {
   return result;
 }
 
-async function openFile(file) {
-  showMessage('');
-  let bytes;
+// Reads a dropped or picked file, or says why it could not: null then.
+async function fileBytes(file, budget = BYTE_BUDGET + 1) {
   try {
-    bytes = new Uint8Array(await file.slice(0, BYTE_BUDGET + 1).arrayBuffer());
+    return new Uint8Array(await file.slice(0, budget).arrayBuffer());
   } catch (error) {
     showMessage(`${file.name} could not be read: ${error.message || error.name}`);
-    return;
+    return null;
   }
+}
+
+// A name file for the names, or with `family` for the family names.
+async function openFile(file, { family = false } = {}) {
+  showMessage('');
+  const bytes = await fileBytes(file);
+  if (bytes === null) return;
   if (isUtf16(bytes)) {
     showMessage(`${file.name} is saved as UTF-16 text, from which no names can be read.\n` +
       'Save it as UTF-8 and open it again.');
     return;
   }
   if (looksBinary(bytes)) {
-    showMessage(`${file.name} is not a text file of names; the name set stays ${setTitle(session.setId)}.`);
+    showMessage(family
+      ? `${file.name} is not a text file of names; the family names stay as they were.`
+      : `${file.name} is not a text file of names; the name set stays ${setTitle(session.setId)}.`);
     return;
   }
   let names;
   try {
-    names = tharvel.namesFromText(bytes);
+    names = engine().namesFromText(bytes, { letters: session.letters });
   } catch (error) {
     showMessage(`${file.name} could not be read: ${error.message}`);
     return;
@@ -578,15 +769,72 @@ async function openFile(file) {
   const id = `file:${file.name}`;
   const kept = bytes.length <= KEEP_WHOLE && file.size <= BYTE_BUDGET ? bytes : wordsOnly(bytes);
   session.files[id] = { title: file.name, data: bytesToBase64(kept) };
-  if (nameSet) nameSet.free();
-  nameSet = names;
-  nameSetId = id;
+  if (parsed.has(id)) parsed.get(id).free();
+  parsed.set(id, names);
   distinctCache.clear();
-  session.setId = id;
+  if (family) session.surnameId = id;
+  else session.setId = id;
   if (!names.canMakeNames(2, 10)) notes.push(cannotMakeText(names));
   saveSession();
+  writeAddress();
   render();
   showMessage(notes.join('\n'));
+}
+
+// A titles file: every line holds {name}, or the titles stay as they were
+// and the message names the first line that does not.
+async function openTitles(file) {
+  showMessage('');
+  const bytes = await fileBytes(file, 1024 * 1024 + 1);
+  if (bytes === null) return;
+  if (bytes.length > 1024 * 1024 || isUtf16(bytes) || looksBinary(bytes)) {
+    showMessage(`${file.name} is not a text file of titles; the titles stay as they were.`);
+    return;
+  }
+  const names = currentNamesOrMessage();
+  if (!names) return;
+  try {
+    names.stream({ seed: 0, titles: bytes }).free();
+  } catch (error) {
+    showMessage(`${file.name}: ${error.message}. The titles stay as they were; each line ` +
+      'holds one title with {name} where the name goes, as in “{name} the Bold”.');
+    return;
+  }
+  const id = `file:${file.name}`;
+  session.titleFiles[id] = { title: file.name, data: bytesToBase64(bytes) };
+  session.titlesId = id;
+  distinctCache.clear();
+  saveSession();
+  renderControls();
+  renderStatus();
+}
+
+// International letters on or off: the sets are read again by the engine
+// for those letters, which is loaded the first time.
+async function setLetters(letters) {
+  if (busy) return;
+  showMessage('');
+  if (!engines[letters]) {
+    busy = true;
+    setBusy(true);
+    try {
+      engines[letters] = await load({ letters });
+    } catch (error) {
+      showMessage(`International letters could not be turned on: ${error.message}`);
+      ui.letters.checked = session.letters === 'any';
+      return;
+    } finally {
+      busy = false;
+      setBusy(false);
+    }
+  }
+  forgetSets();
+  session.letters = letters;
+  saveSession();
+  writeAddress();
+  const names = currentNamesOrMessage();
+  if (names && !names.canMakeNames(2, 10)) showMessage(cannotMakeText(names));
+  renderStatus();
 }
 
 // ---- the address: ?set=elves&max=4&seed=7&count=3
@@ -617,8 +865,24 @@ function readAddress() {
     session.max = 3;
     session.unique = false;
     session.newOnly = false;
+    session.surnameId = null;
+    session.surnameMax = 0;
+    session.titlesId = null;
+    session.letters = 'ascii';
   }
   if (max !== null) session.max = max;
+  const surnames = query.get('surnames');
+  if (surnames !== null) {
+    if (SETS.some((s) => s.id === surnames)) session.surnameId = surnames;
+    else if (surnames !== '') notes.push(`There is no name set "${surnames}" for the family names; the names have none.`);
+  }
+  const surnameMax = whole('surname-max', 2, 10);
+  if (surnameMax !== null) session.surnameMax = surnameMax;
+  const letters = query.get('letters');
+  if (letters !== null) {
+    if (letters === 'any' || letters === 'ascii') session.letters = letters;
+    else notes.push(`letters=${letters} in the address is neither any nor ascii; it was ignored.`);
+  }
   for (const [key, field] of [['unique', 'unique'], ['new-only', 'newOnly']]) {
     const value = query.get(key);
     if (value !== null) session[field] = value === '1' || value === 'true';
@@ -631,6 +895,19 @@ function writeAddress() {
   if (session.setId in session.files) query.delete('set');
   else query.set('set', session.setId);
   query.set('max', session.max);
+  // The user's own files stay out of the address, which cannot carry them.
+  if (session.surnameId !== null && !(session.surnameId in session.files)) {
+    query.set('surnames', session.surnameId);
+  } else {
+    query.delete('surnames');
+  }
+  if (session.surnameId !== null && session.surnameMax !== 0) {
+    query.set('surname-max', session.surnameMax);
+  } else {
+    query.delete('surname-max');
+  }
+  if (session.letters === 'any') query.set('letters', 'any');
+  else query.delete('letters');
   query.delete('seed');
   query.delete('count');
   try {
@@ -670,10 +947,53 @@ function wire() {
   ui.max.addEventListener('input', () => {
     session.max = Number(ui.max.value);
     ui.maxValue.textContent = `${session.max} syllables`;
+    if (ui.surnameMax.options.length > 0) {
+      ui.surnameMax.options[0].text = `As the name (${session.max} syllables)`;
+    }
     saveSession();
     writeAddress();
     renderStatus();
   });
+  ui.surnames.addEventListener('change', () => {
+    session.surnameId = ui.surnames.value === '' ? null : ui.surnames.value;
+    showMessage('');
+    try {
+      const family = currentSurnames();
+      if (family && !family.canMakeNames(Math.min(2, surnameLongest()), surnameLongest())) {
+        showMessage(cannotMakeFamilyText(family));
+      }
+    } catch (error) {
+      showMessage(`${setTitle(session.surnameId)} could not be read: ${error.message}`);
+    }
+    ui.surnameMax.disabled = session.surnameId === null;
+    saveSession();
+    writeAddress();
+    renderStatus();
+  });
+  ui.surnameMax.addEventListener('change', () => {
+    session.surnameMax = Number(ui.surnameMax.value);
+    saveSession();
+    writeAddress();
+    renderStatus();
+  });
+  ui.openSurnames.addEventListener('click', () => ui.surnameFile.click());
+  ui.surnameFile.addEventListener('change', () => {
+    if (ui.surnameFile.files.length > 0) openFile(ui.surnameFile.files[0], { family: true });
+    ui.surnameFile.value = '';
+  });
+  ui.openTitles.addEventListener('click', () => ui.titlesFile.click());
+  ui.titlesFile.addEventListener('change', () => {
+    if (ui.titlesFile.files.length > 0) openTitles(ui.titlesFile.files[0]);
+    ui.titlesFile.value = '';
+  });
+  ui.titles.addEventListener('change', () => {
+    session.titlesId = ui.titles.value === '' ? null : ui.titles.value;
+    showMessage('');
+    saveSession();
+    renderStatus();
+  });
+  ui.letters.addEventListener('change', () => setLetters(ui.letters.checked ? 'any' : 'ascii'));
+  ui.whole.addEventListener('toggle', () => { if (ui.whole.open) renderWholeChoices(); });
   ui.unique.addEventListener('change', () => { session.unique = ui.unique.checked; saveSession(); });
   ui.newOnly.addEventListener('change', () => { session.newOnly = ui.newOnly.checked; saveSession(); });
   ui.favouritesOnly.addEventListener('change', () => { selected = -1; renderList(); });
@@ -767,7 +1087,15 @@ async function start() {
   const loading = load();
   const note = restoreSession();
   const link = readAddress();
-  tharvel = await loading;
+  engines.ascii = await loading;
+  if (session.letters === 'any') {
+    try {
+      engines.any = await load({ letters: 'any' });
+    } catch (error) {
+      session.letters = 'ascii';
+      link.notes.push(`International letters could not be turned on: ${error.message}`);
+    }
+  }
   wire();
   if (link.seed !== null) {
     // A shared address adds its names to the end of the list, which loses

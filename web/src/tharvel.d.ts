@@ -8,7 +8,12 @@ export type Status = 'ok' | 'gave-up' | 'null-argument' | 'out-of-range' |
 /** A call of the engine that failed. */
 export class TharvelError extends Error {
   readonly status: Status;
+  /** For a titles list that was refused: the line at fault, from 1 (0: the list has no titles). */
+  readonly line?: number;
 }
+
+/** 'ascii': letters A to Z, as every Tharvel program by default; 'any': International letters (tharvel-cli --letters any). */
+export type Letters = 'ascii' | 'any';
 
 /** Memory inside the module: free() releases it now, the collector later. */
 declare class Handle {
@@ -36,6 +41,14 @@ export interface StreamOptions {
   seen?: Iterable<string> | null;
   /** Names as long as `name`, keeping its first or last syllable. */
   keep?: { part: 'start' | 'end'; name: string } | null;
+  /** With a set of International letters: the block list ignores accents too ("zoe" blocks "Zoëlla"; tharvel-cli --ignore-marks). */
+  ignoreMarks?: boolean;
+  /** A family name after each name, from this set of the same engine (tharvel-cli --surnames). */
+  surnames?: NameSet | null;
+  /** The family name's most syllables, 2 to 10 (default maxSyllables; tharvel-cli --surname-max-syllables). */
+  surnameMaxSyllables?: number;
+  /** Titles, one a line, each holding {name} once ("{name} the Bold"; tharvel-cli --titles). A line without it throws a TharvelError with its `line`. */
+  titles?: string | Uint8Array | null;
 }
 
 /** Why a stream ended. */
@@ -64,6 +77,8 @@ export class NameSet extends Handle {
   readonly loadEnd: 'whole-file' | 'byte-budget';
   /** Words filed, cut to 20 characters, filed nowhere, and whether words after the 400th were ignored. */
   readonly words: { kept: number; cut: number; dropped: number; more: boolean };
+  /** How letters were read: with International letters (`any`), words cut at bytes that are not UTF-8 (`invalid`); without them, words that held a byte beyond ASCII, which ended the name there (`beyondAscii`), and the first such word. */
+  readonly letters: { any: boolean; invalid: number; beyondAscii: number; firstBeyondAscii: string };
   /** Example names of exactly `syllables` syllables. */
   count(syllables: number): number;
   /** The exact number of distinct names of min to max syllables the set can make. */
@@ -80,9 +95,11 @@ export class Tharvel {
   readonly versionNumber: number;
   /** 10. */
   readonly maxSyllables: number;
-  /** The example names of a name file's text, or of its bytes. */
-  namesFromText(data: string | Uint8Array): NameSet;
+  /** Whether this engine reads International letters: load({ letters: 'any' }). */
+  readonly anyLetters: boolean;
+  /** The example names of a name file's text, or of its bytes; `letters: 'any'` needs the engine of load({ letters: 'any' }). */
+  namesFromText(data: string | Uint8Array, options?: { letters?: Letters }): NameSet;
 }
 
-/** The engine, ready to use; each call gives an instance with memory of its own. */
-export function load(): Promise<Tharvel>;
+/** The engine, ready to use; each call gives an instance with memory of its own. `letters: 'any'` also loads utf8proc's Unicode tables into it, for letters beyond A to Z (a larger download, fetched only then). */
+export function load(options?: { letters?: Letters }): Promise<Tharvel>;

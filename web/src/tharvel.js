@@ -7,12 +7,19 @@
 //   using stream = names.stream({ maxSyllables: 4, seed: 7 });
 //   stream.read(3);   // what `tharvel-cli -s 7 -n 3 -m 4 FILE` prints
 //
+// International letters (`tharvel-cli --letters any`) need utf8proc's
+// Unicode tables, far larger than the engine, loaded only when asked for:
+//   const any = await load({ letters: 'any' });
+//   any.namesFromText(text, { letters: 'any' });
+//
 // Handles hold memory inside the module: free() (or a `using` block)
 // releases it at once; a handle that is only dropped is released when the
 // garbage collector collects it.
-import { wasmBase64 } from './wasm.js';
+import { engineBytes, unicodeTables } from './wasm.js';
 
-const NAME_ROOM = 201;
+// A whole name (a family name, a title) of International letters and its
+// terminator: THARVEL_ANY_WHOLE_NAME_ROOM, which holds every other name.
+const NAME_ROOM = 1796;
 const COUNT_TEXT_ROOM = 40;
 const MAX_SYLLABLES = 10;
 // One batch call writes at most this many bytes; longer batches loop.
@@ -24,6 +31,7 @@ const STATUS_NAMES = ['ok', 'gave-up', 'null-argument', 'out-of-range',
   'nothing-passes', 'hopeless'];
 const OK = 0;
 const GAVE_UP = 1;
+const OUT_OF_RANGE = 3;
 const BUFFER_TOO_SMALL = 4;
 const OUT_OF_MEMORY = 6;
 
@@ -41,33 +49,38 @@ const handles = typeof FinalizationRegistry === 'function'
   ? new FinalizationRegistry((release) => release())
   : { register() {}, unregister() {} };
 
-function decodeBase64(text) {
-  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(text);
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
+// The engine, compiled once, when first loaded.
 let compiled = null;
 
-// Compiled at once where the host allows it (node, and browsers for a
-// module this small), which is quicker than waiting for a background
-// compile; else in the background.
+// engineBytes gives the wasm's bytes, or (on the page) the module it
+// started to compile early. Compiled at once where the host allows it
+// (node, and browsers for modules this small), which is quicker than
+// waiting for a background compile; else in the background.
 function compile() {
-  const bytes = decodeBase64(wasmBase64);
-  try {
-    return Promise.resolve(new WebAssembly.Module(bytes));
-  } catch (error) {
-    if (!(error instanceof RangeError)) throw error;
-    return WebAssembly.compile(bytes);
-  }
+  return engineBytes().then((source) => {
+    if (source instanceof WebAssembly.Module) return source;
+    try {
+      return new WebAssembly.Module(source);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      return WebAssembly.compile(source);
+    }
+  });
 }
 
 // The engine, ready to use. Compiled once; each call gives a fresh
-// instance with memory of its own.
-export async function load() {
-  if (!compiled) compiled = compile();
+// instance with memory of its own. `letters: 'any'` also puts utf8proc's
+// tables into it, for sets read with letters beyond A to Z (its names of
+// A to Z files are the same).
+export async function load({ letters = 'ascii' } = {}) {
+  if (letters !== 'ascii' && letters !== 'any') {
+    throw new TharvelError('out-of-range', `letters must be 'ascii' or 'any', not ${letters}`);
+  }
+  if (!compiled) {
+    compiled = compile();
+    compiled.catch(() => { compiled = null; });
+  }
+  const tables = letters === 'any' ? unicodeTables() : null;
   const module = await compiled;
   let engine = null;
   const stop = () => {
@@ -94,8 +107,9 @@ export async function load() {
       (imports[space] ??= {})[name] = unsupported;
     }
   }
-  const instance = new WebAssembly.Instance(module, imports);
+  const instance = await WebAssembly.instantiate(module, imports);
   engine = new Engine(instance.exports);
+  if (tables) engine.setUnicodeTables(await tables);
   return new Tharvel(engine);
 }
 
@@ -111,6 +125,18 @@ class Engine {
     this.scratch = this.malloc(NAME_ROOM + COUNT_TEXT_ROOM + 16);
     this.batch = 0;
     this.batchSize = 0;
+    this.unicode = false;
+  }
+
+  // utf8proc's tables, copied into the module's memory for good.
+  setUnicodeTables({ bytes, offsets }) {
+    const base = this.malloc(bytes.length);
+    this.bytes.set(bytes, base);
+    const list = this.malloc(4 * offsets.length);
+    offsets.forEach((offset, i) => this.view.setUint32(list + 4 * i, base + offset, true));
+    this.x.tharvel_web_set_unicode_tables(list);
+    this.x.free(list);
+    this.unicode = true;
   }
 
   refreshViews() {
@@ -215,17 +241,28 @@ export class Tharvel {
     this.version = engine.cString(engine.x.tharvel_version());
     this.versionNumber = engine.x.tharvel_version_number();
     this.maxSyllables = MAX_SYLLABLES;
+    // Whether this engine reads letters beyond A to Z (load({ letters: 'any' })).
+    this.anyLetters = engine.unicode === true;
   }
 
   // The example names of a name file's text (a string, read as UTF-8, or
-  // its bytes), read by the rules of every Tharvel program.
-  namesFromText(data) {
+  // its bytes), read by the rules of every Tharvel program; with
+  // `letters: 'any'`, as tharvel-cli --letters any reads them.
+  namesFromText(data, { letters = 'ascii' } = {}) {
     const e = this.engine;
+    if (letters !== 'ascii' && letters !== 'any') {
+      throw new TharvelError('out-of-range', `letters must be 'ascii' or 'any', not ${letters}`);
+    }
+    if (letters === 'any' && !this.anyLetters) {
+      throw new TharvelError('out-of-range',
+        "letters beyond A to Z need the engine of load({ letters: 'any' })");
+    }
     const [pointer, size] = e.copyIn(data);
     try {
       const out = e.wordPointer(0);
       const end = e.wordPointer(1);
-      const status = e.x.tharvel_names_from_bytes(pointer, size, out, end);
+      const status = e.x.tharvel_names_from_bytes_with(pointer, size, letters === 'any' ? 2 : 0,
+        out, end);
       e.check(status);
       return new NameSet(e, e.word(0), e.word(1));
     } finally {
@@ -250,6 +287,20 @@ export class NameSet extends Handle {
     e.check(e.x.tharvel_names_words(this.live(), e.wordPointer(0), e.wordPointer(1),
       e.wordPointer(2), e.wordPointer(3)));
     return { kept: e.word(0), cut: e.word(1), dropped: e.word(2), more: e.word(3) === 1 };
+  }
+
+  // { any, invalid, beyondAscii, firstBeyondAscii }: whether the set was
+  // read with letters beyond A to Z; if so, how many words were cut at
+  // bytes that are not UTF-8; if not, how many words held a byte beyond
+  // ASCII, which ended the name there, and the first of them.
+  get letters() {
+    const e = this.engine;
+    e.check(e.x.tharvel_names_letters(this.live(), e.wordPointer(0), e.wordPointer(1),
+      e.wordPointer(2)));
+    const result = { any: e.word(0) === 1, invalid: e.word(1), beyondAscii: e.word(2) };
+    e.check(e.x.tharvel_names_first_beyond_ascii(this.live(), e.scratch, NAME_ROOM));
+    result.firstBeyondAscii = e.cString(e.scratch);
+    return result;
   }
 
   // The number of example names of exactly `syllables` syllables.
@@ -287,10 +338,53 @@ export class NameSet extends Handle {
   //   minSyllables (2), maxSyllables (3), seed (a 32-bit number; random
   //   when not given), unique (no name twice), newOnly (never one of the
   //   file's own names), exclude (text of one word a line, or an array of
-  //   words: no name containing one), seen (names given before, never
-  //   given again), keep ({ part: 'start' | 'end', name }).
+  //   words: no name containing one), ignoreMarks (the block list ignores
+  //   accents too, for sets of International letters), seen (names given
+  //   before, never given again), keep ({ part: 'start' | 'end', name }),
+  //   surnames (a NameSet of this engine: a family name after each name),
+  //   surnameMaxSyllables (its longest; maxSyllables when not given),
+  //   titles (text of one title a line, each holding {name}).
   stream(options = {}) {
     return new NameStream(this, options);
+  }
+}
+
+// Why a titles list was refused, in tharvel-cli's words: "line 3 holds no
+// {name}".
+const MAX_TITLE_LENGTH = 200;
+const MAX_TITLES = 1000;
+function titleProblem(bytes, line) {
+  if (line === 0) return 'no titles: each line holds one, with {name} where the name goes';
+  let text = new TextDecoder().decode(bytes).split('\n')[line - 1] ?? '';
+  if (line === 1 && text.startsWith('\uFEFF')) text = text.slice(1);
+  text = text.replace(/\r$/, '').replace(/^[ \t]+|[ \t]+$/g, '');
+  const at = `line ${line}`;
+  if (text.includes('\0')) return `${at} holds a NUL byte`;
+  const holds = text.split('{name}').length - 1;
+  if (holds === 0) return `${at} holds no {name}`;
+  if (holds > 1) return `${at} holds {name} more than once`;
+  if (new TextEncoder().encode(text).length > MAX_TITLE_LENGTH) {
+    return `${at} is longer than ${MAX_TITLE_LENGTH} bytes`;
+  }
+  return `${at} is title ${MAX_TITLES + 1}, beyond the most a list may hold`;
+}
+
+// A titles list that is refused throws a TharvelError with `line`, the
+// number of the line at fault (0 for a list without titles).
+function setTitles(e, settings, titles) {
+  const [pointer, size] = e.copyIn(titles);
+  try {
+    const status = e.x.tharvel_options_set_titles(settings, pointer, size, e.wordPointer(0));
+    if (status === OUT_OF_RANGE) {
+      const line = e.word(0);
+      const error = new TharvelError('out-of-range',
+        titleProblem(e.bytes.slice(pointer, pointer + size), line));
+      error.line = line;
+      throw error;
+    }
+    e.check(status);
+  } finally {
+    e.x.free(pointer);
   }
 }
 
@@ -308,8 +402,12 @@ export class NameStream extends Handle {
     const e = names.engine;
     const {
       minSyllables = 2, maxSyllables = 3, seed = randomSeed(), unique = false,
-      newOnly = false, exclude = null, seen = null, keep = null,
+      newOnly = false, exclude = null, seen = null, keep = null, ignoreMarks = false,
+      surnames = null, surnameMaxSyllables = maxSyllables, titles = null,
     } = options;
+    if (surnames !== null && (!(surnames instanceof NameSet) || surnames.engine !== e)) {
+      throw new TharvelError('null-argument', 'surnames must be a NameSet of the same engine');
+    }
     if (!Number.isInteger(seed) || seed < 0 || seed > 0xFFFFFFFF) {
       throw new TharvelError('out-of-range', 'the seed must be a whole number from 0 to 4294967295');
     }
@@ -320,6 +418,7 @@ export class NameStream extends Handle {
       e.check(e.x.tharvel_options_set_limits(settings, minSyllables, maxSyllables));
       e.check(e.x.tharvel_options_set_unique(settings, unique ? 1 : 0));
       e.check(e.x.tharvel_options_set_new_only(settings, newOnly ? 1 : 0));
+      e.check(e.x.tharvel_options_set_ignore_marks(settings, ignoreMarks ? 1 : 0));
       if (exclude !== null) {
         const [words, size] = e.copyIn(Array.isArray(exclude) ? exclude.join('\n') : exclude);
         try {
@@ -345,6 +444,10 @@ export class NameStream extends Handle {
           e.x.free(text);
         }
       }
+      if (surnames !== null) {
+        e.check(e.x.tharvel_options_set_surnames(settings, surnames.live(), surnameMaxSyllables));
+      }
+      if (titles !== null) setTitles(e, settings, titles);
       e.check(e.x.tharvel_stream_new(names.live(), settings, seed >>> 0, e.wordPointer(0)));
       pointer = e.word(0);
     } finally {

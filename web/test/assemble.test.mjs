@@ -20,9 +20,11 @@ function shippedSets(files) {
   execFileSync('node', [path.join(root, 'web', 'assemble.mjs'), root, out, data], { stdio: 'ignore' });
   const page = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
   const sets = JSON.parse(page.match(/^const SETS = (.*);$/m)[1]);
-  // Every file's bytes are in the page, as text or as base64.
+  // Every file's bytes are in the page, in an element of its own, as text
+  // or as base64.
   for (const set of sets) {
-    const bytes = set.bytes !== undefined ? Buffer.from(set.bytes, 'base64') : Buffer.from(set.text);
+    const [, content] = page.match(new RegExp(`<script type="text/plain" id="tharvel-set-${set.id}">([^<]*)</script>`));
+    const bytes = set.base64 ? Buffer.from(content, 'base64') : Buffer.from(content);
     assert.deepEqual(bytes, Buffer.from(files[`${set.id}.gen`]), set.id);
   }
   return sets.map(({ id, title }) => [id, title]);
@@ -33,6 +35,8 @@ const cases = [
   ['no manifest: titles from the file names, in order of title',
     { 'sea-folk.gen': names, 'dwarves.gen': names, 'notes.txt': 'not shipped' },
     [['dwarves', 'Dwarves'], ['sea-folk', 'Sea Folk']]],
+  ['a file that could end its element early is shipped as its bytes',
+    { 'odd.gen': 'Kala </script> Kilo <!-- Kema\n' }, [['odd', 'Odd']]],
   ['a file that is not UTF-8 is shipped byte for byte',
     { 'latin.gen': Buffer.from([0x4b, 0xe4, 0x6c, 0x61, 0x20, 0x4b, 0x69, 0x6c, 0x6f, 0x0a]), 'plain.gen': names },
     [['latin', 'Latin'], ['plain', 'Plain']]],

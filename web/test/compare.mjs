@@ -117,6 +117,91 @@ try {
   await browser.close();
 }
 
+// Family names, titles and International letters: the module in node and
+// the page's address against tharvel-cli's --surnames,
+// --surname-max-syllables, --titles and --letters any, for a few seeds.
+const work = fs.mkdtempSync(path.join(path.resolve(buildWeb), 'compare-'));
+try {
+  const titlesFile = path.join(work, 'titles.txt');
+  fs.writeFileSync(titlesFile, '\ufeff{name} the Bold\r\nLady {name}\n\n  {name} of Ashford  \nLady {name}\n');
+  // Letters beyond A to Z, hyphens and apostrophes, in NFD as well as NFC.
+  const anyFile = path.join(work, 'any.gen');
+  fs.writeFileSync(anyFile, ['Zoë Éowyn Fëanor Ragnhildr Þórsdóttir Mara-Lin D\'arveth Ælfwine Øystein',
+    'Ярослав Мирослава Łucja Ingríðr Sigurðr Åsa Björn Çelik Ğazi Şeyma Ünal İlkay Dağhan',
+    'Ame\u0301lie Bronte\u0308 Chloé Désirée Gaëlle Hélène Inès Jérôme Léa Maëlys Noémie Raphaël',
+    'Ода Ирина Олена Тарас Богдан Мирон Остап Устина Ярина Орися', ''].join('\n'));
+  const data = (file) => path.join(dataDir, file);
+  const wholeSeeds = [0, 7, 42, 3000000000, 4294967295];
+  const wholeCases = [
+    // [label, cli arguments, module stream options (family given as a file), letters]
+    ...[[2, 3], [3, 2], [4, 4], [10, 2]].map(([max, family]) => [
+      `--surnames english-family.gen --surname-max-syllables ${family} -m ${max}`,
+      ['-m', max, '--surnames', data('english-family.gen'), '--surname-max-syllables', family, data('english-male.gen')],
+      { maxSyllables: max, surnames: 'english-family.gen', surnameMaxSyllables: family }, 'ascii', 'english-male.gen']),
+    ['--surnames german-family.gen (as long as the name) --unique',
+      ['-m', 3, '--unique', '--surnames', data('german-family.gen'), data('german-female.gen')],
+      { maxSyllables: 3, unique: true, surnames: 'german-family.gen' }, 'ascii', 'german-female.gen'],
+    ['--titles -m 4', ['-m', 4, '--titles', titlesFile, data('elves.gen')],
+      { maxSyllables: 4, titles: fs.readFileSync(titlesFile) }, 'ascii', 'elves.gen'],
+    ['--titles --surnames', ['--titles', titlesFile, '--surnames', data('nordic-family.gen'), data('nordic-male.gen')],
+      { titles: fs.readFileSync(titlesFile, 'utf8'), surnames: 'nordic-family.gen' }, 'ascii', 'nordic-male.gen'],
+    ['--letters any -m 4', ['--letters', 'any', '-m', 4, anyFile], { maxSyllables: 4 }, 'any', anyFile],
+    ['--letters any on an A to Z file', ['--letters', 'any', '-m', 5, data('dwarves.gen')],
+      { maxSyllables: 5 }, 'any', 'dwarves.gen'],
+    ['--letters any --surnames --titles', ['--letters', 'any', '--surnames', anyFile, '--surname-max-syllables', 2,
+      '--titles', titlesFile, anyFile], { surnames: anyFile, surnameMaxSyllables: 2, titles: fs.readFileSync(titlesFile) },
+    'any', anyFile],
+  ];
+  const wholeWant = new Map();
+  await Promise.all(wholeCases.flatMap(([label, args]) => wholeSeeds.map(async (seed) => {
+    const { stdout } = await run(cli, ['-s', seed, '-n', COUNT, ...args].map(String), { maxBuffer: 1 << 24 });
+    wholeWant.set(`${label} ${seed}`, stdout.split('\n').filter(Boolean));
+  })));
+  const engines = { ascii: tharvel, any: await load({ letters: 'any' }) };
+  const read = (engine, file, letters) => engine.namesFromText(
+    fs.readFileSync(path.isAbsolute(file) ? file : data(file)), { letters });
+  for (const [label, , options, letters, file] of wholeCases) {
+    const engine = engines[letters];
+    const names = read(engine, file, letters);
+    const family = options.surnames ? read(engine, options.surnames, letters) : null;
+    for (const seed of wholeSeeds) {
+      const stream = names.stream({ ...options, surnames: family, seed });
+      check(`module ${label} -s ${seed}`, stream.read(COUNT), wholeWant.get(`${label} ${seed}`));
+      stream.free();
+    }
+    family?.free();
+    names.free();
+  }
+  // The page's address carries the shipped family sets, their longest and
+  // the letters.
+  const addressCases = wholeCases.filter(([, , options, , file]) => !options.titles &&
+    !path.isAbsolute(file) && !options.unique);
+  const page = await (await launch()).newPage();
+  await page.goto(pageUrl(buildWeb));
+  await page.waitForFunction(() => document.documentElement.dataset.ready !== undefined);
+  try {
+    for (const [label, , options, letters, file] of addressCases) {
+      for (const seed of wholeSeeds) {
+        const query = new URLSearchParams({ set: path.basename(file, '.gen'), max: options.maxSyllables ?? 3,
+          seed, count: COUNT });
+        if (options.surnames) query.set('surnames', path.basename(options.surnames, '.gen'));
+        if (options.surnameMaxSyllables) query.set('surname-max', options.surnameMaxSyllables);
+        if (letters === 'any') query.set('letters', 'any');
+        // Once the page before has settled, its list is emptied.
+        await page.evaluate(() => localStorage.clear());
+        await page.goto(pageUrl(buildWeb, `?${query}`));
+        await page.waitForFunction(() => document.documentElement.dataset.ready !== undefined);
+        const shown = await page.$$eval('#list .text', (items) => items.map((i) => i.textContent));
+        check(`page ?${query} (${label})`, shown, wholeWant.get(`${label} ${seed}`));
+      }
+    }
+  } finally {
+    await page.browser().close();
+  }
+} finally {
+  fs.rmSync(work, { recursive: true, force: true });
+}
+
 if (failures > 0) {
   console.error(`compare: ${failures} comparisons differ from ${cli}`);
   process.exit(1);

@@ -158,10 +158,147 @@ await test('the declarations declare what the module exports, and its classes\' 
 await test('npm pack packs the module, its declarations and the wasm', () => {
   const packed = JSON.parse(execFileSync('npm', ['pack', '--dry-run', '--json'], { cwd: npm, encoding: 'utf8' }));
   const files = packed[0].files.map((f) => f.path).sort();
-  assert.deepEqual(files, ['LICENSE', 'README.md', 'package.json', 'tharvel.d.ts', 'tharvel.js', 'wasm.js']);
+  assert.deepEqual(files, ['LICENSE', 'README.md', 'package.json', 'tharvel.d.ts', 'tharvel.js',
+    'unicode-tables.js', 'wasm.js']);
   const pkg = JSON.parse(fs.readFileSync(path.join(npm, 'package.json'), 'utf8'));
   assert.equal(pkg.version, tharvel.version);
   assert.equal(pkg.type, 'module');
+});
+
+await test('a titles list is refused with the line tharvel-cli names, and nothing else is', () => {
+  const file = path.join(path.dirname(npm), 'titles-test.txt');
+  const cases = [
+    ['a line without {name}', '{name} the Bold\nthe Bold\n', 2],
+    ['{name} twice', '\n{name} son of {name}\n', 2],
+    ['a NUL byte', 'Lady {name}\n{name}\0\n', 2],
+    ['a line over 200 bytes', `{name} ${'x'.repeat(200)}\n`, 1],
+    ['more than 1000 titles', Array.from({ length: 1001 }, (_, i) => `{name} ${i}`).join('\n'), 1001],
+    ['no titles at all', '\n  \n', 0],
+  ];
+  try {
+    for (const [what, text, line] of cases) {
+      fs.writeFileSync(file, text);
+      let stderr = '';
+      try {
+        execFileSync(cli, ['--titles', file, elvesFile], { stdio: ['ignore', 'ignore', 'pipe'] });
+      } catch (error) {
+        stderr = error.stderr.toString();
+      }
+      const cliMessage = stderr.trim().replace(/^tharvel-cli: [^:]*: /, '');
+      assert.ok(cliMessage !== '', `${what}: tharvel-cli took it`);
+      for (const titles of [text, Buffer.from(text)]) {
+        assert.throws(() => elves.stream({ seed: 1, titles }), (e) => {
+          assert.ok(e instanceof TharvelError, what);
+          assert.equal(e.status, 'out-of-range', what);
+          assert.equal(e.line, line, what);
+          assert.equal(e.message, cliMessage, what);
+          return true;
+        });
+      }
+    }
+  } finally {
+    fs.rmSync(file, { force: true });
+  }
+  // A byte-order mark, carriage returns, blanks and a title twice are fine.
+  const stream = elves.stream({ seed: 1, titles: '\ufeff {name} the Bold\r\n\r\n{name} the Bold\n' });
+  assert.ok(stream.read(5).every((name) => name.endsWith(' the Bold')));
+  stream.free();
+});
+
+await test('International letters need the engine loaded with their tables; its A to Z names are the same', async () => {
+  assert.equal(tharvel.anyLetters, false);
+  assert.throws(() => tharvel.namesFromText('Zoë', { letters: 'any' }),
+    (e) => e instanceof TharvelError && e.status === 'out-of-range' && /load\(\{ letters: 'any' \}\)/.test(e.message));
+  await assert.rejects(load({ letters: 'latin' }), TharvelError);
+  const any = await load({ letters: 'any' });
+  assert.equal(any.anyLetters, true);
+  const text = fs.readFileSync(elvesFile);
+  for (const letters of ['ascii', 'any']) {
+    const names = any.namesFromText(text, { letters });
+    assert.equal(names.letters.any, letters === 'any');
+    assert.deepEqual(names.stream({ seed: 3, maxSyllables: 4 }).read(30),
+      lines(['-s', '3', '-n', '30', '-m', '4', elvesFile]));
+    names.free();
+  }
+  // Without them, the load tells which words were cut, for the page's message.
+  const zoe = tharvel.namesFromText('Zoë Chloé Kala\n');
+  assert.deepEqual(zoe.letters, { any: false, invalid: 0, beyondAscii: 2, firstBeyondAscii: 'Zoë' });
+  // Family names come from a set of the same engine.
+  const family = any.namesFromText(text);
+  assert.throws(() => elves.stream({ surnames: family }), TharvelError);
+  assert.throws(() => elves.stream({ surnames: 'elves' }), TharvelError);
+  family.free();
+});
+
+await test('the block list ignores accents with ignoreMarks, as --ignore-marks', async () => {
+  const any = await load({ letters: 'any' });
+  const file = path.join(path.dirname(npm), 'marks-test.gen');
+  const excludeFile = path.join(path.dirname(npm), 'marks-exclude.txt');
+  fs.writeFileSync(file, 'Zoë Zoélla Éowyn Fëanor Noémie Raphaël Hélène Inès Léa Maëlys Chloé Désirée\n');
+  fs.writeFileSync(excludeFile, 'zoe\nlea\n');
+  try {
+    const names = any.namesFromText(fs.readFileSync(file), { letters: 'any' });
+    for (const ignoreMarks of [false, true]) {
+      const stream = names.stream({ seed: 5, exclude: 'zoe\nlea\n', ignoreMarks });
+      const args = ['--letters', 'any', '-s', '5', '-n', '40', '--exclude', excludeFile,
+        ...(ignoreMarks ? ['--ignore-marks'] : []), file];
+      assert.deepEqual(stream.read(40), lines(args), `ignoreMarks ${ignoreMarks}`);
+      stream.free();
+    }
+    names.free();
+  } finally {
+    fs.rmSync(file, { force: true });
+    fs.rmSync(excludeFile, { force: true });
+  }
+});
+
+await test('International letters over many scripts give tharvel-cli\'s names, block list and all', async () => {
+  // Words of letters from many blocks (decompositions, composition
+  // exclusions, case foldings that change length, marks given apart, Hangul,
+  // letters with compatibility forms only), so that the page's trimmed
+  // Unicode tables meet what the other programs' full ones give.
+  const vowels = [...'aeiouyáéíóúýàèìòùâêîôûäëïöüÿãõåæøœαεηιουωάέήίόύώаеиоуыэюяёіїєәөү'];
+  const ranges = [[0xC0, 0x24F], [0x1E00, 0x1EFF], [0x370, 0x3FF], [0x1F00, 0x1FFF], [0x400, 0x52F],
+    [0x531, 0x587], [0x10A0, 0x10FF], [0xAC00, 0xAC60], [0x4E00, 0x4E40], [0xFF21, 0xFF5A],
+    [0xFB00, 0xFB06], [0x2126, 0x212B]];
+  const consonants = ranges.flatMap(([low, high]) => Array.from({ length: high - low + 1 },
+    (_, i) => String.fromCodePoint(low + i)));
+  const extra = ['Straße', 'STRASSE', 'ẞolt', 'ſaro', 'Σίσυφος', 'ΣΊΣΥΦΟΣ', 'İstanbul', 'ﬁora',
+    'Ångström', 'Kelvin', 'Åsa', 'e\u0301lodie', 'Zoe\u0308', 'a\u0300\u0301\u0302ra',
+    'Mara-Lin', "D'arveth", 'O\u2019Neil', '한국어이름', 'Ǆemal', 'ǅemal', 'ǆemal', 'ΐακος', 'ﬀolk'];
+  const words = [...extra];
+  for (let i = 0; words.length < 400; ++i) {
+    const c = (n) => consonants[(i * 7 + n * 13) % consonants.length];
+    const v = (n) => vowels[(i * 5 + n * 3) % vowels.length];
+    words.push(c(0) + v(0) + c(1) + v(1) + (i % 3 === 0 ? c(2) + v(2) : '') + (i % 2 ? c(3) : ''));
+  }
+  const work = fs.mkdtempSync(path.join(path.dirname(npm), 'scripts-'));
+  const file = path.join(work, 'scripts.gen');
+  const excludeFile = path.join(work, 'exclude.txt');
+  fs.writeFileSync(file, words.join(' ') + '\n');
+  fs.writeFileSync(excludeFile, ['ss', 'SS', 'σισ', 'istan', 'ORA', 'angst', 'e', 'zoe', 'ΑΚΟΣ',
+    words[40].slice(0, 2), words[41].slice(0, 3).toUpperCase()].join('\n') + '\n');
+  try {
+    const any = await load({ letters: 'any' });
+    const names = any.namesFromText(fs.readFileSync(file), { letters: 'any' });
+    assert.ok(names.canMakeNames(2, 10));
+    for (const [max, seed] of [[2, 1], [3, 2], [6, 3], [10, 4]]) {
+      const args = ['--letters', 'any', '-s', String(seed), '-n', '60', '-m', String(max), file];
+      assert.deepEqual(names.stream({ seed, maxSyllables: max }).read(60), lines(args), `-m ${max}`);
+    }
+    for (const ignoreMarks of [false, true]) {
+      const args = ['--letters', 'any', '-s', '9', '-n', '60', '-m', '4', '--exclude', excludeFile,
+        ...(ignoreMarks ? ['--ignore-marks'] : []), file];
+      const stream = names.stream({ seed: 9, maxSyllables: 4, exclude: fs.readFileSync(excludeFile, 'utf8'),
+        ignoreMarks });
+      assert.deepEqual(stream.read(60), lines(args), `--exclude, ignoreMarks ${ignoreMarks}`);
+    }
+    const stats = JSON.parse(run(['--letters', 'any', '--stats', '--json', '-m', '10', file]));
+    assert.equal(names.distinct(2, 10), BigInt(stats.distinctNames));
+    names.free();
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 });
 
 elves.free();

@@ -47,6 +47,16 @@ async function chooseFile(page, file) {
   await chooser.accept([file]);
 }
 
+// A tab with storage of its own, so that its settings start at the defaults.
+let browser = null;
+async function freshPage() {
+  const tab = await (await browser.createBrowserContext()).newPage();
+  await tab.setViewport({ width: 1280, height: 800 });
+  await tab.goto(pageUrl(buildWeb));
+  await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  return tab;
+}
+
 const results = [];
 async function step(name, body) {
   try {
@@ -57,7 +67,7 @@ async function step(name, body) {
   }
 }
 
-const browser = await launch();
+browser = await launch();
 try {
   const page = await openPage(browser, pageUrl(buildWeb));
 
@@ -340,9 +350,117 @@ try {
     assert.deepEqual(await listed(page), [...before, ...want]);
   });
 
+  await step('family names, their longest and International letters by clicks, in the address', async () => {
+    const whole = await freshPage();
+    await whole.click('#whole summary');
+    await whole.select('#set', 'english-male');
+    await whole.select('#surnames', 'english-family');
+    await whole.select('#surname-max', '2');
+    await whole.click('#letters');
+    await whole.waitForFunction(() => /[?&]letters=any/.test(location.search));
+    assert.equal(new URL(whole.url()).search,
+      '?set=english-male&max=3&surnames=english-family&surname-max=2&letters=any');
+    // The status counts whole names: the given names' space times the family's.
+    const stats = (max, file) => BigInt(JSON.parse(execFileSync(cli, ['--stats', '--json', '-m', String(max),
+      path.join(root, 'data', file)], { encoding: 'utf8' })).distinctNames);
+    const count = stats(3, 'english-male.gen') * stats(2, 'english-family.gen');
+    assert.match(await text(whole, '#status'),
+      new RegExp(`^English, male can make ${count.toLocaleString('en-US')} whole names of 2 to 3 syllables`));
+    await whole.click('#generate');
+    await whole.waitForFunction(() => document.querySelectorAll('#list li').length === 1);
+    const [name] = await listed(whole);
+    assert.match(name, /^\S+ \S+$/);
+    // Back to none: the address and the names are today's again.
+    await whole.select('#surnames', '');
+    await whole.click('#letters');
+    await whole.waitForFunction(() => !/letters=/.test(location.search));
+    assert.equal(new URL(whole.url()).search, '?set=english-male&max=3');
+    assert.equal(await whole.$eval('#surname-max', (s) => s.disabled), true);
+    await whole.close();
+  });
+
+  await step('a titles file by the file chooser: a bad one is refused with its line, a good one used', async () => {
+    const titles = await freshPage();
+    const bad = fixture('bad-titles.txt', '{name} the Bold\nthe Bold\n');
+    let cliMessage = '';
+    try {
+      execFileSync(cli, ['--titles', bad, path.join(root, 'data', 'elves.gen')], { stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (error) {
+      cliMessage = error.stderr.toString().trim().replace(/^tharvel-cli: [^:]*: /, '');
+    }
+    assert.equal(cliMessage, 'line 2 holds no {name}');
+    await titles.click('#whole summary');
+    const pick = async (file) => {
+      const [chooser] = await Promise.all([titles.waitForFileChooser(), titles.click('#open-titles')]);
+      await chooser.accept([file]);
+    };
+    await pick(bad);
+    await titles.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await text(titles, '#message'), new RegExp(`^bad-titles\\.txt: ${cliMessage.replace(/[{}]/g, '\\$&')}\\. The titles stay as they were`));
+    assert.equal(await titles.$eval('#titles', (s) => s.value), '');
+    const good = fixture('titles.txt', '{name} the Bold\nLady {name}\n');
+    await pick(good);
+    await titles.waitForFunction(() => document.getElementById('titles').value === 'file:titles.txt');
+    assert.equal(await text(titles, '#message'), '');
+    // From a known state, the page's names are tharvel-cli's with --titles;
+    // the titles are kept over a reload.
+    await titles.evaluate(() => {
+      const session = JSON.parse(localStorage.getItem('tharvel.session'));
+      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names: [], state: 7 }));
+    });
+    await titles.reload();
+    await titles.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await titles.$eval('#titles', (s) => s.value), 'file:titles.txt');
+    await setCount(titles, 8);
+    await titles.click('#many');
+    await titles.waitForFunction(() => document.querySelectorAll('#list li').length === 8);
+    assert.deepEqual(await listed(titles),
+      cliLines(['-s', '7', '-n', '8', '--titles', good, path.join(root, 'data', 'elves.gen')]));
+    // A shared address gives its names without titles, which it cannot
+    // carry, and the file stays at hand.
+    await titles.goto(pageUrl(buildWeb, '?set=elves&seed=7&count=2'));
+    await titles.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.deepEqual((await listed(titles)).slice(-2),
+      cliLines(['-s', '7', '-n', '2', path.join(root, 'data', 'elves.gen')]));
+    assert.equal(await titles.$eval('#titles', (s) => s.value), '');
+    await titles.click('#whole summary');
+    await titles.select('#titles', 'file:titles.txt');
+    await titles.click('#generate');
+    await titles.waitForFunction(() => / the Bold$|^Lady /.test(document.getElementById('name').textContent));
+    await titles.close();
+  });
+
+  await step('a file of letters beyond A to Z: the message points to International letters, which read it', async () => {
+    const letters = await freshPage();
+    const nordic = fixture('nordic.gen', 'Þórunn Sigríður Guðrún Ásdís Ragnhildr Þórsdóttir Björk Hafdís Ingríðr Sigurðr\n');
+    await chooseFile(letters, nordic);
+    await letters.waitForFunction(() => document.getElementById('message').textContent !== '');
+    assert.match(await text(letters, '#message'),
+      /letters outside A to Z, which end a name \(as in “Þórunn”\); turn on International letters to read them\.$/);
+    await letters.click('#whole summary');
+    await letters.click('#letters');
+    await letters.waitForFunction(() => /letters=any/.test(location.search));
+    assert.equal(await text(letters, '#message'), '');
+    await letters.evaluate(() => {
+      const session = JSON.parse(localStorage.getItem('tharvel.session'));
+      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names: [], state: 3 }));
+    });
+    await letters.reload();
+    await letters.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await letters.$eval('#letters', (c) => c.checked), true);
+    await setCount(letters, 10);
+    await letters.click('#many');
+    await letters.waitForFunction(() => document.querySelectorAll('#list li').length === 10);
+    assert.deepEqual(await listed(letters), cliLines(['--letters', 'any', '-s', '3', '-n', '10', nordic]));
+    await letters.close();
+  });
+
   await step('a bad address says what it ignored', async () => {
-    const bad = await openPage(browser, pageUrl(buildWeb, '?set=nonesuch&max=11&seed=x'));
+    const bad = await openPage(browser, pageUrl(buildWeb, '?set=nonesuch&max=11&seed=x&surnames=nobody&surname-max=1&letters=some'));
     const message = await text(bad, '#message');
+    assert.match(message, /There is no name set "nobody" for the family names/);
+    assert.match(message, /surname-max=1 in the address is not a whole number from 2 to 10/);
+    assert.match(message, /letters=some in the address is neither any nor ascii/);
     assert.match(message, /There is no name set "nonesuch"/);
     assert.match(message, /max=11 in the address is not a whole number from 2 to 10/);
     assert.match(message, /seed=x in the address is not a whole number from 0 to 4294967295/);

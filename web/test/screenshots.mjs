@@ -1,14 +1,16 @@
 // The page at a desktop's size and a phone's, in light and dark, saved as
 // BUILD_WEB/screenshots/*.png for people to look at. Also checks what a
 // picture cannot be trusted to show: nothing is wider than a 360 px phone,
-// and dark follows the system. Usage: node screenshots.mjs BUILD_WEB
+// and dark follows the system. Each also with the family names, titles and
+// letters opened and a family set chosen.
+// Usage: node screenshots.mjs BUILD_WEB [OUT]   (OUT: BUILD_WEB/screenshots)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { launch, pageUrl } from './browser.mjs';
 
-const [buildWeb] = process.argv.slice(2);
-const out = path.join(buildWeb, 'screenshots');
+const [buildWeb, outArgument] = process.argv.slice(2);
+const out = outArgument ?? path.join(buildWeb, 'screenshots');
 fs.mkdirSync(out, { recursive: true });
 const sizes = [['desktop', 1280, 800], ['phone', 360, 740]];
 const schemes = ['light', 'dark'];
@@ -28,6 +30,14 @@ try {
       assert.ok(widest <= width, `${label} ${scheme}: the page is ${widest} px wide in ${width} px`);
       backgrounds[`${label} ${scheme}`] = await tab.evaluate(() => getComputedStyle(document.body).backgroundColor);
       await tab.screenshot({ path: path.join(out, `${label}-${width}x${height}-${scheme}.png`), fullPage: label === 'phone' });
+      await tab.click('#whole summary');
+      await tab.select('#surnames', 'english-family');
+      const listed = await tab.$$eval('#list li', (items) => items.length);
+      await tab.click('#generate');
+      await tab.waitForFunction((n) => document.querySelectorAll('#list li').length === n, {}, listed + 1);
+      const wider = await tab.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(wider <= width, `${label} ${scheme}, family names: the page is ${wider} px wide in ${width} px`);
+      await tab.screenshot({ path: path.join(out, `${label}-${width}x${height}-${scheme}-family.png`), fullPage: true });
       await tab.close();
     }
     assert.notEqual(backgrounds[`${label} light`], backgrounds[`${label} dark`], `${label}: dark looks like light`);
