@@ -575,13 +575,8 @@ function renderWholeChoices() {
   other.label = 'Other name sets';
   for (const s of SETS) (s.kind === 'family' ? family : other).append(new Option(s.title, s.id));
   const groups = [none, family, other].filter((g) => g === none || g.childElementCount > 0);
-  const own = Object.entries(session.files);
-  if (own.length > 0) {
-    const mine = document.createElement('optgroup');
-    mine.label = 'Your files';
-    for (const [id, file] of own) mine.append(new Option(file.title, id));
-    groups.push(mine);
-  }
+  const mine = ownFilesGroup();
+  if (mine) groups.push(mine);
   ui.surnames.replaceChildren(...groups);
   ui.surnames.value = session.surnameId ?? '';
   const longest = [new Option(`As the name (${session.max} syllables)`, '0')];
@@ -596,18 +591,23 @@ function renderWholeChoices() {
   ui.letters.checked = session.letters === 'any';
 }
 
+// The user's own name files as a group of options; null when there are none.
+function ownFilesGroup() {
+  const own = Object.entries(session.files);
+  if (own.length === 0) return null;
+  const mine = document.createElement('optgroup');
+  mine.label = 'Your files';
+  for (const [id, file] of own) mine.append(new Option(file.title, id));
+  return mine;
+}
+
 function renderSetChoice() {
   const shipped = document.createElement('optgroup');
   shipped.label = 'Name sets';
   for (const s of SETS) shipped.append(new Option(s.title, s.id));
   const groups = [shipped];
-  const own = Object.entries(session.files);
-  if (own.length > 0) {
-    const mine = document.createElement('optgroup');
-    mine.label = 'Your files';
-    for (const [id, file] of own) mine.append(new Option(file.title, id));
-    groups.push(mine);
-  }
+  const mine = ownFilesGroup();
+  if (mine) groups.push(mine);
   ui.set.replaceChildren(...groups);
   ui.set.value = session.setId;
 }
