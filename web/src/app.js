@@ -402,6 +402,14 @@ async function drawNames(count, seed = null) {
   }
 }
 
+// The newest names in sight inside the list, without moving the page: on a
+// phone the list is below the fold, and Generate a Name must stay under the
+// finger that pressed it. Scrolled before the next frame, so that the page
+// is laid out once for it and its paint rather than at once as well.
+function showListEnd() {
+  requestAnimationFrame(() => { ui.list.scrollTop = ui.list.scrollHeight; });
+}
+
 function addNames(batch) {
   if (batch.length === 0) return;
   const first = session.names.length;
@@ -416,10 +424,7 @@ function addNames(batch) {
     for (let i = first; i < session.names.length; ++i) fragment.append(makeItem(i));
     ui.list.append(fragment);
     if (first === 0) ui.list.firstElementChild.tabIndex = 0;
-    // Scrolled before the next frame, so that the page is laid out once
-    // for it and its paint rather than at once as well.
-    const last = ui.list.lastElementChild;
-    requestAnimationFrame(() => last.scrollIntoView({ block: 'nearest' }));
+    showListEnd();
   } else {
     renderList({ status: false });
   }
@@ -492,9 +497,8 @@ function renderList({ status = true } = {}) {
     const first = ui.list.firstElementChild;
     if (first) first.tabIndex = 0;
   }
-  const last = ui.list.lastElementChild;
-  if (last && document.activeElement?.parentElement !== ui.list) {
-    requestAnimationFrame(() => last.scrollIntoView({ block: 'nearest' }));
+  if (ui.list.lastElementChild && document.activeElement?.parentElement !== ui.list) {
+    showListEnd();
   }
   if (status) renderStatus();
 }

@@ -114,6 +114,33 @@ try {
     assert.match(await text(page, '#max-value'), /^4 syllables$/);
   });
 
+  await step('on a phone the page stays where it is while the list shows its newest name', async () => {
+    const phone = await freshPage();
+    await phone.setViewport({ width: 360, height: 740 });
+    await setCount(phone, 30);
+    await phone.click('#many');
+    await phone.waitForFunction(() => document.querySelectorAll('#list li').length === 30);
+    await phone.evaluate(() => window.scrollTo(0, 0));
+    const before = await phone.$eval('#generate', (b) => b.getBoundingClientRect().top);
+    await phone.click('#generate');
+    await phone.waitForFunction(() => document.querySelectorAll('#list li').length === 31);
+    // Two frames: the list scrolls in the first.
+    await phone.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    assert.equal(await phone.evaluate(() => window.scrollY), 0);
+    assert.equal(await phone.$eval('#generate', (b) => b.getBoundingClientRect().top), before);
+    const inList = await phone.$eval('#list', (list) => {
+      const last = list.lastElementChild.getBoundingClientRect();
+      const box = list.getBoundingClientRect();
+      return last.bottom <= box.bottom + 1 && last.top >= box.top - 1;
+    });
+    assert.ok(inList, 'the newest name is out of sight in the list');
+    await phone.reload();
+    await phone.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await phone.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    assert.equal(await phone.evaluate(() => window.scrollY), 0, 'a reopened page is not at its top');
+    await phone.browserContext().close();
+  });
+
   await step('Generate many adds the count and the status gives the exact numbers', async () => {
     await setCount(page, 12);
     await page.click('#many');
