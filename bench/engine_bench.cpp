@@ -100,19 +100,10 @@ void BM_GenerateName(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateName)->Arg(3)->Arg(10);
 
-// The C interface's batch call, as a program in another language reads
-// names: lines into a 64 KiB buffer, a call per buffer. The goal is at least
-// 30 M names/s at maximum 3.
-void BM_CBatch(benchmark::State& state) {
-  tharvel_names* names = nullptr;
-  if (tharvel_names_load(THARVEL_SOURCE_DIR "/data/names.txt", 0, &names,
-                         nullptr, nullptr) != THARVEL_OK) {
-    state.SkipWithError("data/names.txt did not load");
-    return;
-  }
-  tharvel_options* options = nullptr;
-  tharvel_options_new(&options);
-  tharvel_options_set_limits(options, 2, static_cast<int>(state.range(0)));
+// Reads names through the C batch call, a 64 KiB buffer at a time, for
+// the names-per-second counter.
+void readBatches(benchmark::State& state, tharvel_names* names,
+                 tharvel_options* options) {
   tharvel_stream* stream = nullptr;
   tharvel_stream_new(names, options, 1, &stream);
   std::string buffer(64 * 1024, '\0');
@@ -128,6 +119,22 @@ void BM_CBatch(benchmark::State& state) {
   state.counters["names_per_s"] = benchmark::Counter(
       static_cast<double>(total), benchmark::Counter::kIsRate);
   tharvel_stream_free(stream);
+}
+
+// The C interface's batch call, as a program in another language reads
+// names: lines into a 64 KiB buffer, a call per buffer. The goal is at least
+// 30 M names/s at maximum 3.
+void BM_CBatch(benchmark::State& state) {
+  tharvel_names* names = nullptr;
+  if (tharvel_names_load(THARVEL_SOURCE_DIR "/data/names.txt", 0, &names,
+                         nullptr, nullptr) != THARVEL_OK) {
+    state.SkipWithError("data/names.txt did not load");
+    return;
+  }
+  tharvel_options* options = nullptr;
+  tharvel_options_new(&options);
+  tharvel_options_set_limits(options, 2, static_cast<int>(state.range(0)));
+  readBatches(state, names, options);
   tharvel_options_free(options);
   tharvel_names_free(names);
 }
@@ -156,21 +163,7 @@ void BM_CBatchWholeNames(benchmark::State& state) {
     const std::string titles = "{name} the Bold\nLady {name}\n{name} of Ashford\n";
     tharvel_options_set_titles(options, titles.data(), titles.size(), nullptr);
   }
-  tharvel_stream* stream = nullptr;
-  tharvel_stream_new(names, options, 1, &stream);
-  std::string buffer(64 * 1024, '\0');
-  std::size_t total = 0;
-  for (auto _ : state) {
-    std::size_t given = 0;
-    std::size_t bytes = 0;
-    tharvel_stream_read(stream, ~std::size_t{0}, buffer.data(), buffer.size(),
-                        &given, &bytes);
-    total += given;
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.counters["names_per_s"] = benchmark::Counter(
-      static_cast<double>(total), benchmark::Counter::kIsRate);
-  tharvel_stream_free(stream);
+  readBatches(state, names, options);
   tharvel_options_free(options);
   tharvel_names_free(family);
   tharvel_names_free(names);

@@ -33,6 +33,17 @@ unsigned letterOf(char c) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// The first line of `text`, without the blanks around it, taken off `text`
+// with its line feed.
+std::string_view takeLine(std::string_view& text) {
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  std::string_view line = text.substr(0, end);
+  text.remove_prefix(std::min(end + 1, text.size()));
+  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
 // Bits set in `x`. Not std::popcount: without the instruction, which the
 // baseline x86-64 lacks, that calls a library function.
 std::uint32_t bitCount(std::uint32_t x) {
@@ -84,11 +95,7 @@ bool BlockList::addLines(std::string_view text) {
 // Appends the words of `text` to the unsorted m_letters and m_ends.
 bool BlockList::appendWords(std::string_view text) {
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    const std::string_view line = takeLine(text);
     // A word longer than any name can never match.
     if (line.empty() || line.size() > kMaxNameLength) continue;
     if (m_letters.size() + line.size() > kMaxLetters) break;
@@ -320,11 +327,7 @@ bool BlockList::addFoldedLines(std::string_view text) {
     std::vector<std::u32string> words = m_foldedWords;
     std::int32_t folded[kFoldRoom];
     while (!text.empty()) {
-      const std::size_t end = std::min(text.find('\n'), text.size());
-      std::string_view line = text.substr(0, end);
-      text.remove_prefix(std::min(end + 1, text.size()));
-      while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-      while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+      const std::string_view line = takeLine(text);
       if (line.empty() || line.size() > kMaxNameBytes) continue;
       // Words no name can contain: bytes that are not UTF-8, or a code
       // point that is neither letter, mark, hyphen nor apostrophe.

@@ -264,6 +264,19 @@ class NameStream::Core {
     return result;
   }
 
+  // Distinct names the limits and the kept syllable allow.
+  Uint128 targetNames() const {
+    if (!m_kept) return m_space.distinctNames();
+    Uint128 product = 1;
+    for (int j = 0; j < m_kept->syllables; ++j) {
+      if (j != m_kept->position) {
+        product *= static_cast<Uint128>(
+            m_space.distinctSyllables(m_kept->syllables, j));
+      }
+    }
+    return product;
+  }
+
   Generator m_generator;
   const NameSpace m_space;
   const std::optional<KeptSyllable> m_kept;
@@ -531,18 +544,6 @@ class FilteredCore final : public Core {
   }
 
  private:
-  // Distinct names the limits and the kept syllable allow.
-  Uint128 targetNames() const {
-    if (!m_kept) return m_space.distinctNames();
-    Uint128 product = 1;
-    for (int j = 0; j < m_kept->syllables; ++j) {
-      if (j != m_kept->position) {
-        product *= static_cast<Uint128>(
-            m_space.distinctSyllables(m_kept->syllables, j));
-      }
-    }
-    return product;
-  }
 
   bool inTarget(NameKey key) const {
     return !m_kept || syllableIdOf(key, m_kept->position) == m_keptId;
@@ -1205,17 +1206,6 @@ class WholeNameCore final : public Core {
     return product;
   }
 
-  Uint128 targetNames() const {
-    if (!m_kept) return m_space.distinctNames();
-    Uint128 product = 1;
-    for (int j = 0; j < m_kept->syllables; ++j) {
-      if (j != m_kept->position) {
-        product *= static_cast<Uint128>(
-            m_space.distinctSyllables(m_kept->syllables, j));
-      }
-    }
-    return product;
-  }
 
   // Names given before, as whole names: never given again.
   void rememberSeen(const std::vector<std::string>& seen) {
