@@ -2,8 +2,10 @@
 // and the shipped name sets together: OUT/npm/ (the module's package) and
 // OUT/index.html (one file that needs nothing else, from disk or a site).
 // Usage: node web/assemble.mjs ROOT OUT [DATA_DIR]   (ROOT/data by default)
+import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
 const [root, out, dataArgument] = process.argv.slice(2);
@@ -28,9 +30,11 @@ function unicodeTables(file) {
   const memory = new Uint8Array(exports.memory.buffer);
   const parts = [];
   const offsets = [];
+  const entrySizes = [];
   let size = 0;
   for (let i = 0; i < 5; ++i) {
     offsets.push(size);
+    entrySizes.push(exports.table_item_size(i));
     const start = exports.table(i);
     const part = memory.slice(start, start + exports.table_size(i));
     parts.push(part);
@@ -38,7 +42,18 @@ function unicodeTables(file) {
   }
   const bytes = Buffer.alloc(size);
   parts.forEach((part, i) => bytes.set(part, offsets[i]));
-  return { bytes, offsets };
+  // For the page: each table's bytes by their place within an entry (first
+  // bytes of all entries, then second bytes, and so on). Neighbouring
+  // entries differ little, so this packs to about two thirds.
+  const byPlace = Buffer.alloc(size);
+  const tables = parts.map((part, i) => ({ at: offsets[i], size: part.length, entry: entrySizes[i] }));
+  for (const { at, size: length, entry } of tables) {
+    const count = length / entry;
+    for (let e = 0; e < count; ++e) {
+      for (let b = 0; b < entry; ++b) byPlace[at + b * count + e] = bytes[at + e * entry + b];
+    }
+  }
+  return { bytes, offsets, byPlace, tables };
 }
 const tables = unicodeTables(path.join(out, 'unicode-tables.wasm'));
 
@@ -103,33 +118,22 @@ for (const section of manifest.values()) {
   if (section.title) titles.set(path.basename(file, '.gen'), section.title);
   if (section.kind) kinds.set(path.basename(file, '.gen'), section.kind);
 }
+// The shipped files one after another, in the order of their file names
+// (kindred sets side by side pack smaller), and each set's place there.
+const files = [];
+let filesSize = 0;
 const sets = fs.readdirSync(dataDir).filter((f) => f.endsWith('.gen')).sort()
   .map((file) => {
     const id = path.basename(file, '.gen');
     const bytes = fs.readFileSync(path.join(dataDir, file));
-    const set = { id, title: titles.get(id) ?? titleFromFileName(id) };
+    const set = { id, title: titles.get(id) ?? titleFromFileName(id), at: filesSize, size: bytes.length };
     // Family-name sets come first in the page's family-name picker.
     if (kinds.get(id) === 'family') set.kind = 'family';
-    // As text where it is UTF-8 (smaller once gzipped), else as its bytes;
-    // also as its bytes where a '<' could end the page's element early.
-    try {
-      set.text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
-      if (set.text.includes('<')) throw new Error('not plain text');
-    } catch {
-      delete set.text;
-      set.bytes = bytes.toString('base64');
-    }
+    files.push(bytes);
+    filesSize += bytes.length;
     return set;
   })
   .sort((a, b) => a.title.localeCompare(b.title, 'en'));
-const setsModule = `export const SETS = ${JSON.stringify(sets)};\n`;
-// On the page each set's file is an element of its own, outside the script:
-// the script stays small to compile, and only the set in use is read.
-const attribute = (text) => text.replaceAll('&', '&amp;').replaceAll('"', '&quot;');
-const pageSets = `const SETS = ${JSON.stringify(sets.map(({ id, title, kind, bytes }) =>
-  ({ id, title, ...(kind ? { kind } : {}), ...(bytes !== undefined ? { base64: true } : {}) })))};\n`;
-const setElements = sets.map((set) =>
-  `<script type="text/plain" id="tharvel-set-${attribute(set.id)}">${set.text ?? set.bytes}</script>\n`).join('');
 
 // The module's package.
 const npm = path.join(out, 'npm');
@@ -165,11 +169,39 @@ function inlineModule(source) {
     .replace(/^import [^;]+;\n/gm, '')
     .replace(/^export (async function|function|class|const|let)/gm, '$1');
 }
-// The engine and the tables compressed, as base64 text in an element of its own outside
-// the script, which so stays small to parse: base64 of the compressed
-// bytes takes less room in a gzipped page than base64 of the wasm. The
+const run = promisify(execFile);
+// The engine, the name sets and the tables sit compressed, as base64 text in
+// elements of their own outside the script, which so stays small to parse.
+// zopfli writes the same zlib format as zlib itself, a tenth smaller; the
 // browser's own DecompressionStream unpacks it, from disk as from a site.
-const packed = (bytes) => zlib.deflateSync(bytes, { level: 9 }).toString('base64');
+// What is packed is checked by unpacking it here.
+async function packed(bytes, name) {
+  const file = path.join(out, `${name}.unpacked`);
+  fs.writeFileSync(file, bytes);
+  try {
+    const { stdout } = await run('zopfli', ['--zlib', '-c', file],
+      { encoding: 'buffer', maxBuffer: 256 * 1024 * 1024 });
+    if (!zlib.inflateSync(stdout).equals(bytes)) throw new Error(`web: ${name} does not unpack as packed`);
+    return stdout.toString('base64');
+  } finally {
+    fs.rmSync(file, { force: true });
+  }
+}
+// The page's script and style, minified: comments and long names are for
+// the sources, and a page carries them for nothing.
+async function minified(source, loader) {
+  const child = execFile('esbuild', ['--minify', `--loader=${loader}`, '--charset=utf8', '--log-level=warning'],
+    { maxBuffer: 64 * 1024 * 1024 });
+  const output = new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => { text += chunk; });
+    child.on('error', reject);
+    child.on('close', (code) => (code === 0 ? resolve(text) : reject(new Error(`web: esbuild failed on the page's ${loader}`))));
+  });
+  child.stdin.end(source);
+  return output;
+}
+
 const unpack = `${decodeBase64}
 function unpack(element) {
   const stream = new DecompressionStream('deflate');
@@ -179,48 +211,89 @@ function unpack(element) {
   return new Response(stream.readable).arrayBuffer();
 }
 `;
-// The default engine starts to unpack and compile as soon as its element is
-// read, in a script of its own, while the browser reads the rest of the
-// page; the page's script takes the compiled module from the element.
-const earlyScript = `<script>
-(() => {
+// The default engine and the name sets start to unpack (and the engine to
+// compile) as soon as their elements are read, in a script of its own,
+// while the browser reads the rest of the page; the page's script takes
+// them from the elements.
+const earlyScript = `(() => {
 'use strict';
 ${unpack}
-const element = document.getElementById('tharvel-wasm');
+const engine = document.getElementById('tharvel-wasm');
 // Compiled at once where the browser allows it, which is quicker than
 // waiting for a background compile while the page is busy starting.
-element.compiling = unpack(element).then((bytes) => {
+engine.compiling = unpack(engine).then((bytes) => {
   try {
     return new WebAssembly.Module(bytes);
   } catch {
     return WebAssembly.compile(bytes);
   }
 });
+const sets = document.getElementById('tharvel-sets');
+sets.unpacking = unpack(sets);
 })();
-</script>
 `;
+// The tables are at the end of the page, read only once the rest is.
 const pageWasm = `${unpack}
 async function engineBytes() {
   const element = document.getElementById('tharvel-wasm');
   return element.compiling ?? new Uint8Array(await unpack(element));
 }
 
+const TABLES = ${JSON.stringify(tables?.tables ?? [])};
 async function unicodeTables() {
+  if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+  }
   const element = document.getElementById('tharvel-unicode');
   if (!element) throw new Error('this page has no tables for International letters');
-  return { bytes: new Uint8Array(await unpack(element)), offsets: ${JSON.stringify(tables?.offsets ?? [])} };
+  const byPlace = new Uint8Array(await unpack(element));
+  const bytes = new Uint8Array(byPlace.length);
+  for (const { at, size, entry } of TABLES) {
+    const count = size / entry;
+    for (let b = 0; b < entry; ++b) {
+      for (let e = 0, from = at + b * count, to = at + b; e < count; ++e, to += entry) bytes[to] = byPlace[from + e];
+    }
+  }
+  return { bytes, offsets: TABLES.map((table) => table.at) };
 }
 `;
-const lettersElement = tables
-  ? `<script type="application/octet-stream;base64" id="tharvel-unicode">${packed(tables.bytes)}</script>\n`
-  : '';
+// The shipped sets: their titles and places, and their files in one run.
+const pageSets = `const SETS = JSON.parse(document.getElementById('tharvel-sets-index').textContent);
+let shippedFiles = null;
+
+async function unpackSets() {
+  const element = document.getElementById('tharvel-sets');
+  shippedFiles = new Uint8Array(await (element.unpacking ?? unpack(element)));
+}
+
+// The file of a shipped set, once unpackSets() is done.
+function shippedFile(set) {
+  return shippedFiles.subarray(set.at, set.at + set.size);
+}
+`;
 const script = [pageWasm, read(path.join(web, 'src', 'tharvel.js')), pageSets,
   read(path.join(web, 'src', 'app.js'))].map(inlineModule).join('\n');
+const [wasmText, setsText, tablesText, pageScript, early, style] = await Promise.all([
+  packed(wasm, 'tharvel.wasm'),
+  packed(Buffer.concat(files), 'sets'),
+  tables ? packed(tables.byPlace, 'unicode-tables') : null,
+  minified(`(() => {\n'use strict';\n${script}\n})();\n`, 'js'),
+  minified(earlyScript, 'js'),
+  minified(read(path.join(web, 'src', 'style.css')), 'css'),
+]);
+const json = (value) => JSON.stringify(value).replaceAll('<', '\\u003c');
+const element = (type, id, text) => `<script type="${type}" id="${id}">${text}</script>`;
+const inScript = (text) => text.trim().replaceAll('</script', '<\\/script');
 const page = read(path.join(web, 'src', 'index.html'))
-  .replace('/*STYLE*/', () => read(path.join(web, 'src', 'style.css')))
-  .replace('/*WASM*/', () => packed(wasm))
-  .replace('<!--LETTERS-->\n', () => earlyScript + lettersElement + setElements)
-  .replace('/*SCRIPT*/', () => script.replaceAll('</script', '<\\/script'))
+  .replace('/*STYLE*/', () => style.trim())
+  .replace('<!--DATA-->', () => [
+    element('application/octet-stream;base64', 'tharvel-wasm', wasmText),
+    element('application/octet-stream;base64', 'tharvel-sets', setsText),
+    element('application/json', 'tharvel-sets-index',
+      json(sets.map(({ id, title, kind, at, size }) => ({ id, title, ...(kind ? { kind } : {}), at, size })))),
+    `<script>${inScript(early)}</script>`].join('\n'))
+  .replace('/*SCRIPT*/', () => inScript(pageScript))
+  .replace('<!--LETTERS-->', () => (tablesText ? element('application/octet-stream;base64', 'tharvel-unicode', tablesText) : ''))
   .replaceAll('@VERSION@', version);
 fs.writeFileSync(path.join(out, 'index.html'), page);
 console.log(`web: ${path.join(out, 'index.html')} (${page.length} bytes, ${sets.length} name sets), ${npm}/`);

@@ -2,7 +2,7 @@
 // the user keeps (names, favourites, settings, own files) is saved in the
 // browser's storage after every change.
 import { load } from './tharvel.js';
-import { SETS } from './sets.js';
+import { SETS, unpackSets, shippedFile } from './sets.js';
 
 const STORE_KEY = 'tharvel.session';
 const DAMAGED_KEY = 'tharvel.session.damaged';
@@ -197,12 +197,7 @@ function restoreSession() {
 function setBytes(id) {
   if (id in session.files) return base64ToBytes(session.files[id].data);
   const shipped = SETS.find((s) => s.id === id);
-  if (!shipped) return null;
-  // The module's SETS carry the files; the page keeps each in an element.
-  if (shipped.text !== undefined) return new TextEncoder().encode(shipped.text);
-  if (shipped.bytes !== undefined) return base64ToBytes(shipped.bytes);
-  const text = document.getElementById(`tharvel-set-${id}`).textContent;
-  return shipped.base64 ? base64ToBytes(text) : new TextEncoder().encode(text);
+  return shipped ? shippedFile(shipped) : null;
 }
 
 // The set `id` read by the engine in use (null when there is no such set);
@@ -1087,11 +1082,13 @@ function wire() {
 }
 
 async function start() {
-  // The engine compiles while the session is read.
+  // The engine compiles and the sets unpack while the session is read.
   const loading = load();
+  const unpacking = unpackSets();
   const note = restoreSession();
   const link = readAddress();
   engines.ascii = await loading;
+  await unpacking;
   if (session.letters === 'any') {
     try {
       engines.any = await load({ letters: 'any' });

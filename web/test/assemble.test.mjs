@@ -6,26 +6,26 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const [buildWeb] = process.argv.slice(2);
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tharvel-assemble-'));
 const failures = [];
 
-function shippedSets(files) {
+function shippedSets(given) {
   const data = fs.mkdtempSync(path.join(work, 'data-'));
   const out = fs.mkdtempSync(path.join(work, 'out-'));
-  for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(data, name), content);
+  for (const [name, content] of Object.entries(given)) fs.writeFileSync(path.join(data, name), content);
   fs.copyFileSync(path.join(buildWeb, 'tharvel.wasm'), path.join(out, 'tharvel.wasm'));
   execFileSync('node', [path.join(root, 'web', 'assemble.mjs'), root, out, data], { stdio: 'ignore' });
   const page = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
-  const sets = JSON.parse(page.match(/^const SETS = (.*);$/m)[1]);
-  // Every file's bytes are in the page, in an element of its own, as text
-  // or as base64.
+  const element = (id) => page.match(new RegExp(`<script type="[^"]*" id="${id}">([^<]*)</script>`))[1];
+  const sets = JSON.parse(element('tharvel-sets-index'));
+  // Every file's bytes are in the page, in the packed run of all of them.
+  const files = zlib.inflateSync(Buffer.from(element('tharvel-sets'), 'base64'));
   for (const set of sets) {
-    const [, content] = page.match(new RegExp(`<script type="text/plain" id="tharvel-set-${set.id}">([^<]*)</script>`));
-    const bytes = set.base64 ? Buffer.from(content, 'base64') : Buffer.from(content);
-    assert.deepEqual(bytes, Buffer.from(files[`${set.id}.gen`]), set.id);
+    assert.deepEqual(files.subarray(set.at, set.at + set.size), Buffer.from(given[`${set.id}.gen`]), set.id);
   }
   return sets.map(({ id, title }) => [id, title]);
 }
@@ -35,7 +35,7 @@ const cases = [
   ['no manifest: titles from the file names, in order of title',
     { 'sea-folk.gen': names, 'dwarves.gen': names, 'notes.txt': 'not shipped' },
     [['dwarves', 'Dwarves'], ['sea-folk', 'Sea Folk']]],
-  ['a file that could end its element early is shipped as its bytes',
+  ['a file that could end an element early is shipped as it is',
     { 'odd.gen': 'Kala </script> Kilo <!-- Kema\n' }, [['odd', 'Odd']]],
   ['a file that is not UTF-8 is shipped byte for byte',
     { 'latin.gen': Buffer.from([0x4b, 0xe4, 0x6c, 0x61, 0x20, 0x4b, 0x69, 0x6c, 0x6f, 0x0a]), 'plain.gen': names },
@@ -48,6 +48,9 @@ const cases = [
         '[ghost]\nfile = ghost.gen\ntitle = Not Shipped\n',
     },
     [['sea-folk', 'Coastal Folk (mixed)'], ['dwarves', 'Mountain Dwarves'], ['orc_clans', 'Orc Clans']]],
+  ['a title that could end the page\'s elements early stays as it is',
+    { 'odd.gen': names, 'name-sets.ini': '[odd]\ntitle = Odd </script><!-- & "Kin"\n' },
+    [['odd', 'Odd </script><!-- & "Kin"']]],
 ];
 try {
   for (const [name, files, want] of cases) {

@@ -460,6 +460,10 @@ try {
   await step('a file of letters beyond A to Z: the message points to International letters, which read it', async () => {
     const letters = await freshPage();
     const nordic = fixture('nordic.gen', 'Þórunn Sigríður Guðrún Ásdís Ragnhildr Þórsdóttir Björk Hafdís Ingríðr Sigurðr\n');
+    // Words in NFD and in other scripts, which take every one of the page's
+    // Unicode tables to read as tharvel-cli does.
+    const scripts = fixture('scripts.gen', 'Þórunn Sigríður Guðrún Ásdís Ragnhildr Björk Hafdís Ingríðr\n' +
+      'Ame\u0301lie Bronte\u0308 Mara-Lin D\u2019arveth Ярослав Мирослава Οδυσσέας Ἀθηνᾶ Ælfwine Øystein\n');
     await chooseFile(letters, nordic);
     await letters.waitForFunction(() => document.getElementById('message').textContent !== '');
     assert.match(await text(letters, '#message'),
@@ -479,6 +483,18 @@ try {
     await letters.click('#many');
     await letters.waitForFunction(() => document.querySelectorAll('#list li').length === 10);
     assert.deepEqual(await listed(letters), cliLines(['--letters', 'any', '-s', '3', '-n', '10', nordic]));
+    await chooseFile(letters, scripts);
+    await letters.waitForFunction(() => /scripts/.test(document.getElementById('set').selectedOptions[0]?.textContent));
+    await letters.evaluate(() => {
+      const session = JSON.parse(localStorage.getItem('tharvel.session'));
+      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names: [], state: 3 }));
+    });
+    await letters.reload();
+    await letters.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await setCount(letters, 200);
+    await letters.click('#many');
+    await letters.waitForFunction(() => document.querySelectorAll('#list li').length === 200);
+    assert.deepEqual(await listed(letters), cliLines(['--letters', 'any', '-s', '3', '-n', '200', scripts]));
     await letters.close();
   });
 

@@ -13,4 +13,13 @@ static const unsigned sizes[5] = {sizeof utf8proc_sequences, sizeof utf8proc_sta
                                   sizeof utf8proc_combinations};
 
 __attribute__((export_name("table"))) const void* table(int i) { return tables[i]; }
+static const unsigned item_sizes[5] = {
+    sizeof utf8proc_sequences[0], sizeof utf8proc_stage1table[0], sizeof utf8proc_stage2table[0],
+    sizeof utf8proc_properties[0], sizeof utf8proc_combinations[0]};
+
 __attribute__((export_name("table_size"))) unsigned table_size(int i) { return sizes[i]; }
+/* The size of one entry: the page stores each table's bytes by their place
+   within an entry, which packs far smaller. */
+__attribute__((export_name("table_item_size"))) unsigned table_item_size(int i) {
+  return item_sizes[i];
+}
