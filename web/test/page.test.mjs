@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, openPage, pageUrl } from './browser.mjs';
@@ -375,6 +376,30 @@ try {
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.deepEqual(await listed(page), [...before, ...want]);
+  });
+
+  await step('from a web server, with its own origin, a shared address gives the same names', async () => {
+    // A plain static server, as a game master might put the page up; it
+    // serves the one file and nothing else.
+    const server = http.createServer((request, response) => {
+      if (new URL(request.url, 'http://localhost').pathname !== '/index.html') {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      fs.createReadStream(path.join(buildWeb, 'index.html')).pipe(response);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const served = await freshPage();
+      await served.goto(`http://127.0.0.1:${server.address().port}/index.html?set=dwarves&max=5&seed=11&count=20`);
+      await served.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.deepEqual(await listed(served),
+        cliLines(['-s', '11', '-n', '20', '-m', '5', path.join(root, 'data', 'dwarves.gen')]));
+      await served.close();
+    } finally {
+      server.close();
+    }
   });
 
   await step('family names, their longest and International letters by clicks, in the address', async () => {
