@@ -200,8 +200,12 @@ class Engine {
 
 // A handle of the module: freed once, by free() or by the collector.
 class Handle {
-  constructor(engine, pointer, release) {
+  #kind;
+
+  // `kind` names the class in messages, as a minified page renames classes.
+  constructor(engine, pointer, release, kind) {
     this.engine = engine;
+    this.#kind = kind;
     this.pointer = pointer;
     const token = {};
     this.token = token;
@@ -215,7 +219,7 @@ class Handle {
 
   live() {
     if (this.pointer === 0) {
-      throw new TharvelError('null-argument', `this ${this.constructor.name} was freed`);
+      throw new TharvelError('null-argument', `this ${this.#kind} was freed`);
     }
     return this.pointer;
   }
@@ -274,7 +278,7 @@ export class Tharvel {
 // The example names of one file. Never changed once read.
 export class NameSet extends Handle {
   constructor(engine, pointer, loadEnd) {
-    super(engine, pointer, (p) => engine.x.tharvel_names_free(p));
+    super(engine, pointer, (p) => engine.x.tharvel_names_free(p), 'NameSet');
     // 'whole-file', or 'byte-budget' when only the first 16 MiB were read.
     this.loadEnd = loadEnd === 1 ? 'byte-budget' : 'whole-file';
   }
@@ -453,7 +457,7 @@ export class NameStream extends Handle {
     } finally {
       e.x.tharvel_options_free(settings);
     }
-    super(e, pointer, (p) => e.x.tharvel_stream_free(p));
+    super(e, pointer, (p) => e.x.tharvel_stream_free(p), 'NameStream');
     // Why the stream ended ('ran-dry', 'nothing-passes', 'hopeless',
     // 'gave-up' when the set can make no name, 'out-of-memory'), or null.
     this.end = null;

@@ -116,8 +116,8 @@ await test('free() is final and safe twice; a freed handle throws', () => {
   stream.free();
   stream.free();
   assert.equal(stream.freed, true);
-  assert.throws(() => stream.next(), TharvelError);
-  assert.throws(() => names.distinct(2, 3), TharvelError);
+  assert.throws(() => stream.next(), (error) => error instanceof TharvelError && /^this NameStream was freed$/.test(error.message));
+  assert.throws(() => names.distinct(2, 3), (error) => error instanceof TharvelError && /^this NameSet was freed$/.test(error.message));
   if (typeof Symbol.dispose === 'symbol') {
     const other = tharvel.namesFromText('Kala Kilo Kema Kuro Kasi');
     other[Symbol.dispose]();
