@@ -71,6 +71,9 @@ try {
   report('names/s, module readText() in Chromium', rates.text, 'M/s', 5, 'high');
   report('names/s, module read() (an array) in Chromium', rates.array, 'M/s', 5, 'high');
   console.log(`${'names/s, tharvel-cli into /dev/null'.padEnd(44)} ${cliRate.toFixed(1).padStart(10)} M/s`);
+  // The batches' tab, with its engines' memory, is closed before the page
+  // is timed, as a game master opens the page in a browser doing nothing.
+  await tab.close();
 
   // Opening the page from disk until its first name is on it: a fresh tab
   // each time, the median of ten.
@@ -86,8 +89,9 @@ try {
     painted.push(paint);
     await tab2.close();
   }
-  report('first name on the page, from opening it', median(firstName), 'ms', 100, 'low');
-  console.log(`${'  ... and painted'.padEnd(44)} ${median(painted).toFixed(1).padStart(10)} ms`);
+  // On screen once the frame that shows it is painted: the goal is on that.
+  console.log(`${'first name in the page, from opening it'.padEnd(44)} ${median(firstName).toFixed(1).padStart(10)} ms`);
+  report('  ... and painted, on screen', median(painted), 'ms', 100, 'low');
 } finally {
   await browser.close();
 }

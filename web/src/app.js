@@ -600,14 +600,29 @@ function ownFilesGroup() {
   return mine;
 }
 
+// The drop-down of sets is built again only when the user's own files
+// change. Until the page is first on screen it holds the chosen set alone:
+// all the sets' options hold up that first frame for no one to see them.
+let setChoicesFor = null;
+let pageShown = false;
+
 function renderSetChoice() {
-  const shipped = document.createElement('optgroup');
-  shipped.label = 'Name sets';
-  for (const s of SETS) shipped.append(new Option(s.title, s.id));
-  const groups = [shipped];
-  const mine = ownFilesGroup();
-  if (mine) groups.push(mine);
-  ui.set.replaceChildren(...groups);
+  if (!pageShown) {
+    const chosen = session.setId === undefined ? [] : [new Option(setTitle(session.setId), session.setId)];
+    ui.set.replaceChildren(...chosen);
+    return;
+  }
+  const own = JSON.stringify(Object.entries(session.files).map(([id, file]) => [id, file.title]));
+  if (setChoicesFor !== own) {
+    const shipped = document.createElement('optgroup');
+    shipped.label = 'Name sets';
+    for (const s of SETS) shipped.append(new Option(s.title, s.id));
+    const groups = [shipped];
+    const mine = ownFilesGroup();
+    if (mine) groups.push(mine);
+    ui.set.replaceChildren(...groups);
+    setChoicesFor = own;
+  }
   ui.set.value = session.setId;
 }
 
@@ -1110,6 +1125,14 @@ async function start() {
   }
   const notes = [note, ...link.notes].filter(Boolean);
   if (notes.length > 0) showMessage([notes.join('\n'), ui.message.textContent].filter(Boolean).join('\n'));
+  // Once the first frame is painted, the drop-down gets every set; a tab
+  // in the background paints no frame, and gets them a little later.
+  await new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, 250);
+  });
+  pageShown = true;
+  renderSetChoice();
   document.documentElement.dataset.ready = 'true';
 }
 

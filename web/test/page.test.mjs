@@ -105,6 +105,26 @@ try {
     assert.ok(all.has(name), `${name} is no name elves.gen can make`);
   });
 
+  await step('the drop-down offers every shipped set by title, and keys choose another', async () => {
+    const shipped = fs.readdirSync(path.join(root, 'data')).filter((f) => f.endsWith('.gen')).length;
+    const tab = await freshPage();
+    const titles = await tab.$$eval('#set optgroup[label="Name sets"] option', (options) => options.map((o) => o.text));
+    assert.equal(titles.length, shipped);
+    assert.ok(titles.includes('Elves'));
+    assert.equal(await tab.$eval('#set', (s) => s.selectedOptions[0].text), 'Elves');
+    await tab.focus('#set');
+    await tab.keyboard.press('ArrowDown');
+    const next = await tab.$eval('#set', (s) => s.value);
+    assert.notEqual(next, 'elves');
+    await tab.click('#generate');
+    await tab.waitForFunction(() => document.querySelectorAll('#list li').length === 1);
+    await tab.reload();
+    await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await tab.$eval('#set', (s) => s.value), next);
+    assert.equal(await tab.$$eval('#set optgroup[label="Name sets"] option', (options) => options.length), shipped);
+    await tab.close();
+  });
+
   await step('keys alone: Tab to the button and Enter generates', async () => {
     await page.focus('#max');
     await page.keyboard.press('ArrowRight'); // 4 syllables
