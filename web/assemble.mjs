@@ -194,6 +194,8 @@ async function minified(source, loader) {
     { maxBuffer: 64 * 1024 * 1024 });
   const output = new Promise((resolve, reject) => {
     let text = '';
+    // Decoded as a stream: a character may be split between two chunks.
+    child.stdout.setEncoding('utf8');
     child.stdout.on('data', (chunk) => { text += chunk; });
     child.on('error', reject);
     child.on('close', (code) => (code === 0 ? resolve(text) : reject(new Error(`web: esbuild failed on the page's ${loader}`))));
