@@ -422,6 +422,17 @@ try {
     }
   });
 
+  await step('in a browser without Uint8Array.fromBase64 the page reads its engine, sets and tables all the same', async () => {
+    const older = await (await browser.createBrowserContext()).newPage();
+    await older.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
+    await older.goto(pageUrl(buildWeb, '?set=dwarves&max=5&seed=11&count=20&letters=any'));
+    await older.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await older.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+    assert.deepEqual(await listed(older),
+      cliLines(['--letters', 'any', '-s', '11', '-n', '20', '-m', '5', path.join(root, 'data', 'dwarves.gen')]));
+    await older.close();
+  });
+
   await step('family names, their longest and International letters by clicks, in the address', async () => {
     const whole = await freshPage();
     await whole.click('#whole summary');
