@@ -11,6 +11,8 @@ const MAX_KEPT = 10000;
 const MAX_COUNT = 10000;
 // Names put on the page per slice of a long batch, so the page answers.
 const SLICE = 2000;
+// Items put into a long list per slice when it is first shown.
+const LIST_SLICE = 500;
 const MIN_NAMES_PER_TABLE = 5;
 const BYTE_BUDGET = 16 * 1024 * 1024;
 // Own files up to this size are kept whole; larger ones as the words the
@@ -416,12 +418,12 @@ function addNames(batch) {
   // counts the set's names, follows once the batch is done.
   if (!trimmed && !ui.favouritesOnly.checked && ui.list.childElementCount === first) {
     const fragment = document.createDocumentFragment();
-    for (let i = first; i < session.names.length; ++i) fragment.append(makeItem(i));
+    for (let i = first; i < session.names.length; ++i) fragment.append(itemAt(i));
     ui.list.append(fragment);
     if (first === 0) ui.list.firstElementChild.tabIndex = 0;
     showListEnd();
   } else {
-    renderList({ status: false });
+    renderList({ status: false, toEnd: true });
   }
   if (performance.getEntriesByName('tharvel-first-name').length === 0) {
     // For the benchmark: when the first name reached the page, and the
@@ -469,32 +471,97 @@ function listButton(className, text, label) {
 function makeItem(i) {
   const entry = session.names[i];
   const item = document.createElement('li');
-  item.dataset.index = i;
-  item.tabIndex = i === selected ? 0 : -1;
-  if (i === selected) item.setAttribute('aria-current', 'true');
   const text = document.createElement('span');
   text.className = 'text';
   text.textContent = entry.text;
   text.title = `From ${setTitle(entry.set)}`;
-  const fav = listButton('fav', entry.fav ? '★' : '☆', `Favourite ${entry.text}`);
-  fav.setAttribute('aria-pressed', entry.fav ? 'true' : 'false');
+  const fav = listButton('fav', '', `Favourite ${entry.text}`);
   const copy = listButton('copy', 'Copy', `Copy ${entry.text}`);
   const del = listButton('delete', '✕', `Delete ${entry.text}`);
   item.append(text, fav, copy, del);
   return item;
 }
 
-function renderList({ status = true } = {}) {
+// Each name's item, kept while its name is in the list: a list of
+// thousands is not built again when one name changes or the cursor moves.
+const items = new WeakMap();
+
+// The item of session.names[i], made or brought up to date: its place,
+// whether the cursor is on it, and its star.
+function itemAt(i) {
+  const entry = session.names[i];
+  let item = items.get(entry);
+  if (!item) {
+    item = makeItem(i);
+    items.set(entry, item);
+  }
+  const index = String(i);
+  if (item.dataset.index !== index) item.dataset.index = index;
+  const current = i === selected;
+  if (item.tabIndex !== (current ? 0 : -1)) item.tabIndex = current ? 0 : -1;
+  if (current !== item.hasAttribute('aria-current')) item.toggleAttribute('aria-current', current);
+  const fav = item.children[1];
+  const pressed = entry.fav ? 'true' : 'false';
+  if (fav.getAttribute('aria-pressed') !== pressed) {
+    fav.setAttribute('aria-pressed', pressed);
+    fav.textContent = entry.fav ? '★' : '☆';
+  }
+  return item;
+}
+
+// A fragment of items, from indexes into session.names or items.
+function itemsOf(list) {
   const fragment = document.createDocumentFragment();
-  for (const i of visibleIndexes()) fragment.append(makeItem(i));
-  ui.list.replaceChildren(fragment);
+  for (const i of list) fragment.append(typeof i === 'number' ? itemAt(i) : i);
+  return fragment;
+}
+
+// `toEnd` scrolls the list to its newest name, for names just added or a
+// list just opened; other changes leave it where the user has it.
+let listRender = 0;
+function renderList({ status = true, toEnd = false } = {}) {
+  const render = ++listRender;
+  const shown = visibleIndexes();
+  if (ui.list.childElementCount === 0 && shown.length > LIST_SLICE) {
+    // A long list opens at its newest names, and the older ones go in
+    // before them a slice at a time, so that the page shows and answers at
+    // once; another render meanwhile puts in whatever is left.
+    ui.list.append(itemsOf(shown.slice(-LIST_SLICE)));
+    let end = shown.length - LIST_SLICE;
+    const more = () => {
+      if (render !== listRender) return;
+      const start = Math.max(0, end - LIST_SLICE);
+      ui.list.prepend(itemsOf(shown.slice(start, end)));
+      // The list's one tab stop stays on its first name.
+      if (selected < 0) {
+        for (const stop of ui.list.querySelectorAll('[tabindex="0"]')) stop.tabIndex = -1;
+        ui.list.firstElementChild.tabIndex = 0;
+      }
+      end = start;
+      if (end > 0) setTimeout(more);
+    };
+    setTimeout(more);
+  } else {
+    const wanted = shown.map(itemAt);
+    // Items no longer shown go first, so that those that stay are in
+    // order and each new one is put in its place.
+    const keep = new Set(wanted);
+    for (const child of [...ui.list.children]) {
+      if (!keep.has(child)) child.remove();
+    }
+    let child = ui.list.firstElementChild;
+    let at = 0;
+    for (; at < wanted.length && child; ++at) {
+      if (child === wanted[at]) child = child.nextElementSibling;
+      else ui.list.insertBefore(wanted[at], child);
+    }
+    if (at < wanted.length) ui.list.append(itemsOf(wanted.slice(at)));
+  }
   if (selected < 0 || !ui.list.querySelector('[tabindex="0"]')) {
     const first = ui.list.firstElementChild;
     if (first) first.tabIndex = 0;
   }
-  if (ui.list.lastElementChild && document.activeElement?.parentElement !== ui.list) {
-    showListEnd();
-  }
+  if (toEnd && ui.list.lastElementChild) showListEnd();
   if (status) renderStatus();
 }
 
@@ -546,7 +613,7 @@ function renderStatus() {
 
 function render() {
   renderControls();
-  renderList();
+  renderList({ toEnd: true });
 }
 
 function renderControls() {
@@ -635,8 +702,10 @@ function currentNamesOrMessage() {
   }
 }
 
+// The list as it was: its names (the same objects, so that their items
+// are kept) and their stars, which change in place.
 function remember() {
-  undoStack.push(session.names.map((n) => ({ ...n })));
+  undoStack.push({ names: session.names.slice(), favs: session.names.map((n) => n.fav) });
   if (undoStack.length > 50) undoStack.shift();
 }
 
@@ -695,7 +764,9 @@ function deleteName(index) {
 
 function undo() {
   if (undoStack.length === 0) return;
-  session.names = undoStack.pop();
+  const { names, favs } = undoStack.pop();
+  names.forEach((entry, i) => { entry.fav = favs[i]; });
+  session.names = names;
   selected = -1;
   saveSession();
   renderList();
@@ -1118,7 +1189,7 @@ async function start() {
     // nothing, and leaves the address, so that a reload shows the list
     // rather than adding them again.
     await drawNames(link.count, link.seed);
-    if (ui.list.childElementCount !== session.names.length) renderList();
+    if (ui.list.childElementCount !== session.names.length) renderList({ toEnd: true });
     writeAddress();
   } else {
     render();

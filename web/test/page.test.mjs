@@ -283,6 +283,43 @@ try {
     assert.ok(['Kala', 'Kilo', 'Kema', 'Kuro', 'Kasi'].includes(added), added);
   });
 
+  await step('a list of thousands opens at its newest names, fills in order, and a star leaves it where it is', async () => {
+    const long = await freshPage();
+    const count = 3000;
+    await long.click('#generate');
+    await long.waitForFunction(() => document.querySelectorAll('#list li').length === 1);
+    await long.evaluate((count) => {
+      const session = JSON.parse(localStorage.getItem('tharvel.session'));
+      const names = Array.from({ length: count }, (_, i) => ({ text: `Name${i}`, fav: false, set: 'elves' }));
+      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names }));
+    }, count);
+    await long.reload();
+    await long.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await long.waitForFunction((count) => document.querySelectorAll('#list li').length === count, {}, count);
+    const texts = await listed(long);
+    assert.deepEqual([texts[0], texts[1500], texts.at(-1)], ['Name0', 'Name1500', `Name${count - 1}`]);
+    assert.equal(new Set(texts).size, count);
+    // The newest name in sight, and the list's one tab stop on its first.
+    const end = await long.$eval('#list', (list) => list.scrollHeight - list.clientHeight - list.scrollTop);
+    assert.ok(end <= 2, `the list is ${end} px short of its end`);
+    assert.deepEqual(await long.$$eval('#list li[tabindex="0"] .text', (items) => items.map((i) => i.textContent)), ['Name0']);
+    // A star half-way down: marked, and the list stays where it was.
+    const place = () => long.$eval('#list li:nth-child(1501)',
+      (item) => item.getBoundingClientRect().top - item.parentElement.getBoundingClientRect().top);
+    await long.$eval('#list li:nth-child(1501)', (item) => item.scrollIntoView({ block: 'center' }));
+    const at = await place();
+    await long.click('#list li:nth-child(1501) .fav');
+    await long.waitForFunction(() => document.querySelector('#list li:nth-child(1501) .fav').getAttribute('aria-pressed') === 'true');
+    assert.ok(Math.abs(await place() - at) <= 2, `the starred name moved from ${at} to ${await place()} px`);
+    assert.match(await text(long, '#status'), / 1 favourite\.$/);
+    await long.keyboard.down('Control');
+    await long.keyboard.press('z');
+    await long.keyboard.up('Control');
+    await long.waitForFunction(() => document.querySelector('#list li:nth-child(1501) .fav').getAttribute('aria-pressed') === 'false');
+    assert.equal((await listed(long)).length, count);
+    await long.close();
+  });
+
   await step('drop a file on the page and it becomes the name set', async () => {
     const dropped = fixture('dropped.gen', fs.readFileSync(path.join(root, 'data', 'dwarves.gen')));
     const session = await page.createCDPSession();
