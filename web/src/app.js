@@ -417,10 +417,8 @@ function addNames(batch) {
   // a long list is not built again for each batch; the status line, which
   // counts the set's names, follows once the batch is done.
   if (!trimmed && !ui.favouritesOnly.checked && ui.list.childElementCount === first) {
-    const fragment = document.createDocumentFragment();
-    for (let i = first; i < session.names.length; ++i) fragment.append(itemAt(i));
-    ui.list.append(fragment);
-    if (first === 0) ui.list.firstElementChild.tabIndex = 0;
+    ui.list.append(...Array.from({ length: batch.length }, (_, k) => itemAt(first + k)));
+    placeTabStop();
     showListEnd();
   } else {
     renderList({ status: false, toEnd: true });
@@ -509,11 +507,11 @@ function itemAt(i) {
   return item;
 }
 
-// A fragment of items, from indexes into session.names or items.
-function itemsOf(list) {
-  const fragment = document.createDocumentFragment();
-  for (const i of list) fragment.append(typeof i === 'number' ? itemAt(i) : i);
-  return fragment;
+// The list's one tab stop: on the name at the cursor, else on the first.
+function placeTabStop() {
+  if (selected >= 0 && ui.list.querySelector('[tabindex="0"]')) return;
+  for (const stop of ui.list.querySelectorAll('[tabindex="0"]')) stop.tabIndex = -1;
+  if (ui.list.firstElementChild) ui.list.firstElementChild.tabIndex = 0;
 }
 
 // `toEnd` scrolls the list to its newest name, for names just added or a
@@ -526,17 +524,13 @@ function renderList({ status = true, toEnd = false } = {}) {
     // A long list opens at its newest names, and the older ones go in
     // before them a slice at a time, so that the page shows and answers at
     // once; another render meanwhile puts in whatever is left.
-    ui.list.append(itemsOf(shown.slice(-LIST_SLICE)));
+    ui.list.append(...shown.slice(-LIST_SLICE).map(itemAt));
     let end = shown.length - LIST_SLICE;
     const more = () => {
       if (render !== listRender) return;
       const start = Math.max(0, end - LIST_SLICE);
-      ui.list.prepend(itemsOf(shown.slice(start, end)));
-      // The list's one tab stop stays on its first name.
-      if (selected < 0) {
-        for (const stop of ui.list.querySelectorAll('[tabindex="0"]')) stop.tabIndex = -1;
-        ui.list.firstElementChild.tabIndex = 0;
-      }
+      ui.list.prepend(...shown.slice(start, end).map(itemAt));
+      placeTabStop();
       end = start;
       if (end > 0) setTimeout(more);
     };
@@ -555,12 +549,9 @@ function renderList({ status = true, toEnd = false } = {}) {
       if (child === wanted[at]) child = child.nextElementSibling;
       else ui.list.insertBefore(wanted[at], child);
     }
-    if (at < wanted.length) ui.list.append(itemsOf(wanted.slice(at)));
+    if (at < wanted.length) ui.list.append(...wanted.slice(at));
   }
-  if (selected < 0 || !ui.list.querySelector('[tabindex="0"]')) {
-    const first = ui.list.firstElementChild;
-    if (first) first.tabIndex = 0;
-  }
+  placeTabStop();
   if (toEnd && ui.list.lastElementChild) showListEnd();
   if (status) renderStatus();
 }

@@ -43,6 +43,17 @@ async function setCount(page, value) {
   await page.keyboard.type(String(value));
 }
 
+// Reloads `tab` with its stored session changed by `changes`, as a session
+// saved earlier would come back.
+async function reloadWithSession(tab, changes) {
+  await tab.evaluate((changes) => {
+    const session = JSON.parse(localStorage.getItem('tharvel.session'));
+    localStorage.setItem('tharvel.session', JSON.stringify({ ...session, ...changes }));
+  }, changes);
+  await tab.reload();
+  await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+}
+
 async function chooseFile(page, file) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
   await chooser.accept([file]);
@@ -288,13 +299,8 @@ try {
     const count = 3000;
     await long.click('#generate');
     await long.waitForFunction(() => document.querySelectorAll('#list li').length === 1);
-    await long.evaluate((count) => {
-      const session = JSON.parse(localStorage.getItem('tharvel.session'));
-      const names = Array.from({ length: count }, (_, i) => ({ text: `Name${i}`, fav: false, set: 'elves' }));
-      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names }));
-    }, count);
-    await long.reload();
-    await long.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await reloadWithSession(long,
+      { names: Array.from({ length: count }, (_, i) => ({ text: `Name${i}`, fav: false, set: 'elves' })) });
     await long.waitForFunction((count) => document.querySelectorAll('#list li').length === count, {}, count);
     const texts = await listed(long);
     assert.deepEqual([texts[0], texts[1500], texts.at(-1)], ['Name0', 'Name1500', `Name${count - 1}`]);
@@ -524,12 +530,7 @@ try {
     assert.equal(await text(titles, '#message'), '');
     // From a known state, the page's names are tharvel-cli's with --titles;
     // the titles are kept over a reload.
-    await titles.evaluate(() => {
-      const session = JSON.parse(localStorage.getItem('tharvel.session'));
-      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names: [], state: 7 }));
-    });
-    await titles.reload();
-    await titles.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await reloadWithSession(titles, { names: [], state: 7 });
     assert.equal(await titles.$eval('#titles', (s) => s.value), 'file:titles.txt');
     await setCount(titles, 8);
     await titles.click('#many');
@@ -565,12 +566,7 @@ try {
     await letters.click('#letters');
     await letters.waitForFunction(() => /letters=any/.test(location.search));
     assert.equal(await text(letters, '#message'), '');
-    await letters.evaluate(() => {
-      const session = JSON.parse(localStorage.getItem('tharvel.session'));
-      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names: [], state: 3 }));
-    });
-    await letters.reload();
-    await letters.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await reloadWithSession(letters, { names: [], state: 3 });
     assert.equal(await letters.$eval('#letters', (c) => c.checked), true);
     await setCount(letters, 10);
     await letters.click('#many');
@@ -578,12 +574,7 @@ try {
     assert.deepEqual(await listed(letters), cliLines(['--letters', 'any', '-s', '3', '-n', '10', nordic]));
     await chooseFile(letters, scripts);
     await letters.waitForFunction(() => /scripts/.test(document.getElementById('set').selectedOptions[0]?.textContent));
-    await letters.evaluate(() => {
-      const session = JSON.parse(localStorage.getItem('tharvel.session'));
-      localStorage.setItem('tharvel.session', JSON.stringify({ ...session, names: [], state: 3 }));
-    });
-    await letters.reload();
-    await letters.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await reloadWithSession(letters, { names: [], state: 3 });
     await setCount(letters, 200);
     await letters.click('#many');
     await letters.waitForFunction(() => document.querySelectorAll('#list li').length === 200);
