@@ -417,6 +417,7 @@ function addNames(batch) {
   // a long list is not built again for each batch; the status line, which
   // counts the set's names, follows once the batch is done.
   if (!trimmed && !ui.favouritesOnly.checked && ui.list.childElementCount === first) {
+    markLong(session.names.length);
     ui.list.append(...Array.from({ length: batch.length }, (_, k) => itemAt(first + k)));
     placeTabStop();
     showListEnd();
@@ -507,6 +508,12 @@ function itemAt(i) {
   return item;
 }
 
+// A long list lays out only the names in sight; set before its items go
+// in, so that the list keeps its place while they do.
+function markLong(count) {
+  ui.list.classList.toggle('long', count > LIST_SLICE);
+}
+
 // The list's one tab stop: on the name at the cursor, else on the first.
 function placeTabStop() {
   if (selected >= 0 && ui.list.querySelector('[tabindex="0"]')) return;
@@ -520,6 +527,7 @@ let listRender = 0;
 function renderList({ status = true, toEnd = false } = {}) {
   const render = ++listRender;
   const shown = visibleIndexes();
+  markLong(shown.length);
   if (ui.list.childElementCount === 0 && shown.length > LIST_SLICE) {
     // A long list opens at its newest names, and the older ones go in
     // before them a slice at a time, so that the page shows and answers at
